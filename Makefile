@@ -1,0 +1,54 @@
+# Tuinzin: the two everyday commands are `make run` and `make test`.
+JOBS ?= 2
+DEV   := build/dev
+ASAN  := build/asan
+FUZZ  := build/fuzz
+
+.PHONY: run test build deps configure asan fuzz-build fuzz bench assets clean
+
+run: deps build
+	cd $(DEV)/bin && ./tuinzin
+
+test: deps build asan fuzz-build
+	ctest --test-dir $(DEV) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS)
+
+deps:
+	@scripts/install-deps
+
+$(DEV)/build.ninja:
+	cmake --preset dev >/dev/null
+
+build: $(DEV)/build.ninja
+	cmake --build $(DEV) -j $(JOBS)
+
+# The sanitizer build covers the layers without windows: the core and the media parsers.
+$(ASAN)/build.ninja:
+	cmake --preset asan >/dev/null
+
+asan: $(ASAN)/build.ninja
+	cmake --build $(ASAN) -j $(JOBS)
+
+$(FUZZ)/build.ninja:
+	cmake --preset fuzz >/dev/null
+
+fuzz-build: $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS)
+
+# Longer fuzzing runs, by hand: make fuzz FUZZ_SECONDS=600
+FUZZ_SECONDS ?= 300
+fuzz: deps fuzz-build
+	cmake -DTUINZIN_FUZZ_SECONDS=$(FUZZ_SECONDS) $(FUZZ) >/dev/null
+	ctest --test-dir $(FUZZ) --output-on-failure
+	cmake -DTUINZIN_FUZZ_SECONDS=20 $(FUZZ) >/dev/null
+
+bench: deps build
+	scripts/run-benchmarks
+
+# Builds our generators and writes the pictures, sounds and tunes in assets/ again.
+assets: deps $(DEV)/build.ninja
+	cmake --build $(DEV) --target assets -j $(JOBS)
+
+clean:
+	rm -rf build

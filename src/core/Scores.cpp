@@ -1,0 +1,174 @@
+#include "core/Scores.h"
+
+#include "core/Bestand.h"
+#include "core/Tekst.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace tuinzin {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr double kGrootsteGetal = 1e15;  // larger numbers cannot be whole numbers we write exactly
+
+std::string_view zonderSpaties(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::optional<double> leesGetal(std::string_view s) {
+    s = zonderSpaties(s);
+    if (s.empty()) return std::nullopt;
+    if (s.front() == '+') s.remove_prefix(1);
+    double getal = 0;
+    const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), getal);
+    if (fout != std::errc{} || eind != s.data() + s.size()) return std::nullopt;
+    if (!std::isfinite(getal) || std::fabs(getal) > kGrootsteGetal) return std::nullopt;
+    return getal;
+}
+
+// One line of the file as a row: "name",score,level. A name without quotes (up to the first
+// comma) is read as well. Anything else is not a row.
+std::optional<ScoreRij> leesRij(std::string_view regel) {
+    std::string_view naam;
+    std::string_view rest;
+    if (!regel.empty() && regel.front() == '"') {
+        const auto slot = regel.rfind('"');
+        if (slot == 0) return std::nullopt;
+        naam = regel.substr(1, slot - 1);
+        rest = regel.substr(slot + 1);
+        if (rest.empty() || rest.front() != ',') return std::nullopt;
+        rest.remove_prefix(1);
+    } else {
+        const auto komma = regel.find(',');
+        if (komma == std::string_view::npos) return std::nullopt;
+        naam = zonderSpaties(regel.substr(0, komma));
+        rest = regel.substr(komma + 1);
+    }
+    const auto komma = rest.find(',');
+    if (komma == std::string_view::npos) return std::nullopt;
+    const auto score = leesGetal(rest.substr(0, komma));
+    const auto niveau = leesGetal(rest.substr(komma + 1));
+    if (!score || !niveau) return std::nullopt;
+    return ScoreRij{cp1252NaarUtf8(naam), *score, *niveau};
+}
+
+// Splits into lines at CR LF, LF or a lone CR. A final line end does not start another line.
+std::vector<std::string_view> regelsVan(std::string_view s) {
+    std::vector<std::string_view> regels;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' || s[i] == '\n') {
+            regels.push_back(s.substr(begin, i - begin));
+            if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+            begin = i + 1;
+        }
+    }
+    if (begin < s.size()) regels.push_back(s.substr(begin));
+    return regels;
+}
+
+} // namespace
+
+Scores::Scores(std::filesystem::path programMap)
+    : bestand_(std::move(programMap) / "Data" / "scores1.dat") {
+    for (int r = 1; r <= kAantalRijen; ++r) regels_[r - 1] = ScoreRegel(r);
+}
+
+void Scores::LeesScores() {
+    onregelmatig_.reset();
+    if (const auto inhoud = leesBestand(bestand_)) {
+        std::string_view tekst = *inhoud;
+        if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
+        int gelezen = 0;
+        bool verloren = false;  // a line the table cannot take over
+        for (const auto regel : regelsVan(tekst)) {
+            const auto rij = leesRij(regel);
+            if (!rij || gelezen == kAantalRijen) {
+                verloren = true;
+                continue;
+            }
+            rijen_[gelezen++] = *rij;
+        }
+        if (verloren) onregelmatig_ = *inhoud;
+    }
+    for (int r = 1; r <= kAantalRijen; ++r) regels_[r - 1] = ScoreRegel(r);
+}
+
+void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau) {
+    const std::string kandidaat = bewaarbareNaam(naam.empty() ? std::string_view("vriendje") : naam);
+    if (!(punten > rijen_[kAantalRijen - 1].score)) return;
+    int p = 0;
+    while (rijen_[p].score >= punten) ++p;
+    for (int r = kAantalRijen - 1; r > p; --r) rijen_[r] = rijen_[r - 1];
+    rijen_[p] = ScoreRij{kandidaat, punten, niveau};
+}
+
+std::string Scores::bestandsInhoud() const {
+    std::string inhoud;
+    for (const auto& rij : rijen_) {
+        inhoud += '"';
+        inhoud += utf8NaarCp1252(bewaarbareNaam(rij.naam));
+        inhoud += "\",";
+        inhoud += getalTekst(rij.score);
+        inhoud += ',';
+        inhoud += getalTekst(rij.niveau);
+        inhoud += "\r\n";
+    }
+    return inhoud;
+}
+
+SchrijfUitkomst Scores::SchrijfScores() {
+    SchrijfUitkomst uitkomst;
+    if (onregelmatig_) {
+        auto kopie = bestand_;
+        kopie += ".bak";
+        for (int n = 2; std::filesystem::exists(kopie); ++n) {
+            kopie = bestand_;
+            kopie += ".bak" + std::to_string(n);
+        }
+        uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_);
+        if (uitkomst.fout) return uitkomst;  // never replace a file whose content is not kept
+        uitkomst.reservekopie = kopie;
+        onregelmatig_.reset();
+    }
+    uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud());
+    return uitkomst;
+}
+
+std::string Scores::ScoreRegel(int r) const {
+    const ScoreRij& rij = rijen_.at(static_cast<std::size_t>(r - 1));
+    std::string regel = r < 10 ? std::to_string(r) + ". " : std::to_string(r) + ".";
+    regel += rij.naam;
+    const auto lengte = aantalTekens(rij.naam);
+    if (lengte < 25) regel.append(25 - lengte, ' ');
+    regel += "  ";
+    regel += getalTekst(rij.score);
+    regel += "    ";
+    regel += getalTekst(rij.niveau);
+    return regel;
+}
+
+std::string Scores::bewaarbareNaam(std::string_view naam) {
+    std::string schoon(naam);
+    for (char& c : schoon) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"') c = '\'';
+        else if (b < 0x20 || b == 0x7F) c = ' ';
+    }
+    return cp1252NaarUtf8(utf8NaarCp1252(schoon));
+}
+
+std::string Scores::getalTekst(double getal) {
+    if (std::trunc(getal) == getal && std::fabs(getal) <= kGrootsteGetal) {
+        return std::to_string(static_cast<long long>(getal));
+    }
+    char buffer[64];
+    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, getal);
+    return fout == std::errc{} ? std::string(buffer, eind) : std::string("0");
+}
+
+} // namespace tuinzin

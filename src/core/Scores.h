@@ -1,0 +1,74 @@
+#pragma once
+// The top-10 table: ten rows of name, score and level, kept in Data/scores1.dat under the
+// program folder as ten lines `"name",score,level` in Windows-1252 with CR LF line ends.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace tuinzin {
+
+struct ScoreRij {
+    std::string naam;     // UTF-8
+    double score = 0;
+    double niveau = 0;
+    bool operator==(const ScoreRij&) const = default;
+};
+
+// What the last write did, so the window can tell the child about a failure.
+struct SchrijfUitkomst {
+    std::error_code fout;                      // empty when the table was saved
+    std::optional<std::filesystem::path> reservekopie;  // set when an irregular old file was kept
+    explicit operator bool() const { return !fout; }
+};
+
+class Scores {
+public:
+    static constexpr int kAantalRijen = 10;
+
+    // The table file is <programMap>/Data/scores1.dat.
+    explicit Scores(std::filesystem::path programMap);
+
+    // Reads the file into the rows; rows that the file does not fill keep what they held.
+    // A missing file or folder reads as no rows at all. Lines that do not read as a row are
+    // skipped; more than ten rows are not taken. Then rebuilds the ten list lines.
+    void LeesScores();
+
+    // Enters the candidate when its points beat row 10: below every row with the same score,
+    // directly above the first row with a lower score. An empty name is entered as "vriendje".
+    void VoegScoreIn(std::string_view naam, double punten, double niveau);
+
+    // Writes the ten rows, atomically. When the file that was last read held anything the table could
+    // not take over (a line that is not a row, more than ten rows, anything after the last row), that
+    // file is first kept beside it as scores1.dat.bak (or .bak2, .bak3, ...).
+    SchrijfUitkomst SchrijfScores();
+
+    // The list line of row r (1 to 10).
+    std::string ScoreRegel(int r) const;
+
+    const std::array<ScoreRij, kAantalRijen>& rijen() const { return rijen_; }
+    const std::array<std::string, kAantalRijen>& regels() const { return regels_; }
+    const std::filesystem::path& bestand() const { return bestand_; }
+
+    // The bytes SchrijfScores writes for the current rows.
+    std::string bestandsInhoud() const;
+
+    // Makes a name safe for the file layout: a double quote becomes an apostrophe, line breaks and
+    // other control characters become a space, and characters Windows-1252 cannot hold get a readable
+    // fallback. Everything else stays exactly as it is.
+    static std::string bewaarbareNaam(std::string_view naam);
+
+    // A number as the file and the list show it: a whole number without decimal point.
+    static std::string getalTekst(double getal);
+
+private:
+    std::filesystem::path bestand_;
+    std::array<ScoreRij, kAantalRijen> rijen_{};
+    std::array<std::string, kAantalRijen> regels_{};
+    std::optional<std::string> onregelmatig_;  // raw bytes of an irregular file, kept until the next write
+};
+
+} // namespace tuinzin

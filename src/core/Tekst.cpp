@@ -1,0 +1,204 @@
+#include "core/Tekst.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace tuinzin {
+namespace {
+
+// Code points of the bytes 0x80..0x9F in Windows-1252; 0 marks the five undefined bytes.
+constexpr std::array<char32_t, 32> kC1 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void schrijfUtf8(std::string& uit, char32_t c) {
+    if (c < 0x80) {
+        uit += static_cast<char>(c);
+    } else if (c < 0x800) {
+        uit += static_cast<char>(0xC0 | (c >> 6));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        uit += static_cast<char>(0xE0 | (c >> 12));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        uit += static_cast<char>(0xF0 | (c >> 18));
+        uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+constexpr char32_t kFout = 0xFFFFFFFF;
+
+// Reads one code point at position i and moves i past it; kFout for a broken sequence
+// (which then moves i by one byte).
+char32_t leesUtf8(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    std::size_t lengte = 0;
+    char32_t c = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        lengte = 2;
+        c = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        lengte = 3;
+        c = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        lengte = 4;
+        c = b0 & 0x07;
+    } else {
+        ++i;
+        return kFout;
+    }
+    if (i + lengte > s.size()) {
+        ++i;
+        return kFout;
+    }
+    for (std::size_t k = 1; k < lengte; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return kFout;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> kKleinste = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kKleinste[lengte] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++i;
+        return kFout;
+    }
+    i += lengte;
+    return c;
+}
+
+// Latin letters with diacritics outside Windows-1252, U+0100..U+017F, by their base letter
+// (16 per row; U+0132/U+0133 and U+0152/U+0153 are handled apart).
+constexpr std::string_view kLatijnUitgebreid =
+    "AaAaAaCcCcCcCcDd"   // U+0100
+    "DdEeEeEeEeEeGgGg"   // U+0110
+    "GgGgHhHhIiIiIiIi"   // U+0120
+    "IiIiJjKkkLlLlLlL"   // U+0130
+    "lLlNnNnNnnNnOoOo"   // U+0140
+    "OoOoRrRrRrSsSsSs"   // U+0150
+    "SsTtTtTtUuUuUuUu"   // U+0160
+    "UuUuWwYyYZzZzZzs";  // U+0170
+static_assert(kLatijnUitgebreid.size() == 0x80);
+
+// Cyrillic U+0410..U+044F transliterated (Dutch-friendly, readable rather than exact).
+constexpr std::array<std::string_view, 32> kCyrillisch = {
+    "a", "b", "v", "g", "d", "e", "zj", "z", "i", "j", "k", "l", "m", "n", "o", "p",
+    "r", "s", "t", "oe", "f", "ch", "ts", "tsj", "sj", "sjtsj", "", "y", "", "e", "joe", "ja"};
+
+// Greek U+0391..U+03A9 (capital) and U+03B1..U+03C9 (small).
+constexpr std::array<std::string_view, 25> kGrieks = {
+    "a", "v", "g", "d", "e", "z", "i", "th", "i", "k", "l", "m", "n",
+    "x", "o", "p", "r", "s", "s", "t", "y", "f", "ch", "ps", "o"};
+
+std::string hoofdletter(std::string_view s) {
+    std::string t(s);
+    if (!t.empty() && t[0] >= 'a' && t[0] <= 'z') t[0] = static_cast<char>(t[0] - 'a' + 'A');
+    return t;
+}
+
+// The fallback for a code point that Windows-1252 cannot hold (already UTF-8 free: plain ASCII).
+std::string vervanging(char32_t c) {
+    if (c >= 0x100 && c <= 0x17F) {
+        const std::size_t k = c - 0x100;
+        if (c == 0x132) return "IJ";
+        if (c == 0x133) return "ij";
+        return std::string(1, kLatijnUitgebreid[k]);
+    }
+    if (c >= 0x410 && c <= 0x42F) return hoofdletter(kCyrillisch[c - 0x410]);
+    if (c >= 0x430 && c <= 0x44F) return std::string(kCyrillisch[c - 0x430]);
+    if (c == 0x401) return "Jo";
+    if (c == 0x451) return "jo";
+    if (c >= 0x391 && c <= 0x3A9) return hoofdletter(kGrieks[c - 0x391]);
+    if (c >= 0x3B1 && c <= 0x3C9) return std::string(kGrieks[c - 0x3B1]);
+    switch (c) {
+    case 0x0386: return "A";  // Greek vowels with an accent
+    case 0x0388: return "E";
+    case 0x0389: return "I";
+    case 0x038A: return "I";
+    case 0x038C: return "O";
+    case 0x038E: return "Y";
+    case 0x038F: return "O";
+    case 0x03AC: return "a";
+    case 0x03AD: return "e";
+    case 0x03AE: return "i";
+    case 0x03AF: return "i";
+    case 0x03CA: return "i";
+    case 0x03CB: return "y";
+    case 0x03CC: return "o";
+    case 0x03CD: return "y";
+    case 0x03CE: return "o";
+    case 0x0218: return "S";  // Ș
+    case 0x0219: return "s";
+    case 0x021A: return "T";  // Ț
+    case 0x021B: return "t";
+    case 0x1E9E: return "SS";
+    case 0x00A0: return " ";
+    default: break;
+    }
+    return "?";
+}
+
+} // namespace
+
+std::string cp1252NaarUtf8(std::string_view bytes) {
+    std::string uit;
+    uit.reserve(bytes.size() + bytes.size() / 8);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        char32_t c = b;
+        if (b >= 0x80 && b <= 0x9F && kC1[b - 0x80] != 0) c = kC1[b - 0x80];
+        schrijfUtf8(uit, c);
+    }
+    return uit;
+}
+
+std::string utf8NaarCp1252(std::string_view utf8) {
+    std::string uit;
+    uit.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t c = leesUtf8(utf8, i);
+        if (c == kFout) {
+            uit += '?';
+        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            uit += static_cast<char>(c);
+        } else if (c >= 0x80 && c <= 0x9F) {
+            // Only the undefined bytes come back from their C1 control character.
+            uit += kC1[c - 0x80] == 0 ? static_cast<char>(c) : '?';
+        } else {
+            bool gevonden = false;
+            for (std::size_t k = 0; k < kC1.size(); ++k) {
+                if (kC1[k] == c) {
+                    uit += static_cast<char>(0x80 + k);
+                    gevonden = true;
+                    break;
+                }
+            }
+            if (!gevonden) uit += vervanging(c);
+        }
+    }
+    return uit;
+}
+
+std::size_t aantalTekens(std::string_view utf8) {
+    std::size_t n = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        leesUtf8(utf8, i);
+        ++n;
+    }
+    return n;
+}
+
+} // namespace tuinzin

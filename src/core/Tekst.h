@@ -1,0 +1,23 @@
+#pragma once
+// Text helpers: the data files are 8-bit Windows-1252; everything in memory is UTF-8.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tuinzin {
+
+// Windows-1252 bytes to UTF-8. The five bytes that Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control characters of the same number,
+// so every byte string survives the round trip.
+std::string cp1252NaarUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252. A character that Windows-1252 cannot hold becomes a readable fallback:
+// a Latin letter loses its accent ("ğ" -> "g", "ł" -> "l"), Cyrillic and Greek are transliterated
+// ("Иван" -> "Ivan"), anything else becomes "?". Broken UTF-8 bytes become "?" as well.
+std::string utf8NaarCp1252(std::string_view utf8);
+
+// Number of characters (code points) in a UTF-8 string; a broken byte counts as one character.
+std::size_t aantalTekens(std::string_view utf8);
+
+} // namespace tuinzin

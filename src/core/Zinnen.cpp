@@ -1,0 +1,59 @@
+#include "core/Zinnen.h"
+
+#include "core/Tekst.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace tuinzin {
+
+int aantalRegelsVoorNiveau(int niveau) {
+    static constexpr std::array<int, 5> kAantal = {127, 322, 314, 217, 94};
+    return kAantal.at(static_cast<std::size_t>(std::clamp(niveau, 1, 5) - 1));
+}
+
+Zinnen::Zinnen(Toeval& toeval, std::function<std::filesystem::path()> werkmap)
+    : toeval_(toeval), werkmap_(std::move(werkmap)) {}
+
+void Zinnen::KiesRegel(std::int16_t aantalRegels, int lengteOptie) {
+    regel_ = trekGetal(toeval_, std::max<int>(aantalRegels, 1));
+    const int optie = std::clamp(lengteOptie, 1, 5);
+    zinBestand_ = werkmap_() / "Data" / ("zinnen" + std::to_string(optie) + ".txt");
+}
+
+namespace {
+
+// Reads one line without its line end; false at the end of the file.
+bool leesRegel(std::istream& in, std::string& regel) {
+    regel.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return !regel.empty();
+        if (c == '\n') return true;
+        if (c == '\r') {
+            if (buf->sgetc() == '\n') buf->sbumpc();
+            return true;
+        }
+        regel += static_cast<char>(c);
+    }
+}
+
+} // namespace
+
+ZinUitkomst Zinnen::LeesZin() const {
+    std::error_code fout;
+    if (!std::filesystem::is_regular_file(zinBestand_, fout)) return {ZinUitkomst::Soort::BestandOntbreekt, {}};
+    std::ifstream in(zinBestand_, std::ios::binary);
+    if (!in) return {ZinUitkomst::Soort::BestandOntbreekt, {}};
+    std::string regel;
+    for (std::int32_t n = 1; n <= regel_; ++n) {
+        if (!leesRegel(in, regel)) return {ZinUitkomst::Soort::TeWeinigRegels, {}};
+    }
+    if (regel.empty()) return {ZinUitkomst::Soort::LegeRegel, {}};
+    const auto streep = regel.find('|');
+    return {ZinUitkomst::Soort::Gelezen, cp1252NaarUtf8(std::string_view(regel).substr(0, streep))};
+}
+
+} // namespace tuinzin

@@ -1,0 +1,47 @@
+#pragma once
+// The sentence bank: five files Data/zinnen1.txt .. zinnen5.txt under the working folder, one
+// sentence per line (Windows-1252), optionally followed by "|" and a note that is ignored.
+
+#include "core/Toeval.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace tuinzin {
+
+// The fixed line counts of the five sentence files, by level 1..5.
+int aantalRegelsVoorNiveau(int niveau);
+
+struct ZinUitkomst {
+    enum class Soort { Gelezen, BestandOntbreekt, TeWeinigRegels, LegeRegel };
+    Soort soort = Soort::Gelezen;
+    std::string zin;  // UTF-8; only meaningful when Gelezen
+    bool gelezen() const { return soort == Soort::Gelezen; }
+};
+
+class Zinnen {
+public:
+    // `werkmap` tells the working folder at the moment of a draw.
+    Zinnen(Toeval& toeval, std::function<std::filesystem::path()> werkmap);
+
+    // Draws Regel from 1 to aantalRegels and sets ZinBestand to the file of the length option
+    // (1 for "korter" .. 5 for "langer") chosen at this moment.
+    void KiesRegel(std::int16_t aantalRegels, int lengteOptie);
+
+    // Reads line Regel of ZinBestand and returns the text before its first "|" (the whole line
+    // when it has none), exactly as stored, blanks included. CR LF, LF and a lone CR end a line.
+    ZinUitkomst LeesZin() const;
+
+    std::int32_t Regel() const { return regel_; }
+    const std::filesystem::path& ZinBestand() const { return zinBestand_; }
+
+private:
+    Toeval& toeval_;
+    std::function<std::filesystem::path()> werkmap_;
+    std::int32_t regel_ = 0;
+    std::filesystem::path zinBestand_;
+};
+
+} // namespace tuinzin

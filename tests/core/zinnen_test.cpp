@@ -1,0 +1,92 @@
+#include "core/Zinnen.h"
+
+#include "TijdelijkeMap.h"
+#include "VasteToeval.h"
+
+#include <gtest/gtest.h>
+
+using namespace tuinzin;
+using namespace tuinzin::test;
+
+namespace {
+
+class ZinnenTest : public testing::Test {
+protected:
+    ZinUitkomst trek(int regel, int aantal = 5, int optie = 2) {
+        toeval.voegToe(rVoor(regel, aantal));
+        zinnen.KiesRegel(static_cast<std::int16_t>(aantal), optie);
+        EXPECT_EQ(zinnen.Regel(), regel);
+        return zinnen.LeesZin();
+    }
+
+    TijdelijkeMap map;
+    VasteToeval toeval;
+    Zinnen zinnen{toeval, [this] { return map.pad(); }};
+};
+
+} // namespace
+
+TEST_F(ZinnenTest, TheLineCountsAreFixedPerLevel) {
+    EXPECT_EQ(aantalRegelsVoorNiveau(1), 127);
+    EXPECT_EQ(aantalRegelsVoorNiveau(2), 322);
+    EXPECT_EQ(aantalRegelsVoorNiveau(3), 314);
+    EXPECT_EQ(aantalRegelsVoorNiveau(4), 217);
+    EXPECT_EQ(aantalRegelsVoorNiveau(5), 94);
+}
+
+TEST_F(ZinnenTest, TheFileIsThatOfTheLengthOptionAtTheMomentOfTheDraw) {
+    for (int optie = 1; optie <= 5; ++optie) {
+        zinnen.KiesRegel(127, optie);
+        EXPECT_EQ(zinnen.ZinBestand(), map.pad() / "Data" / ("zinnen" + std::to_string(optie) + ".txt"));
+    }
+}
+
+struct RegelGeval {
+    const char* naam;
+    const char* bestand;
+    int regel;
+    const char* zin;
+};
+
+class ZinnenRegels : public ZinnenTest, public testing::WithParamInterface<RegelGeval> {};
+
+TEST_P(ZinnenRegels, ReadsTheDrawnLineUpToItsFirstBar) {
+    map.schrijf("Data/zinnen2.txt", GetParam().bestand);
+    const auto uitkomst = trek(GetParam().regel);
+    ASSERT_TRUE(uitkomst.gelezen());
+    EXPECT_EQ(uitkomst.zin, GetParam().zin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ZinnenRegels,
+    testing::Values(
+        RegelGeval{"first_line_without_skipping", "Een.\r\nTwee.\r\nDrie.\r\nVier.\r\nVijf.\r\n", 1, "Een."},
+        RegelGeval{"last_counted_line", "Een.\r\nTwee.\r\nDrie.\r\nVier.\r\nVijf.\r\nZes.\r\n", 5, "Vijf."},
+        RegelGeval{"last_line_without_line_end", "a\r\nb\r\nc\r\nd\r\nVijf.", 5, "Vijf."},
+        RegelGeval{"bar_cuts_the_note", "a\r\nKom je?|vraagteken\r\n", 2, "Kom je?"},
+        RegelGeval{"only_the_first_bar_counts", "Ja|nee|misschien\r\n", 1, "Ja"},
+        RegelGeval{"blanks_before_the_bar_stay", "  Hallo. |noot\r\n", 1, "  Hallo. "},
+        RegelGeval{"blanks_at_the_end_stay", "Hallo.  \r\n", 1, "Hallo.  "},
+        RegelGeval{"line_feed_alone_ends_a_line", "Een.\nTwee.\nDrie.\n", 3, "Drie."},
+        RegelGeval{"carriage_return_alone_ends_a_line", "Een.\rTwee.\r", 2, "Twee."},
+        RegelGeval{"mixed_line_ends", "Een.\r\nTwee.\nDrie.\rVier.\r\n", 4, "Vier."},
+        RegelGeval{"windows_1252_becomes_utf8", "Ide\xEBn kosten \x80 1.\r\n", 1, "Ideën kosten € 1."},
+        RegelGeval{"a_line_that_begins_with_a_bar_is_empty", "|noot\r\n", 1, ""}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST_F(ZinnenTest, ReportsWhyNoSentenceCouldBeRead) {
+    EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::BestandOntbreekt);
+
+    std::filesystem::create_directories(map.pad() / "Data" / "zinnen2.txt");
+    EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::BestandOntbreekt) << "a folder is not a sentence file";
+    std::filesystem::remove(map.pad() / "Data" / "zinnen2.txt");
+
+    map.schrijf("Data/zinnen2.txt", "Een.\r\nTwee.\r\n");
+    EXPECT_EQ(trek(3).soort, ZinUitkomst::Soort::TeWeinigRegels);
+
+    map.schrijf("Data/zinnen2.txt", "Een.\r\n\r\nDrie.\r\n");
+    EXPECT_EQ(trek(2).soort, ZinUitkomst::Soort::LegeRegel);
+
+    map.schrijf("Data/zinnen2.txt", "");
+    EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::TeWeinigRegels);
+}
