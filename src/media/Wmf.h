@@ -1,0 +1,141 @@
+#pragma once
+// Windows Metafile (WMF) pictures, read by our own code and painted with QPainter.
+//
+// Reading happens in two steps. leesWmf() checks the whole byte string and turns it into a plain list
+// of drawing records (WmfPlaatje); nothing is drawn yet and no QPainter is involved. tekenWmf() then
+// paints that list into a target rectangle, stretched to fill it (the picture box stretches, so the
+// aspect ratio is not kept).
+//
+// What is drawn: window origin and extent, background mode and colour, polygon fill mode, pens and
+// solid, hollow and hatched brushes, selecting and deleting objects, saving and restoring the drawing
+// state, move-to/line-to, polygons, polylines, poly-polygons, ellipses, rectangles, rounded rectangles,
+// arcs, pies and chords. The map mode is read but every picture is drawn as if it were anisotropic:
+// the window is mapped onto the target rectangle. Text, bitmaps, clipping, raster operations and
+// viewport records are skipped by their size. Fonts, palettes, regions and pattern brushes still take
+// their place in the object table (so later indices stay right); a selected pattern brush fills grey.
+//
+// What is refused (leesWmf returns nothing and, if asked, puts a short reason for the log in *fout):
+// anything that does not fit the format, and anything that points outside itself.
+//  - data shorter than the headers, or larger than maxWmfGrootte;
+//  - a placeable header (key 0x9AC6CDD7) that is cut off or has an empty or inside-out bounding box.
+//    Its checksum is not checked: many programs write it wrongly, and every field it covers is checked
+//    on its own anyway;
+//  - a META header with a wrong type, header size or version;
+//  - a record whose size is under 3 words (the record header alone), that runs past the end of the
+//    data, or that is larger than the header's largest record; a data string with no EOF record;
+//  - a record too short for its own parameters;
+//  - point counts of zero or less, or more points than the record holds; poly-polygons with no
+//    polygons, an empty polygon, or a total of more than 65535 points;
+//  - a window extent of 0 in either direction (it would divide by zero), or a plain file that never
+//    sets its window extent (its size would be unknown);
+//  - creating an object when the object table (sized by the header) is full; selecting or deleting
+//    an index outside the table or of an empty (never filled or deleted) slot;
+//  - more than maxWmfDiepte saved drawing states.
+// A restore of a drawing state that was never saved is dropped, as the system itself does.
+// All of this is checked in one pass over the data, so refusing takes time linear in its length.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+namespace tuinzin {
+
+// Limits of what we accept: a picture for this program is tens of kilobytes.
+inline constexpr std::size_t maxWmfGrootte = 4 * 1024 * 1024;
+inline constexpr int maxWmfDiepte = 64;
+
+struct WmfPunt {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const WmfPunt&, const WmfPunt&) = default;
+};
+
+struct WmfKleur {
+    std::uint8_t rood = 0, groen = 0, blauw = 0;
+    friend bool operator==(const WmfKleur&, const WmfKleur&) = default;
+};
+
+// A rectangle as the metafile gives it: two corners, in logical units, not normalised.
+struct WmfRechthoek {
+    int links = 0, boven = 0, rechts = 0, onder = 0;
+};
+
+struct WmfPen {
+    enum class Stijl : std::uint8_t { Doorgetrokken, Streep, Punt, StreepPunt, StreepPuntPunt, Geen };
+    Stijl stijl = Stijl::Doorgetrokken;
+    int breedte = 0;  // logical units; 0 draws one device pixel wide
+    WmfKleur kleur;
+    enum class Einde : std::uint8_t { Rond, Vierkant, Plat };
+    enum class Hoek : std::uint8_t { Rond, Afgeschuind, Scherp };
+    Einde einde = Einde::Rond;
+    Hoek hoek = Hoek::Rond;
+};
+
+struct WmfKwast {
+    enum class Stijl : std::uint8_t { Effen, Geen, Gearceerd };
+    Stijl stijl = Stijl::Effen;
+    WmfKleur kleur{255, 255, 255};
+    int arcering = 0;  // HS_HORIZONTAL (0) up to HS_DIAGCROSS (5), for Gearceerd
+};
+
+// The drawing records. Object indices are already resolved while reading: selecting an object
+// becomes "use this pen" or "use this brush", so drawing needs no object table.
+namespace wmf {
+struct VensterOorsprong { WmfPunt punt; };
+struct VensterGrootte { WmfPunt grootte; };
+struct AchtergrondModus { bool ondoorzichtig = true; };
+struct AchtergrondKleur { WmfKleur kleur; };
+struct VulRegel { bool winding = false; };
+struct KiesPen { WmfPen pen; };
+struct KiesKwast { WmfKwast kwast; };
+struct Bewaar {};
+struct Herstel { int terug = 1; };  // how many saved states to go back, at least 1
+struct NaarPunt { WmfPunt punt; };
+struct LijnNaar { WmfPunt punt; };
+struct Veelhoek { std::vector<WmfPunt> punten; };
+struct Lijnen { std::vector<WmfPunt> punten; };
+struct VeelVeelhoek { std::vector<WmfPunt> punten; std::vector<int> aantallen; };
+struct Ellips { WmfRechthoek kader; };
+struct Rechthoek { WmfRechthoek kader; };
+struct AfgerondeRechthoek { WmfRechthoek kader; int hoekBreedte = 0, hoekHoogte = 0; };
+struct Boog {
+    enum class Soort : std::uint8_t { Boog, Taartpunt, Koorde };
+    Soort soort = Soort::Boog;
+    WmfRechthoek kader;
+    WmfPunt begin, einde;  // the arc runs anticlockwise from the ray through begin to the ray through einde
+};
+}  // namespace wmf
+
+using WmfOpdracht = std::variant<wmf::VensterOorsprong, wmf::VensterGrootte, wmf::AchtergrondModus,
+    wmf::AchtergrondKleur, wmf::VulRegel, wmf::KiesPen, wmf::KiesKwast, wmf::Bewaar, wmf::Herstel,
+    wmf::NaarPunt, wmf::LijnNaar, wmf::Veelhoek, wmf::Lijnen, wmf::VeelVeelhoek, wmf::Ellips,
+    wmf::Rechthoek, wmf::AfgerondeRechthoek, wmf::Boog>;
+
+struct WmfPlaatje {
+    // The logical rectangle that fills the target when drawing starts: the placeable header's
+    // bounding box, or else the first window origin and extent the records set.
+    WmfRechthoek kader;
+    int eenhedenPerInch = 0;  // from the placeable header; 0 without one
+    std::vector<WmfOpdracht> opdrachten;
+};
+
+std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::string* fout = nullptr);
+
+// Paints the picture with its frame stretched onto doel (in the painter's current coordinates).
+// The painter's state is left as it was found.
+void tekenWmf(const WmfPlaatje& plaatje, QPainter& painter, const QRectF& doel);
+
+// Reads and draws in one go onto a transparent image of the given size; a null image when the data
+// are refused or the size is empty.
+QImage wmfNaarBeeld(std::span<const std::uint8_t> bytes, QSize grootte, std::string* fout = nullptr);
+
+}  // namespace tuinzin
