@@ -1,0 +1,119 @@
+#pragma once
+// The animated picture of the main window: loading an animated GIF frame by frame into a numbered
+// set of picture elements, and the timer's frame step that reveals them one after the other.
+//
+// The window owns the elements and the timer and implements the three small interfaces below; this
+// module holds the animation state and all decisions, so that it runs without any window.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QImage>
+
+namespace tuinzin {
+
+// The numbered picture set. Element 0 exists from the start (designed on the window, visible);
+// elements 1 and up are made by the load. Places are in twips (15 twips to a pixel); the window
+// converts them to its own pixels.
+class AnimElementen {
+public:
+    virtual ~AnimElementen() = default;
+
+    virtual int aantal() const = 0;
+    // Makes element k as a copy of element 0 (same place, size mode and parent), hidden.
+    // False when it cannot be made.
+    virtual bool maak(int k) = 0;
+    virtual void vernietig(int k) = 0;
+    // Puts element k in front of every other element.
+    virtual void naarVoren(int k) = 0;
+    virtual int links(int k) const = 0;
+    virtual int boven(int k) const = 0;
+    virtual void zetPlaats(int k, int links, int boven) = 0;
+    // Shows `beeld` in element k; the element takes the size of the picture. Transparent pixels
+    // (alpha 0) let the elements below show through.
+    virtual void laadBeeld(int k, const QImage& beeld) = 0;
+    virtual void toon(int k, bool zichtbaar) = 0;
+    // The display time (ms) kept with element k. Element 0 keeps its value from one load to the next
+    // until a new first frame replaces it; before any frame was loaded it holds none.
+    virtual void zetWachttijd(int k, std::int32_t ms) = 0;
+    virtual std::optional<std::int32_t> wachttijd(int k) const = 0;
+};
+
+// The animation timer. An interval of 0 means that the timer does not tick even when it is enabled
+// (a plain QTimer would fire continuously at 0: the window must stop it instead).
+class AnimTimer {
+public:
+    virtual ~AnimTimer() = default;
+
+    virtual int interval() const = 0;
+    virtual void zetInterval(int ms) = 0;  // 0 to 65535
+    virtual bool aan() const = 0;
+    virtual void zetAan(bool aan) = 0;
+};
+
+// Everything else the load needs from its surroundings.
+class AnimOmgeving {
+public:
+    virtual ~AnimOmgeving() = default;
+
+    // A modal message box with a warning icon and an OK button.
+    virtual void toonFout(const std::string& tekst, const std::string& titel) = 0;
+    // Processes the window toolkit's pending events once (this may run any handler, a reset too).
+    virtual void verwerkGebeurtenissen() = 0;
+    // Whether a regular file exists at `pad`; a relative path is taken against the working folder.
+    virtual bool bestaat(const std::string& pad);
+    // The whole file, opened for reading only; nothing when it cannot be opened or read.
+    virtual std::optional<std::string> lees(const std::string& pad);
+};
+
+// Decodes one frame image (a GIF stream, also one without a trailer) in memory and returns only its
+// image rectangle: the decoder paints a frame at its offset on the full logical screen, and the
+// picture is cut back to the rectangle in the frame's first image descriptor, so that an element
+// covers exactly the image and its place alone carries the offset. Transparency is kept (ARGB).
+// Nothing when the stream holds no decodable image, when that image is empty (0 wide or 0 high, or
+// wholly outside the logical screen), or when the logical screen or the image is larger than
+// kMaxGifZijde pixels on a side (refused before decoding, so that a hostile header cannot make the
+// decoder allocate gigabytes).
+inline constexpr int kMaxGifZijde = 4096;
+std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens);
+
+class AnimGif {
+public:
+    static constexpr const char* kFoutTitel = "OEPS ! EEN FOUT !";
+    static constexpr const char* kFoutTekst = "Bestand niet gevonden.";
+    // The longest interval the timer accepts.
+    static constexpr int kMaxInterval = 65535;
+
+    AnimGif(AnimElementen& elementen, AnimTimer& timer, AnimOmgeving& omgeving);
+
+    // Loads the animated GIF at `pad` into the elements and starts the animation.
+    // A call made while a load runs (through the pending events that the load processes between
+    // frames) does not start a second, interleaved load: it is remembered, and as soon as the running
+    // load has ended (whether it ran to its end or failed), the load runs again from the start with
+    // the path of the latest such call. Several calls during one load give one more load.
+    void LaadAnimGif(const std::string& pad);
+
+    // The timer's tick: reveals the next frame, or hides all but the first and starts over.
+    // Ignored while a load runs.
+    void Stap();
+
+    std::int32_t HuidigBeeld() const { return huidig_; }
+    std::int32_t LaatsteBeeld() const { return laatste_; }
+    bool laadtNu() const { return bezig_; }
+
+private:
+    void laadEenmaal(const std::string& pad);
+    void fout();
+
+    AnimElementen& elementen_;
+    AnimTimer& timer_;
+    AnimOmgeving& omgeving_;
+    std::int32_t huidig_ = 0;
+    std::int32_t laatste_ = 0;
+    bool bezig_ = false;
+    std::optional<std::string> opnieuw_;
+};
+
+} // namespace tuinzin
