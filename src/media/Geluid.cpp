@@ -1,0 +1,269 @@
+#include "media/Geluid.h"
+
+#include "media/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <fstream>
+#include <system_error>
+
+namespace tuinzin {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using Klok = std::chrono::steady_clock;
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+Geluidsdata LeesGeluid(const fs::path& programMap, std::string_view naam) {
+    try {
+        const fs::path pad = programMap / "Geluid" / fs::path(naam);
+        std::error_code fout;
+        if (!fs::is_regular_file(pad, fout)) {
+            return {};
+        }
+        std::ifstream in(pad, std::ios::binary);
+        if (!in) {
+            return {};
+        }
+        // Read in blocks rather than trusting the size reported beforehand: the file may change,
+        // and the cap must hold whatever happens.
+        std::string inhoud;
+        std::array<char, 64 * 1024> blok{};
+        while (in) {
+            in.read(blok.data(), static_cast<std::streamsize>(blok.size()));
+            const auto gelezen = static_cast<std::size_t>(in.gcount());
+            if (inhoud.size() + gelezen > kMaxGeluidBestand) {
+                return {};
+            }
+            inhoud.append(blok.data(), gelezen);
+        }
+        if (in.bad()) {
+            return {};
+        }
+        const auto begin = inhoud.find_first_not_of(' ');
+        if (begin == std::string::npos) {
+            return {};
+        }
+        const auto einde = inhoud.find_last_not_of(' ');
+        return inhoud.substr(begin, einde - begin + 1);
+    } catch (...) {
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checking and rebuilding a WAVE image
+
+namespace {
+
+constexpr std::uint16_t kPcm = 1;
+constexpr std::uint16_t kFloat = 3;
+constexpr std::uint16_t kALaw = 6;
+constexpr std::uint16_t kMuLaw = 7;
+constexpr std::uint16_t kExtensible = 0xFFFE;
+
+constexpr std::uint32_t kMinFrequentie = 1000;
+constexpr std::uint32_t kMaxFrequentie = 384000;
+constexpr std::uint16_t kMaxKanalen = 8;
+
+std::uint16_t Le16(std::string_view d, std::size_t p) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[p]) |
+                                      static_cast<unsigned char>(d[p + 1]) << 8);
+}
+
+std::uint32_t Le32(std::string_view d, std::size_t p) {
+    return static_cast<std::uint32_t>(Le16(d, p)) | static_cast<std::uint32_t>(Le16(d, p + 2)) << 16;
+}
+
+void ZetLe32(std::string& uit, std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) {
+        uit.push_back(static_cast<char>((w >> (8 * i)) & 0xFF));
+    }
+}
+
+bool IsId(std::string_view d, std::size_t p, std::string_view id) { return d.substr(p, 4) == id; }
+
+// The sample layouts SDL decodes without a codec: the bits of one sample and the format behind
+// an extensible header must agree, and a frame must be exactly its samples.
+bool FormaatKlopt(std::uint16_t soort, const WaveBeeld& w) {
+    switch (soort) {
+    case kPcm:
+        return w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 24 ||
+               w.bitsPerSample == 32;
+    case kFloat:
+        return w.bitsPerSample == 32;
+    case kALaw:
+    case kMuLaw:
+        return w.bitsPerSample == 8;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+milliseconds WaveBeeld::duur() const {
+    if (frequentie == 0) {
+        return milliseconds{0};
+    }
+    return milliseconds{static_cast<std::int64_t>(frames) * 1000 / frequentie};
+}
+
+std::optional<WaveBeeld> CheckWave(std::string_view data) {
+    if (data.size() < 12 || !IsId(data, 0, "RIFF") || !IsId(data, 8, "WAVE")) {
+        return std::nullopt;
+    }
+
+    std::string_view fmt;   // body of the first format chunk
+    std::string_view body;  // the held part of the data chunk
+    bool heeftData = false;
+    std::uint64_t pos = 12;
+    while (pos + 8 <= data.size()) {
+        const auto p = static_cast<std::size_t>(pos);
+        const std::uint64_t lengte = Le32(data, p + 4);
+        const std::uint64_t begin = pos + 8;
+        const std::uint64_t beschikbaar = data.size() - begin;
+        if (IsId(data, p, "fmt ") && fmt.empty()) {
+            if (lengte < 16 || lengte > beschikbaar) {
+                return std::nullopt;
+            }
+            fmt = data.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(lengte));
+        } else if (IsId(data, p, "data")) {
+            if (fmt.empty()) {
+                return std::nullopt;
+            }
+            body = data.substr(static_cast<std::size_t>(begin),
+                               static_cast<std::size_t>(std::min(lengte, beschikbaar)));
+            heeftData = true;
+            break;
+        }
+        pos = begin + lengte + (lengte & 1);  // chunks are padded to an even length
+    }
+    if (!heeftData) {
+        return std::nullopt;
+    }
+
+    WaveBeeld w;
+    w.formaat = Le16(fmt, 0);
+    w.kanalen = Le16(fmt, 2);
+    w.frequentie = Le32(fmt, 4);
+    w.blokGrootte = Le16(fmt, 12);
+    w.bitsPerSample = Le16(fmt, 14);
+
+    std::uint16_t soort = w.formaat;
+    if (soort == kExtensible) {
+        // The real format is the first two bytes of the sub-format GUID at offset 24.
+        if (fmt.size() < 40) {
+            return std::nullopt;
+        }
+        soort = Le16(fmt, 24);
+        if (soort != kPcm && soort != kFloat) {
+            return std::nullopt;
+        }
+    }
+    if (!FormaatKlopt(soort, w) || w.kanalen == 0 || w.kanalen > kMaxKanalen ||
+        w.frequentie < kMinFrequentie || w.frequentie > kMaxFrequentie ||
+        static_cast<std::uint32_t>(w.blokGrootte) * 8 !=
+            static_cast<std::uint32_t>(w.kanalen) * w.bitsPerSample) {
+        return std::nullopt;
+    }
+
+    const std::uint64_t frames = body.size() / w.blokGrootte;
+    if (frames == 0 ||
+        frames > static_cast<std::uint64_t>(w.frequentie) * static_cast<std::uint64_t>(kMaxGeluidDuur.count())) {
+        return std::nullopt;
+    }
+    w.frames = static_cast<std::uint32_t>(frames);
+    const std::size_t dataLengte = static_cast<std::size_t>(frames) * w.blokGrootte;
+
+    const std::size_t fmtPad = fmt.size() & 1;
+    const std::size_t dataPad = dataLengte & 1;
+    const std::size_t riffLengte = 4 + 8 + fmt.size() + fmtPad + 8 + dataLengte + dataPad;
+    if (riffLengte > UINT32_MAX) {
+        return std::nullopt;
+    }
+    w.bytes.reserve(8 + riffLengte);
+    w.bytes.append("RIFF");
+    ZetLe32(w.bytes, static_cast<std::uint32_t>(riffLengte));
+    w.bytes.append("WAVEfmt ");
+    ZetLe32(w.bytes, static_cast<std::uint32_t>(fmt.size()));
+    w.bytes.append(fmt);
+    w.bytes.append(fmtPad, '\0');
+    w.bytes.append("data");
+    ZetLe32(w.bytes, static_cast<std::uint32_t>(dataLengte));
+    w.bytes.append(body.substr(0, dataLengte));
+    w.bytes.append(dataPad, '\0');
+    return w;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading into the mixer and playing
+
+void ChunkVrijgever::operator()(Mix_Chunk* chunk) const {
+    // After the device has closed the mixer is gone; what is still held stays until the end.
+    if (chunk != nullptr && AudioIsOpen()) {
+        Mix_FreeChunk(chunk);
+    }
+}
+
+GeladenGeluid LaadGeluid(std::string_view data) {
+    const auto wave = CheckWave(data);
+    if (!wave || wave->bytes.size() > static_cast<std::size_t>(INT_MAX) || !AudioKlaar()) {
+        return {};
+    }
+    SDL_RWops* lezer = SDL_RWFromConstMem(wave->bytes.data(), static_cast<int>(wave->bytes.size()));
+    if (lezer == nullptr) {
+        return {};
+    }
+    return GeladenGeluid(Mix_LoadWAV_RW(lezer, 1));  // closes the reader in every case
+}
+
+milliseconds Duur(const Mix_Chunk& chunk) {
+    int frequentie = 0;
+    int kanalen = 0;
+    Uint16 formaat = 0;
+    if (Mix_QuerySpec(&frequentie, &formaat, &kanalen) == 0 || frequentie <= 0 || kanalen <= 0) {
+        return milliseconds{0};
+    }
+    const std::int64_t frameBytes = static_cast<std::int64_t>(SDL_AUDIO_BITSIZE(formaat) / 8) * kanalen;
+    if (frameBytes <= 0) {
+        return milliseconds{0};
+    }
+    return milliseconds{static_cast<std::int64_t>(chunk.alen) * 1000 / (frameBytes * frequentie)};
+}
+
+void SdlGeluidSpeler::speel(const Geluidsdata& data) {
+    if (data.empty()) {
+        return;
+    }
+    const auto geluid = LaadGeluid(data);
+    if (!geluid) {
+        return;
+    }
+    const int kanaal = Mix_PlayChannel(-1, geluid.get(), 0);
+    if (kanaal < 0) {
+        return;
+    }
+    const auto begin = Klok::now();
+    const auto duur = Duur(*geluid);
+    // What is mixed now is heard one buffer later; the device has played the sound out when its
+    // length and one buffer have passed. Whatever the mixer reports, waiting ends at the margin.
+    const milliseconds buffer{static_cast<std::int64_t>(kAudioBufferFrames) * 1000 / kAudioFrequentie + 1};
+    const auto uitgespeeld = begin + duur + buffer;
+    const auto uiterst = begin + duur + milliseconds{500};
+    while (Mix_Playing(kanaal) != 0 && Klok::now() < uiterst) {
+        SDL_Delay(5);
+    }
+    while (Klok::now() < uitgespeeld) {
+        SDL_Delay(1);
+    }
+    Mix_HaltChannel(kanaal);
+}
+
+} // namespace tuinzin

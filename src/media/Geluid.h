@@ -1,0 +1,87 @@
+#pragma once
+// Sound effects: reading a WAVE file whole into memory, and playing such an image from memory to
+// its end before returning.
+//
+// Playing never trusts the image. CheckWave walks its RIFF chunks within the bytes that are held
+// and builds a fresh, minimal WAVE image (the format chunk and the sample data, nothing else) in
+// which every size is true: a data chunk that declares more bytes than are held is cut to the
+// whole sample frames that are held. Only that rebuilt image reaches SDL, through a memory reader
+// that is bounded by its size, so no byte beyond the given data is ever read.
+
+#include "core/OefeningView.h"  // Geluidsdata
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace tuinzin {
+
+// Sound files larger than this are not read at all.
+inline constexpr std::uintmax_t kMaxGeluidBestand = 16u * 1024u * 1024u;
+
+// Sounds longer than this are not played (the play blocks the program until the sound ends).
+inline constexpr std::chrono::seconds kMaxGeluidDuur{300};
+
+// The bytes of programMap/"Geluid"/naam, less leading and trailing space bytes (0x20). Empty data
+// when the folder or the file is missing, is not a regular file, cannot be read, or is larger
+// than kMaxGeluidBestand. Never throws and shows nothing.
+Geluidsdata LeesGeluid(const std::filesystem::path& programMap, std::string_view naam);
+
+// A WAVE image that passed CheckWave.
+struct WaveBeeld {
+    std::string bytes;             // "RIFF" size "WAVE", "fmt " chunk, "data" chunk; sizes exact
+    std::uint16_t formaat = 0;     // format tag: 1 PCM, 3 float, 6 A-law, 7 mu-law, 0xFFFE extensible
+    std::uint16_t kanalen = 0;
+    std::uint32_t frequentie = 0;  // sample frames per second
+    std::uint16_t blokGrootte = 0; // bytes per sample frame
+    std::uint16_t bitsPerSample = 0;
+    std::uint32_t frames = 0;      // whole sample frames held (at least 1)
+
+    std::chrono::milliseconds duur() const;
+};
+
+// Checks a WAVE image and rebuilds it as described above. Nothing (no value) when the data is no
+// RIFF/WAVE image, has no complete format chunk (at least 16 bytes) before a data chunk, uses a
+// compressed or unknown format, has impossible format fields (no channels, more than 8 channels,
+// frequency 0, a frame size smaller than the samples it holds), holds not one whole sample frame,
+// or lasts longer than kMaxGeluidDuur. The declared RIFF size is ignored: the chunks are followed
+// as far as the data reaches. Reads only data[0 .. data.size()).
+std::optional<WaveBeeld> CheckWave(std::string_view data);
+
+// A sound loaded into the mixer.
+struct ChunkVrijgever {
+    void operator()(Mix_Chunk* chunk) const;
+};
+using GeladenGeluid = std::unique_ptr<Mix_Chunk, ChunkVrijgever>;
+
+// CheckWave, then the rebuilt image through SDL's bounded memory reader into the mixer. Empty
+// when the data does not pass, when SDL refuses it, or when there is no audio device.
+GeladenGeluid LaadGeluid(std::string_view data);
+
+// How long a loaded sound lasts at the device's output rate.
+std::chrono::milliseconds Duur(const Mix_Chunk& chunk);
+
+// Plays a WAVE image from memory, synchronously: returns when the sound has ended. Empty or
+// invalid data plays nothing and returns at once.
+class GeluidSpeler {
+public:
+    virtual ~GeluidSpeler() = default;
+    virtual void speel(const Geluidsdata& data) = 0;
+};
+
+// Plays through SDL2_mixer on the shared audio device (SdlAudio.h). Without a device it plays
+// nothing. The wait ends when the sound has been played out, and never later than the sound's
+// length plus a small margin.
+class SdlGeluidSpeler final : public GeluidSpeler {
+public:
+    void speel(const Geluidsdata& data) override;
+};
+
+} // namespace tuinzin

@@ -1,0 +1,127 @@
+#pragma once
+// Background music: the one music player, the tune table, and the three procedures the windows
+// call (start-up tune, the on/off switch, playing the chosen tune).
+//
+// The tunes live in the folder "Geluid" under the WORKING folder of the process (not the program
+// folder). The player plays on its own; the procedures never wait for it and only sample its
+// state when they run.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct _Mix_Music;
+
+namespace tuinzin {
+
+// Values of MuziekSpeler::speelStatus.
+inline constexpr int kSpeelt = 2;
+inline constexpr int kGestopt = 0;
+
+class MuziekSpeler {
+public:
+    virtual ~MuziekSpeler() = default;
+
+    // The file (full path) that the next speel() plays.
+    virtual void zetBestand(const std::string& pad) = 0;
+    // kSpeelt while a tune is playing, kGestopt otherwise (also when it has ended by itself, or
+    // when nothing could be played).
+    virtual int speelStatus() const = 0;
+    // Starts the current file from its beginning; a tune that was playing stops first.
+    virtual void speel() = 0;
+    virtual void stop() = 0;
+    // A tune started by a later speel() plays n times in a row (n below 1 counts as 1). Until
+    // this is first called, a tune plays once.
+    virtual void zetHerhalingen(int n) = 0;
+};
+
+// Plays MIDI (and anything else SDL2_mixer reads as music) on the shared audio device
+// (SdlAudio.h). A missing or broken file, or no audio device, plays nothing; the status is then
+// kGestopt. The last tune loaded stays loaded, so switching the same tune off and on again does
+// not read it anew.
+class SdlMuziekSpeler final : public MuziekSpeler {
+public:
+    SdlMuziekSpeler() = default;
+    ~SdlMuziekSpeler() override;
+    SdlMuziekSpeler(const SdlMuziekSpeler&) = delete;
+    SdlMuziekSpeler& operator=(const SdlMuziekSpeler&) = delete;
+
+    void zetBestand(const std::string& pad) override;
+    int speelStatus() const override;
+    void speel() override;
+    void stop() override;
+    void zetHerhalingen(int n) override;
+
+private:
+    void vrij();
+
+    std::string pad_;
+    int herhalingen_ = 1;
+    std::string geladenPad_;
+    _Mix_Music* muziek_ = nullptr;
+};
+
+// The tunes by number: kDeuntjes[k - 1] is the file name of tune k (1..8).
+inline constexpr std::array<std::string_view, 8> kDeuntjes = {
+    "wilucome.mid",    // 1
+    "ballet.mid",      // 2
+    "highreel.mid",    // 3
+    "furelise2.mid",   // 4
+    "duits.mid",       // 5
+    "singingrain.mid", // 6
+    "pipeswed.mid",    // 7
+    "cooleys.mid",     // 8: the start-up tune, not offered in the choice panel
+};
+inline constexpr int kStartDeuntje = 8;
+
+// How often a chosen tune is played in a row.
+inline constexpr int kKeuzeHerhalingen = 20;
+
+// The options of the choice panel, by element number: caption, and the tune number as text (the
+// tag copied into the chosen-tune text when the option is clicked). On screen, top to bottom, the
+// elements stand in the order 0, 1, 2, 3, 4, 6, 5.
+struct MuziekOptie {
+    std::string_view opschrift;
+    std::string_view tag;
+};
+inline constexpr std::array<MuziekOptie, 7> kMuziekOpties = {{
+    {"even dansen ?", "5"},
+    {"Iers deuntje 1", "1"},
+    {"kleine symfonie", "2"},
+    {"Iers deuntje 2", "7"},
+    {"piano-muziek", "4"},
+    {"Iers deuntje 3", "3"},
+    {"regendansje", "6"},
+}};
+
+// The chosen-tune text before any option is clicked.
+inline constexpr std::string_view kBeginKeuze = "7";
+
+// A lenient numeric reading of a text: leading blanks (space, tab, CR, LF) are skipped, then an
+// optional sign, digits and an optional fraction are read as far as they go; the rest is ignored.
+// "7", " 7" and "7abc" give 7; "", "abc" and "-" give 0.
+double TekstNaarGetal(std::string_view tekst);
+
+class Muziek {
+public:
+    // werkmap tells the working folder at the moment it is called.
+    Muziek(MuziekSpeler& speler, std::function<std::filesystem::path()> werkmap);
+
+    // The start-up tune (tune 8) from the working folder, played.
+    void StartMuziek();
+    // The on/off switch: stops a playing tune, or plays the current file again when stopped.
+    void MuziekAanUit();
+    // Stops, takes the tune whose number stands in txtMuziek (a number that matches no tune keeps
+    // the file that was set), sets the repetitions and plays.
+    void SpeelKeuze(std::string_view txtMuziek);
+
+private:
+    std::string pad(int deuntje) const;
+
+    MuziekSpeler& speler_;
+    std::function<std::filesystem::path()> werkmap_;
+};
+
+} // namespace tuinzin

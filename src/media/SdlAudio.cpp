@@ -1,0 +1,79 @@
+#include "media/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace tuinzin {
+
+namespace {
+
+enum class Toestand { NooitGeprobeerd, Open, Afwezig, Gesloten };
+
+// Constant-initialised: no code runs before main.
+Toestand toestand = Toestand::NooitGeprobeerd;
+
+void ZetSoundFont() {
+    if (const char* eigen = std::getenv("SDL_SOUNDFONTS"); eigen != nullptr && *eigen != '\0') {
+        return;  // the mixer reads the variable itself
+    }
+    const auto font = KiesSoundFont(kSoundFonts);
+    if (!font.empty()) {
+        Mix_SetSoundFonts(font.string().c_str());
+    }
+}
+
+bool Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(kAudioFrequentie, MIX_DEFAULT_FORMAT, kAudioKanalen, kAudioBufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    ZetSoundFont();
+    return true;
+}
+
+} // namespace
+
+bool AudioKlaar() {
+    if (toestand == Toestand::NooitGeprobeerd) {
+        if (Open()) {
+            toestand = Toestand::Open;
+            std::atexit(SluitAudio);
+        } else {
+            toestand = Toestand::Afwezig;
+        }
+    }
+    return toestand == Toestand::Open;
+}
+
+bool AudioIsOpen() { return toestand == Toestand::Open; }
+
+void SluitAudio() {
+    if (toestand == Toestand::Open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    toestand = Toestand::Gesloten;
+}
+
+std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten) {
+    for (const auto kandidaat : kandidaten) {
+        const std::filesystem::path pad(kandidaat);
+        std::error_code fout;
+        if (std::filesystem::is_regular_file(pad, fout)) {
+            return pad;
+        }
+    }
+    return {};
+}
+
+} // namespace tuinzin

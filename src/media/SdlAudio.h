@@ -1,0 +1,49 @@
+#pragma once
+// The one audio device of the process, shared by the sound effects and the music.
+//
+// The device is opened on first use (AudioKlaar), never earlier: nothing here runs from a static
+// initialiser, so the program shows its first window before any audio work happens. When no audio
+// device can be opened (no sound card, SDL_AUDIODRIVER naming a missing driver, any failure), the
+// device counts as absent for the rest of the run: every player stays silent, without a message.
+//
+// The device is closed once by SluitAudio, which is also registered to run at exit. After that it
+// stays closed and is never opened again; players then play nothing, and a sound or tune they
+// still hold is no longer handed back to the mixer (it is left to the end of the process).
+//
+// Single-threaded use only (the window toolkit's event loop).
+
+#include <array>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace tuinzin {
+
+// Output format asked of the device.
+inline constexpr int kAudioFrequentie = 44100;
+inline constexpr int kAudioKanalen = 2;
+// Sample frames per mixing buffer: what is mixed now is heard about this much later.
+inline constexpr int kAudioBufferFrames = 1024;
+
+// Sound fonts for MIDI playback, in order of preference; the first that exists is used. A sound
+// font list in the environment variable SDL_SOUNDFONTS, when set and not empty, wins over these.
+inline constexpr std::array<std::string_view, 3> kSoundFonts = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+};
+
+// Opens the device on the first call; true while it is open and usable.
+bool AudioKlaar();
+
+// True while the device is open; never tries to open it.
+bool AudioIsOpen();
+
+// Stops all sound and closes the device for good. Safe to call more than once, and before the
+// device was ever opened.
+void SluitAudio();
+
+// The first candidate that exists as a regular file (symbolic links followed), or an empty path.
+std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten);
+
+} // namespace tuinzin
