@@ -57,7 +57,15 @@ std::optional<EersteBeeld> zoekEersteBeeld(std::string_view g) {
             return e;
         }
         if (inleider != 0x21) return std::nullopt;  // trailer or junk: no image in this stream
-        ++p;                                        // the extension's label
+        if (p >= n) return std::nullopt;
+        const unsigned char label = byte(p++);
+        // The decoder takes the first block of a graphic control or application extension as
+        // that extension's fixed part even when its size is 0, and only then looks for the
+        // terminating 00; other extensions are plain sub-block chains.
+        if (label == 0xF9 || label == 0xFF) {
+            if (p >= n) return std::nullopt;
+            p += 1 + std::size_t{byte(p)};
+        }
         for (;;) {
             if (p >= n) return std::nullopt;
             const std::size_t blok = byte(p++);

@@ -1,0 +1,484 @@
+// The load of the animated picture and the timer's frame step, on a fake element set, timer and
+// surroundings that record every call in one log.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QImage>
+
+#include "gif_bouw.h"
+#include "media/AnimGif.h"
+
+namespace tuinzin {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct NepElement {
+    int links = 0;
+    int boven = 0;
+    bool zichtbaar = false;
+    std::optional<std::int32_t> wacht;
+    QImage beeld;
+};
+
+// Element 0 as designed on the window: 1080,5880 twips, visible, no picture, no delay.
+class NepElementen : public AnimElementen {
+public:
+    explicit NepElementen(Log& log) : log_(log) {
+        el[0] = {1080, 5880, true, std::nullopt, {}};
+        volgorde = {0};
+    }
+
+    int aantal() const override { return static_cast<int>(el.size()); }
+    bool maak(int k) override {
+        log_.push_back("maak " + std::to_string(k));
+        if (k == faalBijMaak) return false;
+        if (k != aantal()) ADD_FAILURE() << "element " << k << " gemaakt bij " << aantal() << " elementen";
+        el[k] = {el[0].links, el[0].boven, false, std::nullopt, {}};
+        volgorde.push_back(k);
+        return true;
+    }
+    void vernietig(int k) override {
+        log_.push_back("weg " + std::to_string(k));
+        if (k == 0 || !el.count(k)) ADD_FAILURE() << "vernietig " << k;
+        el.erase(k);
+        volgorde.erase(std::remove(volgorde.begin(), volgorde.end(), k), volgorde.end());
+    }
+    void naarVoren(int k) override {
+        log_.push_back("voor " + std::to_string(k));
+        volgorde.erase(std::remove(volgorde.begin(), volgorde.end(), k), volgorde.end());
+        volgorde.push_back(k);
+    }
+    int links(int k) const override { return at(k).links; }
+    int boven(int k) const override { return at(k).boven; }
+    void zetPlaats(int k, int l, int b) override {
+        log_.push_back("plaats " + std::to_string(k) + " " + std::to_string(l) + "," + std::to_string(b));
+        at(k).links = l;
+        at(k).boven = b;
+    }
+    void laadBeeld(int k, const QImage& beeld) override {
+        log_.push_back("beeld " + std::to_string(k) + " " + std::to_string(beeld.width()) + "x" +
+                       std::to_string(beeld.height()));
+        at(k).beeld = beeld;
+    }
+    void toon(int k, bool z) override {
+        log_.push_back(std::string(z ? "toon " : "verberg ") + std::to_string(k));
+        at(k).zichtbaar = z;
+    }
+    void zetWachttijd(int k, std::int32_t ms) override {
+        log_.push_back("wacht " + std::to_string(k) + " " + std::to_string(ms));
+        at(k).wacht = ms;
+    }
+    std::optional<std::int32_t> wachttijd(int k) const override { return at(k).wacht; }
+
+    std::map<int, NepElement> el;
+    std::vector<int> volgorde;  // back to front
+    int faalBijMaak = -1;
+
+private:
+    NepElement& at(int k) {
+        if (!el.count(k)) ADD_FAILURE() << "element " << k << " bestaat niet";
+        return el[k];
+    }
+    const NepElement& at(int k) const {
+        static const NepElement leeg;
+        auto it = el.find(k);
+        if (it == el.end()) {
+            ADD_FAILURE() << "element " << k << " bestaat niet";
+            return leeg;
+        }
+        return it->second;
+    }
+    Log& log_;
+};
+
+class NepTimer : public AnimTimer {
+public:
+    explicit NepTimer(Log& log) : log_(log) {}
+    int interval() const override { return interval_; }
+    void zetInterval(int ms) override {
+        log_.push_back("interval " + std::to_string(ms));
+        interval_ = ms;
+    }
+    bool aan() const override { return aan_; }
+    void zetAan(bool a) override {
+        log_.push_back(a ? "timer aan" : "timer uit");
+        aan_ = a;
+    }
+
+    int interval_ = 0;
+    bool aan_ = false;
+
+private:
+    Log& log_;
+};
+
+class NepOmgeving : public AnimOmgeving {
+public:
+    explicit NepOmgeving(Log& log) : log_(log) {}
+    void toonFout(const std::string& tekst, const std::string& titel) override {
+        log_.push_back("fout");
+        fouten.emplace_back(tekst, titel);
+        if (bijFout) bijFout();
+    }
+    void verwerkGebeurtenissen() override {
+        log_.push_back("verwerk");
+        ++verwerkt;
+        if (bijVerwerken) bijVerwerken(verwerkt);
+    }
+    bool bestaat(const std::string& pad) override { return bestanden.count(pad) > 0; }
+    std::optional<std::string> lees(const std::string& pad) override {
+        if (onleesbaar.count(pad) || !bestanden.count(pad)) return std::nullopt;
+        return bestanden.at(pad);
+    }
+
+    std::map<std::string, std::string> bestanden;
+    std::set<std::string> onleesbaar;
+    std::vector<std::pair<std::string, std::string>> fouten;
+    int verwerkt = 0;
+    std::function<void(int)> bijVerwerken;
+    std::function<void()> bijFout;
+
+private:
+    Log& log_;
+};
+
+std::string maakGif(std::vector<gifbouw::Frame> frames) {
+    gifbouw::Gif gif;
+    gif.frames = std::move(frames);
+    return gifbouw::maak(gif);
+}
+
+// Three frames on a 20x10 screen: red 4x3 (100 ms), green 3x2 at (10,4) (200 ms), blue 2x2 at (1,2) (50 ms).
+const std::string kDrie = maakGif({{.breedte = 4, .hoogte = 3, .wacht = 10, .kleur = 1},
+                                   {.links = 10, .boven = 4, .breedte = 3, .hoogte = 2, .wacht = 20, .kleur = 2},
+                                   {.links = 1, .boven = 2, .wacht = 5, .kleur = 3}});
+const std::string kTwee = maakGif({{.wacht = 30, .kleur = 2}, {.links = 5, .boven = 5, .wacht = 40, .kleur = 3}});
+
+class AnimGifTest : public testing::Test {
+protected:
+    AnimGifTest() {
+        omgeving.bestanden["drie.gif"] = kDrie;
+        omgeving.bestanden["twee.gif"] = kTwee;
+    }
+
+    void laad(const std::string& pad) {
+        log.clear();
+        anim.LaadAnimGif(pad);
+    }
+    std::vector<bool> zichtbaar() const {
+        std::vector<bool> z;
+        for (const auto& [k, e] : elementen.el) z.push_back(e.zichtbaar);
+        return z;
+    }
+
+    Log log;
+    NepElementen elementen{log};
+    NepTimer timer{log};
+    NepOmgeving omgeving{log};
+    AnimGif anim{elementen, timer, omgeving};
+};
+
+TEST_F(AnimGifTest, LaadtElkBeeldInEenEigenElementBovenOpElement0) {
+    laad("drie.gif");
+    const Log verwacht = {
+        "timer uit",
+        "wacht 0 100", "beeld 0 4x3", "verwerk",
+        "maak 1", "voor 1", "plaats 1 1230,5940", "wacht 1 200", "beeld 1 3x2", "verwerk",
+        "verwerk",  // the search found no further marker
+        "maak 2", "voor 2", "plaats 2 1095,5910", "wacht 2 50", "beeld 2 2x2",  // the last frame: no events after it
+        "interval 100", "timer aan"};
+    EXPECT_EQ(log, verwacht);
+    EXPECT_TRUE(omgeving.fouten.empty());
+    ASSERT_EQ(elementen.aantal(), 3);
+    EXPECT_EQ(elementen.el[0].links, 1080);
+    EXPECT_EQ(elementen.el[0].boven, 5880);
+    EXPECT_EQ(zichtbaar(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(elementen.volgorde, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(elementen.el[1].beeld.pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(anim.HuidigBeeld(), 0);
+    EXPECT_EQ(anim.LaatsteBeeld(), 2);
+    EXPECT_TRUE(timer.aan());
+    EXPECT_FALSE(anim.laadtNu());
+}
+
+// The first frame's delay becomes the interval only as a signed 16-bit value; in every case the
+// timer is enabled at the end of the load.
+TEST_F(AnimGifTest, IntervalNaHetLadenVolgtDeEersteWachttijd) {
+    struct Geval {
+        const char* naam;
+        std::string bestand;
+        int verwachtInterval;
+        std::optional<std::int32_t> wachtElement0;
+    };
+    const std::vector<Geval> gevallen = {
+        {"wachttijd 0 zet de timer stil", maakGif({{.wacht = 0}}), 0, 0},
+        {"32760 ms past", maakGif({{.wacht = 3276}}), 32760, 32760},
+        {"32770 ms past niet", maakGif({{.wacht = 3277}}), 70, 32770},
+        // Without any frame marker the delay comes from the signature: (0x39 + 256 * 0x61) * 10.
+        {"bestand zonder marker", [] {
+             gifbouw::Gif g;
+             g.netscape = false;
+             g.frames = {{.besturing = false}};
+             return gifbouw::maak(g);
+         }(), 70, 248890},
+        {"geen beeld en nog nooit een wachttijd", "GIF", 70, std::nullopt},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Log log2;
+        NepElementen el(log2);
+        NepTimer t(log2);
+        NepOmgeving om(log2);
+        om.bestanden["a.gif"] = g.bestand;
+        t.interval_ = 70;
+        AnimGif a(el, t, om);
+        a.LaadAnimGif("a.gif");
+        EXPECT_TRUE(om.fouten.empty());
+        EXPECT_EQ(t.interval(), g.verwachtInterval);
+        EXPECT_TRUE(t.aan());
+        EXPECT_EQ(el.wachttijd(0), g.wachtElement0);
+    }
+}
+
+// The cycle: each tick reveals the next frame and takes its delay; after the last one all frames
+// but the first are hidden again. A delay of 0 stops the ticking; a delay beyond what the timer
+// takes becomes the longest interval; the frame step does not apply the 16-bit rule of the load.
+TEST_F(AnimGifTest, DeTimerToontDeBeeldenEenVoorEenEnBegintOpnieuw) {
+    struct Tik {
+        int huidig;
+        std::vector<bool> zichtbaar;
+        int interval;
+    };
+    struct Geval {
+        const char* naam;
+        std::vector<gifbouw::Frame> frames;
+        int intervalNaLaden;
+        std::vector<Tik> tikken;
+    };
+    const std::vector<Geval> gevallen = {
+        {"drie beelden", {{.wacht = 10}, {.wacht = 20}, {.wacht = 5}}, 100,
+         {{1, {true, true, false}, 200},
+          {2, {true, true, true}, 50},
+          {0, {true, false, false}, 100},
+          {1, {true, true, false}, 200}}},
+        {"een beeld", {{.wacht = 10}}, 100, {{0, {true}, 100}, {0, {true}, 100}}},
+        {"wachttijd 0", {{.wacht = 10}, {.wacht = 0}}, 100, {{1, {true, true}, 0}}},
+        {"lange wachttijden", {{.wacht = 4000}, {.wacht = 7000}}, 0,
+         {{1, {true, true}, 65535}, {0, {true, false}, 40000}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Log log2;
+        NepElementen el(log2);
+        NepTimer t(log2);
+        NepOmgeving om(log2);
+        om.bestanden["a.gif"] = maakGif(g.frames);
+        AnimGif a(el, t, om);
+        a.LaadAnimGif("a.gif");
+        ASSERT_EQ(el.aantal(), static_cast<int>(g.frames.size()));
+        EXPECT_EQ(t.interval(), g.intervalNaLaden);
+        for (std::size_t i = 0; i < g.tikken.size(); ++i) {
+            SCOPED_TRACE("tik " + std::to_string(i + 1));
+            a.Stap();
+            EXPECT_EQ(a.HuidigBeeld(), g.tikken[i].huidig);
+            std::vector<bool> z;
+            for (const auto& [k, e] : el.el) z.push_back(e.zichtbaar);
+            EXPECT_EQ(z, g.tikken[i].zichtbaar);
+            EXPECT_EQ(t.interval(), g.tikken[i].interval);
+        }
+    }
+}
+
+TEST_F(AnimGifTest, OpnieuwLadenLaatGeenElementenVanDeVorigeKeerAchter) {
+    laad("drie.gif");
+    const std::map<int, NepElement> eersteKeer = elementen.el;
+    anim.Stap();
+    anim.Stap();
+    ASSERT_EQ(anim.HuidigBeeld(), 2);
+
+    laad("twee.gif");
+    EXPECT_EQ(elementen.aantal(), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "weg 1"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "weg 2"), 1);
+    EXPECT_EQ(anim.HuidigBeeld(), 0);
+    EXPECT_EQ(anim.LaatsteBeeld(), 1);
+    EXPECT_EQ(zichtbaar(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(timer.interval(), 300);
+
+    // The same file again gives the same elements, and the cycle starts at frame 1.
+    laad("drie.gif");
+    ASSERT_EQ(elementen.aantal(), 3);
+    for (const auto& [k, e] : eersteKeer) {
+        SCOPED_TRACE("element " + std::to_string(k));
+        EXPECT_EQ(elementen.el[k].links, e.links);
+        EXPECT_EQ(elementen.el[k].boven, e.boven);
+        EXPECT_EQ(elementen.el[k].zichtbaar, e.zichtbaar);
+        EXPECT_EQ(elementen.el[k].wacht, e.wacht);
+        EXPECT_EQ(elementen.el[k].beeld, e.beeld);
+    }
+    EXPECT_EQ(anim.HuidigBeeld(), 0);
+}
+
+// A missing file (or no path) shows the message and changes nothing: the earlier animation runs on.
+TEST_F(AnimGifTest, OntbrekendBestandLaatDeLopendeAnimatieMetRust) {
+    for (const std::string pad : {"Beeld/weg.gif", ""}) {
+        SCOPED_TRACE("pad '" + pad + "'");
+        laad("drie.gif");
+        anim.Stap();
+        omgeving.fouten.clear();
+        laad(pad);
+        EXPECT_EQ(log, Log{"fout"});
+        ASSERT_EQ(omgeving.fouten.size(), 1u);
+        EXPECT_EQ(omgeving.fouten[0].first, "Bestand niet gevonden.");
+        EXPECT_EQ(omgeving.fouten[0].second, "OEPS ! EEN FOUT !");
+        EXPECT_TRUE(timer.aan());
+        EXPECT_EQ(timer.interval(), 200);
+        EXPECT_EQ(elementen.aantal(), 3);
+        EXPECT_EQ(anim.HuidigBeeld(), 1);
+        anim.Stap();
+        EXPECT_EQ(anim.HuidigBeeld(), 2);
+    }
+}
+
+// A failure part way ends the load at once: the message, the timer off, the elements made so far
+// stay, and the frame counters keep their old values.
+TEST_F(AnimGifTest, FoutHalverwegeLaatDeGemaakteElementenStaanEnDeTimerUit) {
+    struct Geval {
+        const char* naam;
+        std::string bestand;
+        int faalBijMaak;
+        bool onleesbaar;
+        int aantalNa;
+        QSize beeld0;  // the picture element 0 shows afterwards
+    };
+    const std::string tweeZonderSlot = [] {
+        gifbouw::Gif g;
+        g.frames = {{.breedte = 5, .hoogte = 5}, {.links = 1}};
+        g.trailer = false;
+        return gifbouw::maak(g);
+    }();
+    const std::vector<Geval> gevallen = {
+        {"bestand niet leesbaar", kTwee, -1, true, 1, QSize(4, 3)},
+        {"eerste beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5, .lzwGrootte = 13}, {}}), -1,
+         false, 1, QSize(4, 3)},
+        {"tweede beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5}, {.lzwGrootte = 13}, {}}), -1,
+         false, 2, QSize(5, 5)},
+        {"element 2 niet te maken", maakGif({{.breedte = 5, .hoogte = 5}, {}, {}}), 2, false, 2, QSize(5, 5)},
+        // A marker with only two bytes after it: the third frame's segment is too short.
+        {"derde segment te kort", tweeZonderSlot + gifbouw::bytes({0x21, 0xF9, 0x01, 0x02}), -1, false, 2,
+         QSize(5, 5)},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Log log2;
+        NepElementen el(log2);
+        NepTimer t(log2);
+        NepOmgeving om(log2);
+        om.bestanden["goed.gif"] = kDrie;
+        om.bestanden["slecht.gif"] = g.bestand;
+        if (g.onleesbaar) om.onleesbaar.insert("slecht.gif");
+        AnimGif a(el, t, om);
+        a.LaadAnimGif("goed.gif");
+        a.Stap();
+        el.faalBijMaak = g.faalBijMaak;
+
+        a.LaadAnimGif("slecht.gif");
+        EXPECT_EQ(om.fouten.size(), 1u);
+        EXPECT_FALSE(t.aan());
+        EXPECT_EQ(el.aantal(), g.aantalNa);
+        EXPECT_EQ(el.el[0].beeld.size(), g.beeld0);
+        EXPECT_EQ(a.HuidigBeeld(), 1);
+        EXPECT_EQ(a.LaatsteBeeld(), 2);
+        EXPECT_FALSE(a.laadtNu());
+    }
+}
+
+// A file that yields no frame is no failure: element 0 keeps its picture and its delay, the other
+// elements are gone, and the timer runs again at element 0's delay.
+TEST_F(AnimGifTest, BestandZonderBeeldHoudtElement0EnZetDeTimerAan) {
+    const std::vector<std::pair<const char*, std::string>> gevallen = {
+        {"drie bytes", "GIF"},
+        {"een byte na de enige marker", gifbouw::kop(20, 10, true) + gifbouw::kMarker + "x"},
+    };
+    for (const auto& [naam, bestand] : gevallen) {
+        SCOPED_TRACE(naam);
+        omgeving.bestanden["leeg.gif"] = bestand;
+        laad("drie.gif");
+        anim.Stap();
+        laad("leeg.gif");
+        EXPECT_TRUE(omgeving.fouten.empty());
+        EXPECT_EQ(elementen.aantal(), 1);
+        EXPECT_EQ(elementen.el[0].beeld.size(), QSize(4, 3));
+        EXPECT_EQ(timer.interval(), 100);
+        EXPECT_TRUE(timer.aan());
+        EXPECT_EQ(anim.HuidigBeeld(), 0);
+        EXPECT_EQ(anim.LaatsteBeeld(), 0);
+    }
+}
+
+// A reset that arrives through the events processed between frames (or while the message box is
+// open) waits until the running load has ended; then the latest requested file is loaded once.
+TEST_F(AnimGifTest, ResetTijdensHetLadenWachtTotHetLadenKlaarIs) {
+    struct Geval {
+        const char* naam;
+        std::string eerste;
+        std::vector<std::string> verzoeken;  // one reset per event processing, from the first on
+        bool bijFout;
+        int aantalNa;
+    };
+    const std::vector<Geval> gevallen = {
+        {"een reset", "drie.gif", {"twee.gif"}, false, 2},
+        {"twee resets: de laatste telt", "drie.gif", {"een.gif", "twee.gif"}, false, 2},
+        {"reset tijdens de foutmelding", "weg.gif", {"drie.gif"}, true, 3},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Log log2;
+        NepElementen el(log2);
+        NepTimer t(log2);
+        NepOmgeving om(log2);
+        om.bestanden = {{"drie.gif", kDrie}, {"twee.gif", kTwee}, {"een.gif", maakGif({{}})}};
+        AnimGif a(el, t, om);
+        std::size_t volgende = 0;
+        auto verzoek = [&] {
+            if (volgende < g.verzoeken.size()) {
+                a.LaadAnimGif(g.verzoeken[volgende++]);
+                a.Stap();  // a tick in the same events: ignored while loading
+            }
+        };
+        if (g.bijFout)
+            om.bijFout = verzoek;
+        else
+            om.bijVerwerken = [&](int) { verzoek(); };
+
+        a.LaadAnimGif(g.eerste);
+        EXPECT_EQ(volgende, g.verzoeken.size());
+        // Loads never interleave: each one that gets going switches the timer off and, at its end,
+        // on again, strictly in turn; and no frame step ran meanwhile.
+        Log timerLog;
+        for (const std::string& r : log2)
+            if (r == "timer uit" || r == "timer aan") timerLog.push_back(r);
+        const Log tweeKeer = g.bijFout ? Log{"timer uit", "timer aan"}
+                                       : Log{"timer uit", "timer aan", "timer uit", "timer aan"};
+        EXPECT_EQ(timerLog, tweeKeer);
+        EXPECT_EQ(std::count_if(log2.begin(), log2.end(), [](const std::string& r) { return r.rfind("toon", 0) == 0; }),
+                  0);
+        EXPECT_EQ(el.aantal(), g.aantalNa);
+        EXPECT_TRUE(t.aan());
+        EXPECT_FALSE(a.laadtNu());
+        EXPECT_EQ(a.LaatsteBeeld(), g.aantalNa - 1);
+    }
+}
+
+} // namespace
+} // namespace tuinzin
