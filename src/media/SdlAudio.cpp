@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#if defined(__unix__)
+#include <dlfcn.h>
+#endif
 #include <string>
 #include <system_error>
 
@@ -26,6 +29,24 @@ void ZetSoundFont() {
     }
 }
 
+// FluidSynth, which the mixer uses for MIDI, writes its complaints about a broken tune to the
+// terminal. Music problems are reported nowhere, so its log is switched off. The library comes in
+// with the mixer; it is looked up rather than linked, and left alone when it is not there.
+void ZwijgFluidSynth() {
+#if defined(__unix__)
+    using LogFunctie = void (*)(int, const char*, void*);
+    using ZetLogFunctie = LogFunctie (*)(int, LogFunctie, void*);
+    void* symbool = dlsym(RTLD_DEFAULT, "fluid_set_log_function");
+    if (symbool == nullptr) {
+        return;
+    }
+    const auto zet = reinterpret_cast<ZetLogFunctie>(symbool);
+    for (int niveau = 0; niveau <= 4; ++niveau) {  // panic, error, warning, info, debug
+        zet(niveau, nullptr, nullptr);
+    }
+#endif
+}
+
 bool Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
@@ -35,6 +56,7 @@ bool Open() {
         return false;
     }
     ZetSoundFont();
+    ZwijgFluidSynth();
     return true;
 }
 

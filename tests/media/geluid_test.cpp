@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -190,7 +192,10 @@ std::vector<WaveGeval> WaveGevallen() {
 
 class MisvormdeWave : public testing::TestWithParam<WaveGeval> {
 protected:
-    static void SetUpTestSuite() { AudioKlaar(); }  // opening the device is not part of any timing
+    static void SetUpTestSuite() {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // a silent device that plays in real time
+        AudioKlaar();                             // opening it is not part of any timing
+    }
 };
 
 TEST_P(MisvormdeWave, WordtGeweigerdOfHersteldTotWatErIs) {

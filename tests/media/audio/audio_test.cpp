@@ -1,0 +1,348 @@
+// Sound effects and music through the real mixer. SDL's disk driver writes everything the device
+// would play to a file, in real time; the tests read back what was written while they played.
+
+#include "media/Geluid.h"
+#include "media/Muziek.h"
+#include "media/SdlAudio.h"
+
+#include "../../core/TijdelijkeMap.h"
+#include "../TestGeluid.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace tuinzin {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Klok = std::chrono::steady_clock;
+
+// What the device played: 16-bit stereo frames at 44100 Hz.
+struct Opname {
+    std::vector<std::int16_t> samples;  // interleaved left, right
+
+    static double Ms(std::size_t frames) { return frames * 1000.0 / kAudioFrequentie; }
+    std::size_t Frames() const { return samples.size() / 2; }
+
+    // First and last frame louder than `drempel`, in ms from the start; -1 when there is none.
+    std::pair<double, double> Hoorbaar(int drempel = 0) const {
+        std::size_t eerste = SIZE_MAX, laatste = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            if (std::abs(static_cast<int>(samples[i])) > drempel) {
+                eerste = std::min(eerste, i / 2);
+                laatste = i / 2;
+            }
+        }
+        if (eerste == SIZE_MAX) {
+            return {-1, -1};
+        }
+        return {Ms(eerste), Ms(laatste + 1)};
+    }
+    double HoorbaarMs(int drempel = 0) const {
+        const auto [a, b] = Hoorbaar(drempel);
+        return a < 0 ? 0 : b - a;
+    }
+    int Piek() const {
+        int piek = 0;
+        for (const auto s : samples) {
+            piek = std::max(piek, std::abs(static_cast<int>(s)));
+        }
+        return piek;
+    }
+    // Root mean square between two moments (ms from the start).
+    double Rms(double vanMs, double totMs) const {
+        const auto van = std::min(Frames(), static_cast<std::size_t>(vanMs * kAudioFrequentie / 1000));
+        const auto tot = std::min(Frames(), static_cast<std::size_t>(totMs * kAudioFrequentie / 1000));
+        double som = 0;
+        for (std::size_t i = 2 * van; i < 2 * tot; ++i) {
+            som += static_cast<double>(samples[i]) * samples[i];
+        }
+        return tot > van ? std::sqrt(som / (2.0 * (tot - van))) : 0.0;
+    }
+};
+
+// The device writes to a file of this process; it is opened by the first test that plays and
+// closed when all tests have run.
+fs::path* uitvoer = nullptr;
+
+class Omgeving : public testing::Environment {
+public:
+    void SetUp() override {
+        uitvoer = new fs::path(fs::temp_directory_path() / ("tuinzin-audio-" + std::to_string(::getpid()) + ".raw"));
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", uitvoer->c_str(), 1);
+    }
+    void TearDown() override {
+        SluitAudio();
+        std::error_code fout;
+        fs::remove(*uitvoer, fout);
+        delete uitvoer;
+        uitvoer = nullptr;
+    }
+};
+
+[[maybe_unused]] testing::Environment* const omgeving = testing::AddGlobalTestEnvironment(new Omgeving);
+
+class Audio : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AudioKlaar());
+        int frequentie = 0, kanalen = 0;
+        Uint16 formaat = 0;
+        ASSERT_NE(Mix_QuerySpec(&frequentie, &formaat, &kanalen), 0);
+        ASSERT_EQ(frequentie, kAudioFrequentie);
+        ASSERT_EQ(formaat, AUDIO_S16LSB);
+        ASSERT_EQ(kanalen, 2);
+    }
+
+    // The place in the output that is being written now.
+    static std::uintmax_t Stand() {
+        std::error_code fout;
+        const auto n = fs::file_size(*uitvoer, fout);
+        return fout ? 0 : n - n % 4;
+    }
+
+    // Everything written since `stand`.
+    static Opname Sinds(std::uintmax_t stand) {
+        std::ifstream in(*uitvoer, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(stand));
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        Opname o;
+        o.samples.resize(bytes.size() / 2);
+        std::memcpy(o.samples.data(), bytes.data(), o.samples.size() * 2);
+        o.samples.resize(o.samples.size() - o.samples.size() % 2);
+        return o;
+    }
+
+    // Lets the device go on for a while, and returns what it wrote meanwhile.
+    static Opname Luister(std::chrono::milliseconds duur) {
+        const auto stand = Stand();
+        SDL_Delay(static_cast<Uint32>(duur.count()));
+        return Sinds(stand);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Sound effects
+
+TEST_F(Audio, EenGeluidKlinktZoLangAlsHetDuurtEnSpeelDanPasTerug) {
+    for (const char* naam : {"goed.wav", "fout.wav"}) {
+        SCOPED_TRACE(naam);
+        const auto data = LeesGeluid(TUINZIN_ASSETS, naam);
+        const auto wave = CheckWave(data);
+        ASSERT_TRUE(wave.has_value());
+        const double lengte = static_cast<double>(wave->duur().count());
+
+        SdlGeluidSpeler speler;
+        const auto stand = Stand();
+        const auto begin = Klok::now();
+        speler.speel(data);
+        const auto duur = Klok::now() - begin;
+        EXPECT_GE(duur, wave->duur());
+        EXPECT_LE(duur, wave->duur() + 700ms);
+
+        SDL_Delay(150);  // the writer runs a buffer or two behind
+        const auto opname = Sinds(stand);
+        EXPECT_GT(opname.Piek(), 1000);
+        EXPECT_GE(opname.HoorbaarMs(), 0.8 * lengte);
+        EXPECT_LE(opname.HoorbaarMs(), lengte + 30);
+    }
+}
+
+TEST_F(Audio, EenAfgebrokenGeluidKlinktAlleenZoLangAlsErIs) {
+    // 300 ms of tone under a header that promises 3 s.
+    auto data = test::ToonWave(300);
+    const std::uint32_t belofte = 3 * 22050 * 2;
+    for (int i = 0; i < 4; ++i) {
+        data[40 + i] = static_cast<char>((belofte >> (8 * i)) & 0xFF);
+    }
+    ASSERT_EQ(data.substr(36, 4), "data");
+
+    SdlGeluidSpeler speler;
+    const auto stand = Stand();
+    const auto begin = Klok::now();
+    speler.speel(data);
+    const auto duur = Klok::now() - begin;
+    EXPECT_GE(duur, 300ms);
+    EXPECT_LE(duur, 1000ms);
+
+    SDL_Delay(150);
+    const auto opname = Sinds(stand);
+    EXPECT_NEAR(opname.HoorbaarMs(), 300, 30);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Music
+
+class AudioMuziek : public Audio {
+protected:
+    void SetUp() override {
+        Audio::SetUp();
+        map.schrijf("Geluid/cooleys.mid", test::Midi({60, 64, 67, 72, 67, 64}, 150));
+        map.schrijf("Geluid/highreel.mid", test::Midi({72, 74, 76, 77, 79, 81}, 150));
+    }
+
+    test::TijdelijkeMap map;
+    SdlMuziekSpeler speler;
+    Muziek muziek{speler, [this] { return map.pad(); }};
+};
+
+TEST_F(AudioMuziek, HetStartdeuntjeKlinktNaDeStartreeksEnDeSchakelaarZetHetUit) {
+    muziek.StartMuziek();
+    muziek.MuziekAanUit();
+    muziek.MuziekAanUit();
+    EXPECT_EQ(speler.speelStatus(), kSpeelt);
+    EXPECT_GT(Luister(500ms).Piek(), 500);
+
+    muziek.MuziekAanUit();
+    EXPECT_EQ(speler.speelStatus(), kGestopt);
+    SDL_Delay(100);  // what was mixed before the stop is still on its way
+    EXPECT_EQ(Luister(300ms).Piek(), 0);
+
+    muziek.MuziekAanUit();
+    EXPECT_EQ(speler.speelStatus(), kSpeelt);
+    EXPECT_GT(Luister(400ms).Piek(), 500);
+    speler.stop();
+}
+
+TEST_F(AudioMuziek, EenGekozenDeuntjeKlinktEnStopKanHetAltijdStillen) {
+    muziek.StartMuziek();
+    muziek.SpeelKeuze("3");
+    EXPECT_EQ(speler.speelStatus(), kSpeelt);
+    EXPECT_GT(Luister(400ms).Piek(), 500);
+    speler.stop();
+    EXPECT_EQ(speler.speelStatus(), kGestopt);
+    SDL_Delay(100);
+    EXPECT_EQ(Luister(300ms).Piek(), 0);
+}
+
+TEST_F(AudioMuziek, EenDeuntjeDatVanzelfEindigtTeltAlsGestopt) {
+    map.schrijf("Geluid/wilucome.mid", test::Midi({60}, 100));
+    speler.zetBestand((map.pad() / "Geluid" / "wilucome.mid").string());
+    speler.speel();  // once: the repetitions were never set
+    ASSERT_EQ(speler.speelStatus(), kSpeelt);
+    const auto einde = Klok::now() + 10s;
+    while (speler.speelStatus() == kSpeelt && Klok::now() < einde) {
+        SDL_Delay(20);
+    }
+    EXPECT_EQ(speler.speelStatus(), kGestopt);
+    // The switch then plays it again.
+    muziek.MuziekAanUit();
+    EXPECT_EQ(speler.speelStatus(), kSpeelt);
+    speler.stop();
+}
+
+TEST_F(AudioMuziek, HerhalingenLatenEenDeuntjeVakerAchterElkaarKlinken) {
+    // Six notes of 150 ms: one round lasts 0.9 s. Between 1.2 and 1.6 s a single round has
+    // ended and its last note has faded, while the second of three rounds is in full swing.
+    const auto meet = [this](int herhalingen) {
+        speler.zetBestand((map.pad() / "Geluid" / "cooleys.mid").string());
+        speler.zetHerhalingen(herhalingen);
+        speler.speel();  // loading the tune takes a while: the clock starts when it plays
+        const auto stand = Stand();
+        SDL_Delay(1700);
+        speler.stop();
+        const auto opname = Sinds(stand);
+        return opname.Rms(1200, 1600);
+    };
+    const double eenmaal = meet(1);
+    const double driemaal = meet(3);
+    EXPECT_GT(driemaal, 10 * eenmaal) << eenmaal << " " << driemaal;
+}
+
+TEST_F(AudioMuziek, EenOntbrekendOfKapotDeuntjeSpeeltNiets) {
+    map.schrijf("Geluid/ballet.mid", "MThd" + std::string(200, '\x7F'));
+    map.schrijf("Geluid/duits.mid", "Dit is geen muziek.");
+    map.schrijf("Geluid/furelise2.mid", "");
+    for (const char* keuze : {"7", "2", "5", "4"}) {  // pipeswed.mid does not exist
+        SCOPED_TRACE(keuze);
+        muziek.StartMuziek();
+        muziek.SpeelKeuze(keuze);
+        SDL_Delay(200);
+        EXPECT_EQ(speler.speelStatus(), kGestopt);
+        SDL_Delay(100);
+        EXPECT_EQ(Luister(300ms).Piek(), 0);
+        // The switch tries again, and still plays nothing.
+        muziek.MuziekAanUit();
+        SDL_Delay(200);
+        EXPECT_EQ(speler.speelStatus(), kGestopt);
+    }
+}
+
+TEST_F(AudioMuziek, DeDeuntjesVanHetProgrammaKlinken) {
+    int gevonden = 0;
+    for (const auto naam : kDeuntjes) {
+        const auto pad = fs::path(TUINZIN_ASSETS) / "Geluid" / naam;
+        if (!fs::exists(pad)) {
+            continue;
+        }
+        SCOPED_TRACE(pad.string());
+        ++gevonden;
+        speler.zetBestand(pad.string());
+        speler.speel();
+        EXPECT_EQ(speler.speelStatus(), kSpeelt);
+        EXPECT_GT(Luister(700ms).Piek(), 500);
+        speler.stop();
+    }
+    if (gevonden == 0) {
+        GTEST_SKIP() << "no tunes in the assets yet";
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Without an audio device
+
+// Runs in a process of its own; returns 0 when all went as it should.
+int ProefZonderApparaat() {
+    ::setenv("SDL_AUDIODRIVER", "bestaat-niet", 1);
+    test::TijdelijkeMap map;
+    map.schrijf("Geluid/cooleys.mid", test::Midi({60, 64, 67}, 150));
+    map.schrijf("Geluid/pipeswed.mid", test::Midi({60, 64, 67}, 150));
+    SdlMuziekSpeler speler;
+    Muziek muziek{speler, [&] { return map.pad(); }};
+    // Setting up a player and reading its state opens nothing.
+    speler.zetBestand((map.pad() / "Geluid" / "cooleys.mid").string());
+    speler.zetHerhalingen(20);
+    speler.stop();
+    if (speler.speelStatus() != kGestopt || SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+        return 10;
+    }
+    SdlGeluidSpeler geluid;
+    const auto begin = Klok::now();
+    geluid.speel(test::ToonWave(500));
+    if (Klok::now() - begin > 200ms) {
+        return 11;
+    }
+    muziek.StartMuziek();
+    muziek.MuziekAanUit();
+    muziek.MuziekAanUit();
+    muziek.SpeelKeuze("7");
+    if (speler.speelStatus() != kGestopt || AudioKlaar() || AudioIsOpen()) {
+        return 12;
+    }
+    SluitAudio();
+    return 0;
+}
+
+TEST(GeenAudioApparaat, AllesBlijftStilZonderFoutOfWachten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, with no device opened yet
+    EXPECT_EXIT(std::exit(ProefZonderApparaat()), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace tuinzin
