@@ -1,0 +1,121 @@
+// Tests of the WAV writer and reader, and of the committed sound effects.
+//
+//   geluid_test <folder with goed.wav and fout.wav>
+#include "Synth.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+int passed = 0;
+int failed = 0;
+
+void expect(bool ok, const std::string& what) {
+    if (ok) {
+        ++passed;
+    } else {
+        ++failed;
+        std::fprintf(stderr, "FAILED: %s\n", what.c_str());
+    }
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+void put32(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+geluid::Pcm tone(std::uint32_t rate, std::uint16_t channels) {
+    geluid::Pcm p;
+    p.sampleRate = rate;
+    p.channels = channels;
+    for (int i = 0; i < 100 * channels; ++i) p.samples.push_back(static_cast<std::int16_t>((i * 977) % 65536 - 32768));
+    return p;
+}
+
+void roundTrips() {
+    for (std::uint32_t rate : {44100u, 22050u}) {
+        for (std::uint16_t channels : {std::uint16_t{1}, std::uint16_t{2}}) {
+            const geluid::Pcm in = tone(rate, channels);
+            const Bytes bytes = geluid::encodeWav(in);
+            geluid::Pcm out;
+            std::string error;
+            const std::string name = std::to_string(rate) + " Hz x" + std::to_string(channels);
+            expect(bytes.size() == 44 + in.samples.size() * 2, name + ": canonical 44-byte header");
+            expect(geluid::decodeWav(bytes, out, error), name + ": reads back (" + error + ")");
+            expect(out.samples == in.samples && out.sampleRate == rate && out.channels == channels,
+                   name + ": same samples and format");
+        }
+    }
+}
+
+// Every layout the program's player must never be handed.
+void rejectsBadLayouts() {
+    const Bytes good = geluid::encodeWav(tone(44100, 1));
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> spoil;
+    };
+    const Case cases[] = {
+        {"RIFF size off by one", [](Bytes& b) { put32(b, 4, static_cast<std::uint32_t>(b.size() - 7)); }},
+        {"chunk after the data",
+         [](Bytes& b) {
+             for (char c : std::string("LIST\4\0\0\0abcd")) b.push_back(static_cast<std::uint8_t>(c));
+             put32(b, 4, static_cast<std::uint32_t>(b.size() - 8));
+         }},
+        {"18-byte fmt chunk", [](Bytes& b) { put32(b, 16, 18); }},
+        {"8-bit samples", [](Bytes& b) { b[34] = 8; }},
+        {"three channels", [](Bytes& b) { b[22] = 3; }},
+        {"48 kHz", [](Bytes& b) { put32(b, 24, 48000); }},
+        {"byte rate wrong", [](Bytes& b) { put32(b, 28, 44100); }},
+        {"truncated data", [](Bytes& b) { b.pop_back(); put32(b, 4, static_cast<std::uint32_t>(b.size() - 8)); }},
+        {"not WAVE", [](Bytes& b) { b[8] = 'A'; }},
+        {"header only half", [](Bytes& b) { b.resize(30); }},
+    };
+    for (const Case& c : cases) {
+        Bytes b = good;
+        c.spoil(b);
+        geluid::Pcm out;
+        std::string error;
+        expect(!geluid::decodeWav(b, out, error), std::string("rejects: ") + c.name);
+    }
+}
+
+// The committed files are what the synthesiser makes (within one step of rounding) and pass
+// the checks for a sound effect.
+void committedEffects(const std::string& dir) {
+    const std::pair<const char*, geluid::Pcm> effects[] = {{"goed.wav", geluid::goed()}, {"fout.wav", geluid::fout()}};
+    for (const auto& [name, made] : effects) {
+        std::ifstream f(dir + "/" + name, std::ios::binary);
+        const Bytes bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        geluid::Pcm pcm;
+        std::string error;
+        expect(geluid::decodeWav(bytes, pcm, error), std::string(name) + ": reads (" + error + ")");
+        double peak = 0, rms = 0;
+        expect(geluid::checkEffect(pcm, peak, rms).empty(), std::string(name) + ": short, -3 dBFS peak, no clicks");
+        bool same = pcm.samples.size() == made.samples.size();
+        for (std::size_t i = 0; same && i < pcm.samples.size(); ++i)
+            same = std::abs(pcm.samples[i] - made.samples[i]) <= 1;
+        expect(same, std::string(name) + ": matches the generator (run the geluid_assets target)");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: geluid_test <assets/Geluid>\n");
+        return 2;
+    }
+    roundTrips();
+    rejectsBadLayouts();
+    committedEffects(argv[1]);
+    std::printf("geluid_test: %d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}

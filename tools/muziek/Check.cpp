@@ -1,0 +1,62 @@
+#include "Check.h"
+
+#include <algorithm>
+
+namespace muziek {
+
+std::vector<std::string> checkTune(const Song& song, const Bytes& file, SmfInfo& info) {
+    std::vector<std::string> problems;
+    std::string error;
+    if (!readSmf(file, info, error)) return {"does not parse: " + error};
+
+    std::size_t hits = 0;
+    std::size_t drumHits = 0;
+    for (const Voice& v : song.voices) {
+        hits += v.hits.size();
+        if (v.channel == 9) drumHits += v.hits.size();
+        for (const Hit& h : v.hits)
+            if (h.velocity > 110) problems.push_back(v.name + ": velocity " + std::to_string(h.velocity) + " is too loud");
+        // Nothing harsh: no distorted guitars, synth leads, synth effects or sound effects.
+        const int p = v.program;
+        if (v.channel != 9 && ((p >= 29 && p <= 31) || (p >= 80 && p <= 87) || (p >= 96 && p <= 103) || p >= 119))
+            problems.push_back(v.name + ": harsh instrument " + std::to_string(p));
+    }
+    if (info.tracks != static_cast<int>(song.voices.size()) + 1)
+        problems.push_back("has " + std::to_string(info.tracks) + " tracks");
+    if (info.ticksPerQuarter != kPpq) problems.push_back("unexpected division");
+    if (static_cast<std::size_t>(info.notes) != hits || static_cast<std::size_t>(info.percussionNotes) != drumHits)
+        problems.push_back("note count differs from the song");
+    if (info.timeSignatures < 1 || info.tempoChanges < 1) problems.push_back("lacks a tempo or time signature");
+    if (info.seconds < 60 || info.seconds > 120)
+        problems.push_back("lasts " + std::to_string(info.seconds) + " s, not 60-120 s");
+    for (const auto& [tick, bpm] : song.tempos)
+        if (bpm > 180) problems.push_back("tempo " + std::to_string(bpm) + " is frantic");
+    return problems;
+}
+
+std::vector<std::string> semitoneClashes(const Song& song, std::uint32_t minOverlap) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < song.voices.size(); ++i) {
+        for (std::size_t j = i; j < song.voices.size(); ++j) {
+            const Voice& a = song.voices[i];
+            const Voice& b = song.voices[j];
+            if (a.channel == 9 || b.channel == 9) continue;
+            for (const Hit& x : a.hits) {
+                for (const Hit& y : b.hits) {
+                    const std::uint32_t from = std::max(x.start, y.start);
+                    const std::uint32_t to = std::min(x.start + x.length, y.start + y.length);
+                    if (to <= from || to - from < minOverlap) continue;
+                    const int d = ((x.key - y.key) % 12 + 12) % 12;
+                    if (d != 1 && d != 11) continue;
+                    const std::uint32_t bar = from / song.meter.barTicks() + 1;
+                    found.push_back("bar " + std::to_string(bar) + " +" + std::to_string(from % song.meter.barTicks()) +
+                                    ": " + a.name + " " + std::to_string(x.key) + " / " + b.name + " " +
+                                    std::to_string(y.key) + " for " + std::to_string(to - from) + " ticks");
+                }
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace muziek

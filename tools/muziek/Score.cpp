@@ -1,0 +1,648 @@
+#include "Score.h"
+
+#include "Midi.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <stdexcept>
+
+namespace muziek {
+namespace {
+
+constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
+constexpr int kNatural[7] = {0, 2, 4, 5, 7, 9, 11};  // C D E F G A B
+const char* const kPcNames[12] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+
+int mod12(int v) { return ((v % 12) + 12) % 12; }
+
+int letterIndex(char c) {
+    static const std::string letters = "CDEFGAB";
+    const auto at = letters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+
+std::string noteName(int key) { return kPcNames[mod12(key)] + std::to_string(key / 12 - 1); }
+
+}  // namespace
+
+Key parseKey(const std::string& name) {
+    Key k;
+    k.name = name;
+    if (name.empty() || letterIndex(name[0]) < 0) fail("bad key " + name);
+    int tonic = kNatural[letterIndex(name[0])];
+    std::size_t i = 1;
+    if (i < name.size() && name[i] == '#') tonic += 1, ++i;
+    else if (i < name.size() && name[i] == 'b') tonic -= 1, ++i;
+    const std::string mode = name.substr(i);
+    int degree;  // which degree of its parent major scale the tonic is
+    if (mode.empty() || mode == "maj") degree = 0;
+    else if (mode == "dor") degree = 1;
+    else if (mode == "mix") degree = 4;
+    else if (mode == "m" || mode == "min") degree = 5;
+    else fail("unknown mode in key " + name);
+    k.tonic = mod12(tonic);
+    k.minor = degree == 5;
+    const int parent = mod12(tonic - kMajor[degree]);
+    int sharps = mod12(parent * 7);
+    if (sharps > 6) sharps -= 12;
+    k.sharps = sharps;
+    static const int sharpOrder[7] = {3, 0, 4, 1, 5, 2, 6};  // F C G D A E B
+    static const int flatOrder[7] = {6, 2, 5, 1, 4, 0, 3};   // B E A D G C F
+    for (int s = 0; s < std::abs(sharps); ++s)
+        k.alter[sharps > 0 ? sharpOrder[s] : flatOrder[s]] = sharps > 0 ? 1 : -1;
+    for (int d = 0; d < 7; ++d) k.scale[d] = mod12(parent + kMajor[(degree + d) % 7]);
+    return k;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Melody
+
+namespace {
+
+struct Token {
+    std::vector<int> keys;  // empty: a rest
+    long num = 1;           // duration in units: num / den
+    long den = 1;
+    bool tie = false;
+    int bar = 0;
+};
+
+long readNumber(const std::string& s, std::size_t& i) {
+    long v = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) v = v * 10 + (s[i++] - '0');
+    return v;
+}
+
+void readDuration(const std::string& s, std::size_t& i, long& num, long& den) {
+    num = 1;
+    den = 1;
+    if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) num = readNumber(s, i);
+    while (i < s.size() && s[i] == '/') {
+        ++i;
+        if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) den *= readNumber(s, i);
+        else den *= 2;
+    }
+    if (num == 0 || den == 0) fail("zero duration");
+}
+
+}  // namespace
+
+Phrase parseMelody(const std::string& s, Meter meter, const Key& key, int unitDen, const std::string& where) {
+    std::vector<Token> tokens;
+    int bar = 0;
+    bool barHasContent = false;
+    std::map<std::pair<int, int>, int> barAccidentals;  // (letter, octave) -> alteration
+    int tripletLeft = 0;
+    long tripletNum = 1, tripletDen = 1;
+    bool halveNext = false, lengthenNext = false;
+
+    auto pitch = [&](std::size_t& i) -> int {
+        int accidental = 0;
+        bool explicitAccidental = false;
+        while (i < s.size() && (s[i] == '^' || s[i] == '_' || s[i] == '=')) {
+            explicitAccidental = true;
+            accidental += s[i] == '^' ? 1 : s[i] == '_' ? -1 : 0;
+            ++i;
+        }
+        if (i >= s.size() || letterIndex(s[i]) < 0) fail(where + ": note letter expected at " + std::to_string(i));
+        const char c = s[i++];
+        const int letter = letterIndex(c);
+        int octave = std::isupper(static_cast<unsigned char>(c)) ? 4 : 5;
+        while (i < s.size() && (s[i] == ',' || s[i] == '\'')) octave += s[i++] == ',' ? -1 : 1;
+        const auto id = std::make_pair(letter, octave);
+        if (explicitAccidental) barAccidentals[id] = accidental;
+        const auto found = barAccidentals.find(id);
+        const int alter = found != barAccidentals.end() ? found->second : key.alter[letter];
+        return (octave + 1) * 12 + kNatural[letter] + alter;
+    };
+
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c)) || c == ':' || c == ']') {
+            ++i;
+        } else if (c == '|' || (c == '[' && i + 1 < s.size() && s[i + 1] == '|')) {
+            ++i;
+            if (barHasContent) {
+                ++bar;
+                barHasContent = false;
+                barAccidentals.clear();
+            }
+        } else if (c == '(') {
+            ++i;
+            const long n = readNumber(s, i);
+            if (n != 3) fail(where + ": only (3 triplets are supported");
+            tripletLeft = 3;
+            tripletNum = 2;
+            tripletDen = 3;
+        } else if (c == '>' || c == '<') {
+            if (tokens.empty()) fail(where + ": broken rhythm without a first note");
+            Token& prev = tokens.back();
+            prev.num *= c == '>' ? 3 : 1;
+            prev.den *= 2;
+            (c == '>' ? halveNext : lengthenNext) = true;
+            ++i;
+        } else if (c == '-') {
+            if (tokens.empty() || tokens.back().keys.empty()) fail(where + ": tie without a note");
+            tokens.back().tie = true;
+            ++i;
+        } else {
+            Token t;
+            t.bar = bar;
+            if (c == 'z') {
+                ++i;
+            } else if (c == '[') {
+                ++i;
+                while (i < s.size() && s[i] != ']') t.keys.push_back(pitch(i));
+                if (i >= s.size()) fail(where + ": unclosed chord");
+                ++i;
+                if (t.keys.empty()) fail(where + ": empty chord");
+            } else {
+                t.keys.push_back(pitch(i));
+            }
+            readDuration(s, i, t.num, t.den);
+            if (tripletLeft > 0) {
+                t.num *= tripletNum;
+                t.den *= tripletDen;
+                --tripletLeft;
+            }
+            if (halveNext) t.den *= 2, halveNext = false;
+            if (lengthenNext) t.num *= 3, t.den *= 2, lengthenNext = false;
+            tokens.push_back(t);
+            barHasContent = true;
+        }
+    }
+    if (barHasContent) ++bar;
+
+    const long unit = kPpq * 4 / unitDen;
+    Phrase p;
+    p.bars = bar;
+    std::vector<long> barLength(static_cast<std::size_t>(bar), 0);
+    std::uint32_t now = 0;
+    std::map<int, std::size_t> tiedFrom;  // key -> index of the note a tie continues
+    for (const Token& t : tokens) {
+        if ((unit * t.num) % t.den != 0) fail(where + ": duration does not fit the tick grid");
+        const auto len = static_cast<std::uint32_t>(unit * t.num / t.den);
+        barLength[static_cast<std::size_t>(t.bar)] += len;
+        for (const auto& [k, index] : tiedFrom)
+            if (std::find(t.keys.begin(), t.keys.end(), k) == t.keys.end())
+                fail(where + " bar " + std::to_string(t.bar + 1) + ": tie to a different note");
+        std::map<int, std::size_t> nextTied;
+        for (int k : t.keys) {
+            const auto tied = tiedFrom.find(k);
+            std::size_t index;
+            if (tied != tiedFrom.end()) {
+                index = tied->second;
+                p.notes[index].length += len;
+            } else {
+                index = p.notes.size();
+                p.notes.push_back({now, len, k});
+            }
+            if (t.tie) nextTied[k] = index;
+        }
+        tiedFrom = std::move(nextTied);
+        now += len;
+    }
+    if (!tiedFrom.empty()) fail(where + ": tie at the end");
+    for (std::size_t b = 0; b < barLength.size(); ++b) {
+        if (barLength[b] != static_cast<long>(meter.barTicks())) {
+            fail(where + " bar " + std::to_string(b + 1) + ": " + std::to_string(barLength[b]) + " ticks, a " +
+                 std::to_string(meter.num) + "/" + std::to_string(meter.den) + " bar is " +
+                 std::to_string(meter.barTicks()));
+        }
+    }
+    p.length = now;
+    std::sort(p.notes.begin(), p.notes.end(),
+              [](const Note& a, const Note& b) { return a.start != b.start ? a.start < b.start : a.key < b.key; });
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chords
+
+bool Chord::hasTone(int key) const {
+    const int rel = mod12(key - root);
+    return std::find(intervals.begin(), intervals.end(), rel) != intervals.end() || mod12(key) == bass;
+}
+
+namespace {
+
+Chord parseChordSymbol(const std::string& sym, const std::string& where) {
+    static const std::map<std::string, std::vector<int>> qualities = {
+        {"", {0, 4, 7}},        {"m", {0, 3, 7}},     {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}}, {"6", {0, 4, 7, 9}},  {"m6", {0, 3, 7, 9}},
+        {"sus4", {0, 5, 7}},    {"dim7", {0, 3, 6, 9}}};
+    auto readRoot = [&](std::size_t& i) {
+        if (i >= sym.size() || letterIndex(sym[i]) < 0 || !std::isupper(static_cast<unsigned char>(sym[i])))
+            fail(where + ": bad chord " + sym);
+        int pc = kNatural[letterIndex(sym[i++])];
+        if (i < sym.size() && sym[i] == '#') pc += 1, ++i;
+        else if (i < sym.size() && sym[i] == 'b') pc -= 1, ++i;
+        return mod12(pc);
+    };
+    Chord c;
+    c.name = sym;
+    std::size_t i = 0;
+    c.root = readRoot(i);
+    const std::size_t slash = sym.find('/', i);
+    const std::string quality = sym.substr(i, slash == std::string::npos ? std::string::npos : slash - i);
+    const auto q = qualities.find(quality);
+    if (q == qualities.end()) fail(where + ": unknown chord quality in " + sym);
+    c.intervals = q->second;
+    c.bass = c.root;
+    if (slash != std::string::npos) {
+        std::size_t j = slash + 1;
+        c.bass = readRoot(j);
+        if (j != sym.size()) fail(where + ": bad chord " + sym);
+    }
+    return c;
+}
+
+}  // namespace
+
+std::vector<Chord> parseChords(const std::string& text, Meter meter, int bars, const std::string& where) {
+    std::vector<Chord> chords;
+    int bar = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t to = text.find('|', from);
+        if (to == std::string::npos) to = text.size();
+        std::vector<std::string> symbols;
+        std::size_t i = from;
+        while (i < to) {
+            while (i < to && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+            std::size_t j = i;
+            while (j < to && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+            if (j > i) symbols.push_back(text.substr(i, j - i));
+            i = j;
+        }
+        if (!symbols.empty()) {
+            const auto n = static_cast<std::uint32_t>(symbols.size());
+            if (meter.barTicks() % n != 0) fail(where + ": cannot split a bar into " + std::to_string(n));
+            const std::uint32_t part = meter.barTicks() / n;
+            for (std::uint32_t k = 0; k < n; ++k) {
+                const std::uint32_t start = static_cast<std::uint32_t>(bar) * meter.barTicks() + k * part;
+                if (symbols[k] == ".") {
+                    if (chords.empty()) fail(where + ": '.' without a chord before it");
+                    chords.back().length += part;
+                } else {
+                    Chord c = parseChordSymbol(symbols[k], where);
+                    c.start = start;
+                    c.length = part;
+                    chords.push_back(c);
+                }
+            }
+            ++bar;
+        }
+        from = to + 1;
+    }
+    if (bar != bars)
+        fail(where + ": " + std::to_string(bar) + " bars of chords for " + std::to_string(bars) + " bars of melody");
+    return chords;
+}
+
+namespace {
+
+const Chord* chordAt(const std::vector<Chord>& chords, std::uint32_t t) {
+    for (const Chord& c : chords)
+        if (c.start <= t && t < c.start + c.length) return &c;
+    return nullptr;
+}
+
+std::string position(std::uint32_t t, Meter meter) {
+    const std::uint32_t bar = t / meter.barTicks() + 1;
+    const std::uint32_t in = t % meter.barTicks();
+    std::string s = "bar " + std::to_string(bar) + " beat " + std::to_string(in / meter.beatTicks() + 1);
+    if (in % meter.beatTicks() != 0) s += "+" + std::to_string(in % meter.beatTicks());
+    return s;
+}
+
+}  // namespace
+
+HarmonyReport checkHarmony(const Section& s, Meter meter) {
+    HarmonyReport r;
+    const std::uint32_t beat = meter.beatTicks();
+    for (const Note& n : s.melody.notes) {
+        for (const Chord& c : s.chords) {
+            const std::uint32_t from = std::max(n.start, c.start);
+            const std::uint32_t to = std::min(n.start + n.length, c.start + c.length);
+            if (to <= from || c.hasTone(n.key)) continue;
+            const std::string what = s.name + " " + position(from, meter) + ": " + noteName(n.key) + " against " + c.name;
+            if (to - from >= beat) {
+                r.errors.push_back(what);
+            } else if (from == n.start && n.start % beat == 0) {
+                bool semitone = false;
+                for (int iv : c.intervals) {
+                    const int d = mod12(n.key - c.root - iv);
+                    semitone = semitone || d == 1 || d == 11;
+                }
+                if (semitone) r.warnings.push_back(what);
+            }
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arranging
+
+int Song::addVoice(const std::string& name, int program, int volume, int pan, int reverb, int chorus) {
+    int channel = 0;
+    for (;; ++channel) {
+        if (channel == 9) continue;
+        if (channel > 15) fail(title + ": out of MIDI channels");
+        bool used = false;
+        for (const Voice& v : voices) used = used || v.channel == channel;
+        if (!used) break;
+    }
+    Voice v;
+    v.name = name;
+    v.channel = channel;
+    v.program = program;
+    v.volume = volume;
+    v.pan = pan;
+    v.reverb = reverb;
+    v.chorus = chorus;
+    voices.push_back(v);
+    return static_cast<int>(voices.size()) - 1;
+}
+
+int Song::addDrums(const std::string& name, int volume, int pan) {
+    Voice v;
+    v.name = name;
+    v.channel = 9;
+    v.program = 0;
+    v.volume = volume;
+    v.pan = pan;
+    v.reverb = 30;
+    voices.push_back(v);
+    return static_cast<int>(voices.size()) - 1;
+}
+
+std::uint32_t Song::end() const {
+    std::uint32_t e = 0;
+    for (const Voice& v : voices)
+        for (const Hit& h : v.hits) e = std::max(e, h.start + h.length);
+    return e;
+}
+
+namespace {
+
+int clampVelocity(int v) { return std::clamp(v, 1, 127); }
+
+void add(Voice& v, std::uint32_t start, std::uint32_t length, int key, int velocity) {
+    if (key < 0 || key > 127) fail(v.name + ": note out of range");
+    v.hits.push_back({start, std::max<std::uint32_t>(length, 20), key, clampVelocity(velocity)});
+}
+
+// All close-position voicings of `c` between low and high, picking the one nearest `prev`.
+std::vector<int> voice(const Chord& c, int low, int high, const std::vector<int>& prev) {
+    std::vector<int> best;
+    double bestScore = 1e9;
+    const std::size_t n = c.intervals.size();
+    for (std::size_t inv = 0; inv < n; ++inv) {
+        for (int base = low; base < low + 12; ++base) {
+            if (mod12(base - c.root - c.intervals[inv]) != 0) continue;
+            std::vector<int> cand{base};
+            for (std::size_t k = 1; k < n; ++k) {
+                const int pc = mod12(c.root + c.intervals[(inv + k) % n]);
+                int key = cand.back() + 1;
+                while (mod12(key) != pc) ++key;
+                cand.push_back(key);
+            }
+            if (cand.back() > high) continue;
+            double score;
+            if (prev.size() == cand.size()) {
+                score = 0;
+                for (std::size_t k = 0; k < n; ++k) score += std::abs(cand[k] - prev[k]);
+            } else {
+                const double mean = std::accumulate(cand.begin(), cand.end(), 0.0) / static_cast<double>(n);
+                const double prevMean = prev.empty() ? (low + high) / 2.0
+                                                     : std::accumulate(prev.begin(), prev.end(), 0.0) /
+                                                           static_cast<double>(prev.size());
+                score = std::abs(mean - prevMean) * static_cast<double>(n);
+            }
+            if (score < bestScore) bestScore = score, best = cand;
+        }
+    }
+    if (best.empty()) fail("no voicing of " + c.name + " between " + noteName(low) + " and " + noteName(high));
+    return best;
+}
+
+int placeInRange(int pc, int low, int high) {
+    for (int k = low; k <= high; ++k)
+        if (mod12(k) == pc) return k;
+    fail("range too small for a bass note");
+}
+
+std::uint32_t barOf(const Section& s) {
+    if (s.melody.bars == 0) fail(s.name + ": empty section");
+    return s.melody.length / static_cast<std::uint32_t>(s.melody.bars);
+}
+
+// A note started at `t` under chord `c` stops when the chord does, so nothing rings on into a
+// chord it does not belong to.
+std::uint32_t within(const Chord& c, std::uint32_t t, std::uint32_t length) {
+    const std::uint32_t left = c.start + c.length - t;
+    return std::min(length, left > 30 ? left - 10 : left);
+}
+
+const Chord& chordAtOrFail(const Section& s, std::uint32_t t) {
+    const Chord* c = chordAt(s.chords, t);
+    if (!c) fail(s.name + ": no chord at tick " + std::to_string(t));
+    return *c;
+}
+
+}  // namespace
+
+void playMelody(Voice& v, const Phrase& p, std::uint32_t at, int velocity, double gate, Meter meter,
+                int transpose) {
+    for (const Note& n : p.notes) {
+        int accent = -3;
+        if (n.start % meter.barTicks() == 0) accent = 6;
+        else if (n.start % meter.beatTicks() == 0) accent = 2;
+        const auto len = static_cast<std::uint32_t>(std::lround(n.length * gate));
+        add(v, at + n.start, len, n.key + transpose, velocity + accent);
+    }
+}
+
+void playThirds(Voice& v, const Section& s, std::uint32_t at, const Key& key, int velocity, Meter meter,
+                double gate) {
+    for (const Note& n : s.melody.notes) {
+        const Chord& c = chordAtOrFail(s, n.start);
+        // The diatonic third below, as a second voice in a folk duet would sing it...
+        int below = n.key - 3;
+        for (int d = 0; d < 7; ++d)
+            if (key.scale[d] == mod12(n.key)) below = n.key - mod12(n.key - key.scale[(d + 5) % 7]);
+        bool rubs = false;
+        for (int iv : c.intervals) {
+            const int d = mod12(below - c.root - iv);
+            rubs = rubs || d == 1 || d == 11;
+        }
+        // ...unless it is not in the chord and would rub against it (or is held long): then the
+        // nearest chord tone at least a minor third below the melody.
+        if (!c.hasTone(below) && (rubs || n.length >= meter.beatTicks())) {
+            below = n.key - 3;
+            while (!c.hasTone(below)) --below;
+        }
+        const int accent = n.start % meter.barTicks() == 0 ? 4 : 0;
+        add(v, at + n.start, static_cast<std::uint32_t>(std::lround(n.length * gate)), below, velocity + accent);
+    }
+}
+
+void playChordBelow(Voice& v, const Section& s, std::uint32_t at, int velocity, Meter meter, std::uint32_t step) {
+    if (step == 0) step = meter.beatTicks();
+    int lastKey = -1;
+    std::uint32_t lastEnd = 0;
+    for (std::uint32_t t = 0; t < s.melody.length; t += step) {
+        const Note* m = nullptr;
+        for (const Note& n : s.melody.notes)
+            if (n.start <= t && t < n.start + n.length && (!m || n.key > m->key)) m = &n;
+        if (!m) continue;
+        const Chord& c = chordAtOrFail(s, t);
+        int k = m->key - 3;
+        while (!c.hasTone(k)) --k;
+        if (k == lastKey && lastEnd == at + t) {
+            v.hits.back().length += step;
+        } else {
+            add(v, at + t, step, k, velocity + (t % meter.barTicks() == 0 ? 4 : 0));
+        }
+        lastKey = k;
+        lastEnd = at + t + step;
+    }
+}
+
+void playBass(Voice& v, const Section& s, std::uint32_t at, const std::vector<BassStep>& pattern, int low, int high,
+              std::uint32_t cycle) {
+    if (cycle == 0) cycle = barOf(s);
+    for (std::uint32_t c0 = 0; c0 < s.melody.length; c0 += cycle) {
+        for (const BassStep& step : pattern) {
+            const std::uint32_t t = c0 + step.offset;
+            if (t >= s.melody.length) continue;
+            const Chord& c = chordAtOrFail(s, t);
+            const int root = placeInRange(c.root, low, high);
+            int key = root;
+            switch (step.tone) {
+            case 0: key = placeInRange(c.bass, low, high); break;
+            case 1:
+                key = root + c.intervals[2 % c.intervals.size()];
+                if (key > high + 2) key -= 12;
+                break;
+            case 2: key = root + 12; break;
+            case 3: key = root + c.intervals[1]; break;
+            default: fail("bad bass tone");
+            }
+            add(v, at + t, within(c, t, step.length), key, step.velocity);
+        }
+    }
+}
+
+void playComp(Voice& v, const Section& s, std::uint32_t at, const std::vector<CompStep>& pattern, int low, int high,
+              std::uint32_t cycle) {
+    if (cycle == 0) cycle = barOf(s);
+    std::vector<int> prev;
+    for (std::uint32_t c0 = 0; c0 < s.melody.length; c0 += cycle) {
+        for (const CompStep& step : pattern) {
+            const std::uint32_t t = c0 + step.offset;
+            if (t >= s.melody.length) continue;
+            const Chord& c = chordAtOrFail(s, t);
+            prev = voice(c, low, high, prev);
+            for (int k : prev) add(v, at + t, within(c, t, step.length), k, step.velocity);
+        }
+    }
+}
+
+void playPad(Voice& v, const Section& s, std::uint32_t at, int velocity, int low, int high) {
+    std::vector<int> prev;
+    for (std::size_t i = 0; i < s.chords.size();) {
+        const Chord& c = s.chords[i];
+        std::uint32_t length = c.length;
+        std::size_t j = i + 1;
+        while (j < s.chords.size() && s.chords[j].name == c.name) length += s.chords[j++].length;
+        prev = voice(c, low, high, prev);
+        for (int k : prev) add(v, at + c.start, length - 10, k, velocity);
+        i = j;
+    }
+}
+
+void playArpeggio(Voice& v, const Section& s, std::uint32_t at, const std::vector<ArpStep>& pattern, int low,
+                  int high, std::uint32_t cycle) {
+    if (cycle == 0) cycle = barOf(s);
+    std::vector<int> prev;
+    const Chord* last = nullptr;
+    for (std::uint32_t c0 = 0; c0 < s.melody.length; c0 += cycle) {
+        for (const ArpStep& step : pattern) {
+            const std::uint32_t t = c0 + step.offset;
+            if (t >= s.melody.length) continue;
+            const Chord& c = chordAtOrFail(s, t);
+            if (&c != last) prev = voice(c, low, high, prev), last = &c;
+            const int n = static_cast<int>(prev.size());
+            add(v, at + t, within(c, t, step.length),
+                prev[static_cast<std::size_t>(step.index % n)] + 12 * (step.index / n), step.velocity);
+        }
+    }
+}
+
+void playDrums(Voice& v, std::uint32_t at, int bars, Meter meter, const std::vector<DrumStep>& pattern,
+               const std::vector<DrumStep>& lastBar) {
+    for (int b = 0; b < bars; ++b) {
+        const auto& steps = (b == bars - 1 && !lastBar.empty()) ? lastBar : pattern;
+        for (const DrumStep& d : steps)
+            add(v, at + static_cast<std::uint32_t>(b) * meter.barTicks() + d.offset, 60, d.key, d.velocity);
+    }
+}
+
+void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length, int velocity, int low, int high) {
+    for (int k : voice(c, low, high, {})) add(v, at, length, k, velocity);
+}
+
+Section transpose(const Section& s, int semitones) {
+    Section t = s;
+    for (Note& n : t.melody.notes) n.key += semitones;
+    for (Chord& c : t.chords) {
+        c.root = mod12(c.root + semitones);
+        c.bass = mod12(c.bass + semitones);
+        std::string name = kPcNames[c.root];
+        const std::size_t rootEnd = (c.name.size() > 1 && (c.name[1] == '#' || c.name[1] == 'b')) ? 2 : 1;
+        const std::size_t slash = c.name.find('/');
+        name += c.name.substr(rootEnd, slash == std::string::npos ? std::string::npos : slash - rootEnd);
+        if (slash != std::string::npos) name += std::string("/") + kPcNames[c.bass];
+        c.name = name;
+    }
+    return t;
+}
+
+std::vector<std::uint8_t> toMidi(const Song& song) {
+    std::vector<Track> tracks;
+    Track conductor;
+    conductor.name(song.title);
+    if (!song.origin.empty()) conductor.text(0, song.origin);
+    conductor.timeSignature(0, song.meter.num, song.meter.den);
+    conductor.keySignature(0, song.key.sharps, song.key.minor);
+    for (const auto& [tick, key] : song.keyChanges) conductor.keySignature(tick, key.sharps, key.minor);
+    for (const auto& [tick, bpm] : song.tempos) conductor.tempo(tick, bpm);
+    for (const auto& [tick, text] : song.markers) conductor.marker(tick, text);
+    tracks.push_back(conductor);
+    for (const Voice& v : song.voices) {
+        Track t;
+        t.name(v.name);
+        t.program(0, v.channel, v.program);
+        t.control(0, v.channel, 7, v.volume);
+        t.control(0, v.channel, 10, v.pan);
+        t.control(0, v.channel, 91, v.reverb);
+        t.control(0, v.channel, 93, v.chorus);
+        for (const auto& [tick, program] : v.programChanges) t.program(tick, v.channel, program);
+        for (const auto& [tick, controller, value] : v.controls) t.control(tick, v.channel, controller, value);
+        for (const Hit& h : v.hits) t.note(h.start, h.length, v.channel, h.key, h.velocity);
+        tracks.push_back(t);
+    }
+    return encodeSmf(kPpq, tracks, song.end() + kPpq);
+}
+
+}  // namespace muziek

@@ -1,0 +1,269 @@
+// Tests of the MIDI writer and reader, the note language with its bar check, the chord
+// symbols, the harmony check, and of the committed tunes.
+//
+//   muziek_test <folder with the .mid files>
+#include "Check.h"
+#include "Tunes.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace muziek;
+
+int passed = 0;
+int failed = 0;
+
+void expect(bool ok, const std::string& what) {
+    if (ok) {
+        ++passed;
+    } else {
+        ++failed;
+        std::fprintf(stderr, "FAILED: %s\n", what.c_str());
+    }
+}
+
+std::string errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+void varLen() {
+    const std::pair<std::uint32_t, Bytes> cases[] = {
+        {0, {0x00}},          {0x40, {0x40}},       {0x7F, {0x7F}},          {0x80, {0x81, 0x00}},
+        {0x2000, {0xC0, 0x00}}, {0x3FFF, {0xFF, 0x7F}}, {0x4000, {0x81, 0x80, 0x00}},
+        {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}}};
+    for (const auto& [value, bytes] : cases) {
+        Bytes out;
+        putVarLen(out, value);
+        expect(out == bytes, "variable-length " + std::to_string(value));
+    }
+    expect(!errorOf([] { Bytes b; putVarLen(b, 0x10000000); }).empty(), "variable-length over 28 bits throws");
+}
+
+void melodies() {
+    const Meter common{4, 4};
+    struct Case {
+        const char* text;
+        const char* key;
+        std::vector<int> keys;
+        std::vector<std::uint32_t> lengths;
+    };
+    const Case cases[] = {
+        {"CDEF GABc", "C", {60, 62, 64, 65, 67, 69, 71, 72}, {240, 240, 240, 240, 240, 240, 240, 240}},
+        {"C,2 C2 c2 c'2", "C", {48, 60, 72, 84}, {480, 480, 480, 480}},
+        {"F2 f2 =F2 F2", "G", {66, 78, 65, 65}, {480, 480, 480, 480}},           // natural lasts the bar
+        {"^F F F2 F4 | F8", "C", {66, 66, 66, 66, 65}, {240, 240, 480, 960, 1920}},  // and ends with it
+        {"_B B c4 z2", "C", {70, 70, 72}, {240, 240, 960}},
+        {"A>B A<B A4", "C", {69, 71, 69, 71, 69}, {360, 120, 120, 360, 960}},
+        {"(3ABc A6", "C", {69, 71, 72, 69}, {160, 160, 160, 1440}},
+        {"A8- | A8", "C", {69}, {3840}},
+        {"[CEG]8", "C", {60, 64, 67}, {1920, 1920, 1920}},
+        {"c/d/e/f/ g6", "Edor", {73, 74, 76, 78, 79}, {120, 120, 120, 120, 1440}},
+    };
+    for (const Case& c : cases) {
+        Phrase p;
+        const std::string error = errorOf([&] { p = parseMelody(c.text, common, parseKey(c.key), 8, "t"); });
+        std::vector<int> keys;
+        std::vector<std::uint32_t> lengths;
+        for (const Note& n : p.notes) keys.push_back(n.key), lengths.push_back(n.length);
+        expect(error.empty() && keys == c.keys && lengths == c.lengths, std::string("melody \"") + c.text + "\" " + error);
+    }
+
+    // The bar check names the bar that is off; ties must join equal notes.
+    const std::pair<const char*, const char*> bad[] = {
+        {"ABC", "bar 1"},         {"A8 | A7", "bar 2"},           {"A8 | A4 B4 c", "bar 2"},
+        {"(3ABc A4", "bar 1"},    {"A8- | B8", "tie to a different note"}, {"A8-", "tie at the end"},
+        {"A8 | x8", "note letter"}, {"(2AB A6", "triplets"}};
+    for (const auto& [text, message] : bad) {
+        const std::string error = errorOf([&] { parseMelody(text, common, parseKey("C"), 8, "t"); });
+        expect(error.find(message) != std::string::npos, std::string("rejects \"") + text + "\": " + error);
+    }
+    expect(parseMelody("d3 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t").bars == 2, "3/4 bars of six eighths");
+    expect(!errorOf([] { parseMelody("d2 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t"); }).empty(),
+           "a short 3/4 bar is caught");
+}
+
+void keys() {
+    const std::tuple<const char*, int, int> cases[] = {
+        {"C", 0, 0}, {"G", 1, 7}, {"D", 2, 2}, {"F", -1, 5}, {"Bb", -2, 10}, {"Am", 0, 9}, {"Edor", 2, 4}, {"Amix", 2, 9}};
+    for (const auto& [name, sharps, tonic] : cases) {
+        const Key k = parseKey(name);
+        expect(k.sharps == sharps && k.tonic == tonic, std::string("key ") + name);
+    }
+    expect(parseKey("Edor").scale[5] == 1, "E dorian has C sharp");
+    expect(!errorOf([] { parseKey("Hlyd"); }).empty(), "unknown key throws");
+}
+
+void chords() {
+    const Meter waltz{3, 4};
+    const auto cs = parseChords("C . G7 | Am | F/A", waltz, 3, "t");
+    expect(cs.size() == 4 && cs[0].length == 960 && cs[1].start == 960 && cs[1].length == 480, "'.' holds a chord");
+    expect(cs[1].hasTone(65) && !cs[1].hasTone(64), "G7 has F, not E");
+    expect(cs[3].bass == 9 && cs[3].root == 5, "slash chord keeps its bass");
+    const std::pair<const char*, int> bad[] = {{"C | G", 3}, {"Cmaj9", 1}, {". C", 1}, {"C C C C C C C", 1}, {"h", 1}};
+    for (const auto& [text, bars] : bad)
+        expect(!errorOf([&] { parseChords(text, waltz, bars, "t"); }).empty(), std::string("rejects chords ") + text);
+}
+
+void harmony() {
+    const Meter common{4, 4};
+    auto report = [&](const char* melody, const char* chordText) {
+        Section s;
+        s.name = "t";
+        s.melody = parseMelody(melody, common, parseKey("C"), 8, "t");
+        s.chords = parseChords(chordText, common, s.melody.bars, "t");
+        return checkHarmony(s, common);
+    };
+    expect(report("F8", "C").errors.size() == 1, "a held F against C is an error");
+    expect(report("c2 F2 G4", "C").errors.size() == 1, "a quarter F against C is an error");
+    expect(report("EFGA c4", "C").errors.empty() && report("EFGA c4", "C").warnings.empty(), "passing eighths are fine");
+    expect(report("FE G2 c4", "C").warnings.size() == 1, "an F on the beat next to E is worth a look");
+    expect(report("F8", "F . C .").errors.size() == 1, "checked against each chord it sounds under");
+}
+
+void arranging() {
+    const Meter common{4, 4};
+    Section s;
+    s.name = "t";
+    s.melody = parseMelody("e8 | e8 | c8", common, parseKey("G"), 8, "t");
+    s.chords = parseChords("A | C | D7", common, 3, "t");
+    Voice comp;
+    playComp(comp, s, 0, {{0, 400, 60}, {960, 400, 60}}, 55, 67);
+    bool inRange = true, chordTones = true;
+    for (const Hit& h : comp.hits) {
+        inRange = inRange && h.key >= 55 && h.key <= 67;
+        const Chord* c = nullptr;
+        for (const Chord& ch : s.chords)
+            if (ch.start <= h.start && h.start < ch.start + ch.length) c = &ch;
+        chordTones = chordTones && c && c->hasTone(h.key);
+    }
+    expect(comp.hits.size() == 3 * 2 * 3 + 2, "one voicing per step (four notes for D7)");
+    expect(inRange && chordTones, "voicings stay in range and in the chord");
+
+    // Thirds below: the diatonic third in G under E over an A chord would be C natural, which
+    // rubs against the chord's C sharp; the chord tone below is taken instead.
+    Voice thirds;
+    playThirds(thirds, s, 0, parseKey("G"), 60, common);
+    expect(thirds.hits.size() == 3 && thirds.hits[0].key == 73 && thirds.hits[1].key == 72 && thirds.hits[2].key == 69,
+           "thirds follow the chord where the key would rub");
+
+    Voice bass;
+    playBass(bass, s, 0, {{0, 1900, 0, 80}}, 36, 47);
+    expect(bass.hits.size() == 3 && bass.hits[0].key == 45 && bass.hits[0].length < 1920,
+           "bass on the root, not ringing into the next chord");
+}
+
+Bytes smallFile(double secondTempo) {
+    Song s;
+    s.title = "t";
+    s.tempos = {{0, 120}};
+    if (secondTempo > 0) s.tempos.push_back({1920, secondTempo});
+    const int v = s.addVoice("v", 0, 90, 64);
+    const int d = s.addDrums("d", 80);
+    s.voice(v).hits = {{0, 1920, 60, 90}, {1920, 1920, 64, 90}};
+    s.voice(d).hits = {{0, 60, 36, 70}};
+    return toMidi(s);
+}
+
+void files() {
+    SmfInfo info;
+    std::string error;
+    expect(readSmf(smallFile(0), info, error), "small file reads back: " + error);
+    expect(info.format == 1 && info.tracks == 3 && info.notes == 3 && info.percussionNotes == 1 &&
+               info.ticksPerQuarter == kPpq,
+           "format 1, conductor plus two tracks, all notes");
+    // Two bars of 4/4 at 120 and one beat of tail: 4 s + 0.5 s.
+    expect(std::abs(info.seconds - 4.5) < 1e-9, "duration follows the tempo: " + std::to_string(info.seconds));
+    // The second bar and the tail at 60: 2 s + 5 s.
+    const bool read = readSmf(smallFile(60), info, error);
+    expect(read && std::abs(info.seconds - 7.0) < 1e-9, "a tempo change halfway is honoured: " + std::to_string(info.seconds));
+
+    const Bytes good = smallFile(0);
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> spoil;
+    };
+    const Case cases[] = {
+        {"truncated", [](Bytes& b) { b.pop_back(); }},
+        {"track length one too long", [](Bytes& b) { b[14 + 7] += 1; }},
+        {"bytes after the last track", [](Bytes& b) { b.insert(b.end(), {'M', 'T', 'r', 'k', 0, 0}); }},
+        {"header counts a track too many", [](Bytes& b) { b[11] += 1; }},
+        {"format 0", [](Bytes& b) { b[9] = 0; }},
+        {"not a MIDI file", [](Bytes& b) { b[0] = 'X'; }},
+    };
+    for (const Case& c : cases) {
+        Bytes b = good;
+        c.spoil(b);
+        expect(!readSmf(b, info, error), std::string("rejects: ") + c.name);
+    }
+
+    // Hand-made tracks: running status is fine; lost note-offs and a missing end are not.
+    auto file = [](const Bytes& track) {
+        Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0};
+        b.push_back(static_cast<std::uint8_t>(track.size()));
+        b.insert(b.end(), track.begin(), track.end());
+        return b;
+    };
+    expect(readSmf(file({0, 0x90, 60, 90, 0x60, 60, 0, 0, 0xFF, 0x2F, 0}), info, error) && info.notes == 1 &&
+               info.lastTick == 0x60,
+           "running status note-on/note-off: " + error);
+    expect(!readSmf(file({0, 0x90, 60, 90, 0, 0xFF, 0x2F, 0}), info, error), "rejects a note never released");
+    expect(!readSmf(file({0, 0x80, 60, 0, 0, 0xFF, 0x2F, 0}), info, error), "rejects a note-off without note-on");
+    expect(!readSmf(file({0, 0x90, 60, 90, 0x60, 0x80, 60, 0}), info, error), "rejects a track without End of Track");
+    expect(!readSmf(file({0, 60, 90, 0, 0xFF, 0x2F, 0}), info, error), "rejects data without a status");
+}
+
+// Every tune builds (every bar full, no clashing long notes), passes the file checks, is the
+// same twice over, and is exactly what lies in the assets folder.
+void committedTunes(const std::string& dir) {
+    for (const auto& tune : tunes()) {
+        Bytes first, second;
+        std::vector<std::string> problems;
+        SmfInfo info;
+        const std::string error = errorOf([&] {
+            const Song song = tune.make();
+            first = toMidi(song);
+            problems = checkTune(song, first, info);
+            second = toMidi(tune.make());
+        });
+        expect(error.empty(), tune.file + ": builds " + error);
+        std::string all;
+        for (const auto& p : problems) all += " " + p;
+        expect(problems.empty(), tune.file + ": passes the checks" + all);
+        expect(first == second, tune.file + ": same bytes every time");
+        std::ifstream f(dir + "/" + tune.file, std::ios::binary);
+        const Bytes onDisk{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        expect(onDisk == first, tune.file + ": matches the generator (run the muziek_assets target)");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: muziek_test <assets/Geluid>\n");
+        return 2;
+    }
+    varLen();
+    melodies();
+    keys();
+    chords();
+    harmony();
+    arranging();
+    files();
+    committedTunes(argv[1]);
+    std::printf("muziek_test: %d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
