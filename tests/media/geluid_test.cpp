@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct LeesGeval {
     std::string inhoud;
     std::string verwacht;
 };
+
+void PrintTo(const LeesGeval& g, std::ostream* uit) { *uit << g.naam; }
 
 class LeesGeluidInhoud : public testing::TestWithParam<LeesGeval> {};
 
@@ -189,6 +192,8 @@ std::vector<WaveGeval> WaveGevallen() {
         {"achtBitsStereo", Riff({Chunk("fmt ", FmtBody(2, 8000, 8)), Chunk("data", std::string(80, '\x90'))}), 40},
     };
 }
+
+void PrintTo(const WaveGeval& g, std::ostream* uit) { *uit << g.naam; }
 
 class MisvormdeWave : public testing::TestWithParam<WaveGeval> {
 protected:
