@@ -336,26 +336,25 @@ void tekenDruppel(QPainter& p, QPointF plek, double straal)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    // Soft shadow below, the drop itself, a bright spot and a glint of light on the lower rim.
-    QRadialGradient schaduw(plek + QPointF(straal * 0.25, straal * 0.45), straal * 1.2);
-    schaduw.setColorAt(0.0, QColor(0, 0, 0, 60));
+    // A soft shadow beside it, a body that is dark where it faces the light and bright where the
+    // light comes through, a thin rim and a sharp glint.
+    QRadialGradient schaduw(plek + QPointF(straal * 0.35, straal * 0.45), straal * 1.25);
+    schaduw.setColorAt(0.0, QColor(0, 0, 0, 70));
     schaduw.setColorAt(1.0, QColor(0, 0, 0, 0));
     p.setBrush(schaduw);
-    p.drawEllipse(plek + QPointF(straal * 0.25, straal * 0.45), straal * 1.2, straal * 1.2);
-    QRadialGradient lijf(plek + QPointF(-straal * 0.2, -straal * 0.3), straal * 1.1);
-    lijf.setColorAt(0.0, QColor(255, 255, 255, 40));
-    lijf.setColorAt(0.7, QColor(255, 255, 255, 70));
-    lijf.setColorAt(0.95, QColor(30, 50, 60, 110));
-    lijf.setColorAt(1.0, QColor(30, 50, 60, 60));
+    p.drawEllipse(plek + QPointF(straal * 0.35, straal * 0.45), straal * 1.25, straal * 1.25);
+    QLinearGradient lijf(plek + QPointF(-straal, -straal), plek + QPointF(straal, straal));
+    lijf.setColorAt(0.0, QColor(20, 30, 40, 120));
+    lijf.setColorAt(0.45, QColor(255, 255, 255, 25));
+    lijf.setColorAt(1.0, QColor(255, 255, 255, 190));
     p.setBrush(lijf);
+    p.setPen(QPen(QColor(20, 30, 40, 90), std::max(0.8, straal * 0.08)));
     p.drawEllipse(plek, straal, straal);
-    QRadialGradient onder(plek + QPointF(straal * 0.3, straal * 0.5), straal * 0.5);
-    onder.setColorAt(0.0, QColor(255, 255, 255, 150));
-    onder.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.setBrush(onder);
-    p.drawEllipse(plek, straal, straal);
-    p.setBrush(QColor(255, 255, 255, 235));
-    p.drawEllipse(plek + QPointF(-straal * 0.38, -straal * 0.4), straal * 0.24, straal * 0.17);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 245));
+    p.drawEllipse(plek + QPointF(-straal * 0.38, -straal * 0.38), straal * 0.26, straal * 0.18);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawEllipse(plek + QPointF(straal * 0.35, straal * 0.45), straal * 0.22, straal * 0.12);
     p.restore();
 }
 

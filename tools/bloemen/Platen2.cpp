@@ -135,38 +135,46 @@ QImage plaatPaardenbloemen()
 
 namespace {
 
-void vergeetmijnietTros(QPainter& p, QPointF basis, double maat, int aantal, Toeval& t)
+// A spray of forget-me-nots: a curved stem with flowers along its upper part, smaller towards the
+// tip, and pink buds at the very end. Returns where the biggest flowers sit (for dewdrops).
+std::vector<QPointF> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, double maat, Toeval& t)
 {
-    struct Bloem {
-        QPointF plek;
-        double draai;
-    };
-    std::vector<Bloem> bloemen;
-    for (int i = 0; i < aantal; ++i) {
-        const double a = t.tussen(0, 2 * Pi);
-        const double r = std::sqrt(t()) * maat * 2.6;
-        bloemen.push_back({basis + QPointF(std::cos(a) * r, std::sin(a) * r * 0.7 - maat * 2.0), t.tussen(0, 72)});
+    const QPointF as = top - voet;
+    const std::vector<QPointF> steel = {voet, voet + as * 0.5 + QPointF(as.y() * 0.12, 0), top};
+    const QPainterPath pad = vloeiend(steel, false);
+    tekenSteel(p, steel, maat * 0.13, QColor(95, 150, 70));
+    for (int i = 0; i < 3; ++i) {
+        const double f = 0.15 + 0.17 * i;
+        const double kant = (i % 2) ? 1 : -1;
+        tekenBlad(p, pad.pointAtPercent(f), kant * t.tussen(35, 60), maat * 2.6, maat * 0.9, QColor(45, 100, 40),
+                  QColor(120, 180, 80), kant * 0.15);
     }
-    std::sort(bloemen.begin(), bloemen.end(), [](const Bloem& a, const Bloem& b) { return a.plek.y() < b.plek.y(); });
-    for (const Bloem& b : bloemen) {
-        p.setPen(QPen(QColor(85, 140, 65), maat * 0.08, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath steeltje;
-        steeltje.moveTo(basis);
-        steeltje.quadTo(QPointF(b.plek.x(), basis.y() - maat), b.plek);
-        p.drawPath(steeltje);
+    std::vector<QPointF> plekken;
+    const int n = 12;
+    for (int i = 0; i < n; ++i) {
+        const double f = 0.5 + 0.5 * i / (n - 1);
+        const QPointF op = pad.pointAtPercent(f);
+        const double a = pad.angleAtPercent(f) * Pi / 180.0;
+        const QPointF normaal(std::sin(a), std::cos(a));
+        const double kant = (i % 2) ? 1 : -1;
+        const double r = maat * (1.0 - 0.55 * (f - 0.5) / 0.5);
+        const QPointF plek = op + normaal * kant * r * 1.1;
+        p.setPen(QPen(QColor(95, 150, 70), maat * 0.06, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(op, plek);
+        if (i >= n - 3) {
+            QRadialGradient g(plek - QPointF(r * 0.1, r * 0.15), r * 0.45);
+            g.setColorAt(0.0, i % 2 ? QColor(250, 190, 220) : QColor(190, 210, 250));
+            g.setColorAt(1.0, i % 2 ? QColor(200, 110, 170) : QColor(110, 140, 210));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(plek, r * 0.32, r * 0.36);
+        } else {
+            tekenVergeetmijniet(p, plek, r, t.tussen(0, 72));
+            if (i < 4)
+                plekken.push_back(plek);
+        }
     }
-    for (int i = 0; i < 4; ++i) {
-        const QPointF knop = basis + QPointF(t.tussen(-1.5, 1.5) * maat, -maat * t.tussen(3.6, 4.2));
-        QRadialGradient g(knop - QPointF(maat * 0.1, maat * 0.1), maat * 0.35);
-        g.setColorAt(0.0, QColor(250, 190, 220));
-        g.setColorAt(1.0, QColor(190, 110, 170));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(knop, maat * 0.28, maat * 0.28);
-    }
-    for (const Bloem& b : bloemen)
-        tekenVergeetmijniet(p, b.plek, maat * t.tussen(0.85, 1.1), b.draai);
+    return plekken;
 }
 
 }  // namespace
@@ -177,30 +185,35 @@ QImage plaatVergeetmijnietjes()
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
     zetPenseel(p);
-    lucht(p, QColor(195, 225, 245), QColor(85, 140, 105));
+    lucht(p, QColor(190, 222, 245), QColor(95, 150, 105));
     bokeh(p, t, 40, QRectF(-100, -100, 1400, 1040), 70, 170,
-          {QColor(160, 200, 240), QColor(120, 170, 120), QColor(230, 240, 250), QColor(80, 130, 90)}, 45);
+          {QColor(160, 200, 240), QColor(120, 175, 120), QColor(230, 240, 250), QColor(85, 140, 95)}, 45);
     opLaag(p, 8, [&](QPainter& q) {
-        for (int i = 0; i < 45; ++i)
+        for (int i = 0; i < 70; ++i)
             tekenVergeetmijniet(q, QPointF(t.tussen(0, 1200), t.tussen(60, 520)), t.tussen(12, 20), t.tussen(0, 72));
     });
-    opLaag(p, 3, [&](QPainter& q) {
-        for (const QPointF& b : {QPointF(130, 420), QPointF(520, 330), QPointF(1050, 380), QPointF(820, 250)})
-            vergeetmijnietTros(q, b, 22, 12, t);
-    });
     lichtgloed(p, QPointF(150, 60), 650, QColor(255, 250, 220, 140));
-    tekenBlad(p, QPointF(320, Hoogte + 20), -35, 300, 110, BladDonker, BladLicht, 0.1);
-    tekenBlad(p, QPointF(700, Hoogte + 20), 25, 280, 100, BladDonker, BladLicht, -0.1);
-    tekenBlad(p, QPointF(980, Hoogte + 20), -20, 260, 105, BladDonker, BladLicht, 0.15);
-    for (const auto& [b, n] : {std::pair{QPointF(260, 600), 16}, std::pair{QPointF(620, 520), 18},
-                               std::pair{QPointF(950, 640), 15}}) {
-        tekenSteel(p, {{b.x() + 20, Hoogte + 20}, {b.x() + 10, (b.y() + Hoogte) / 2}, b}, 9, QColor(95, 150, 70));
-        vergeetmijnietTros(p, b, 42, n, t);
+    opLaag(p, 3, [&](QPainter& q) {
+        for (int i = 0; i < 40; ++i)
+            tekenBlad(q, QPointF(t.tussen(-20, 1220), t.tussen(560, 900)), t.tussen(-70, 70), t.tussen(120, 190),
+                      t.tussen(45, 65), QColor(45, 100, 40), QColor(120, 180, 80), t.tussen(-0.2, 0.2));
+        for (int i = 0; i < 90; ++i)
+            tekenVergeetmijniet(q, QPointF(t.tussen(0, 1200), t.tussen(430, 700)), t.tussen(15, 24), t.tussen(0, 72));
+    });
+    struct Tak {
+        double x, topX, topY, maat;
+    };
+    const Tak takken[] = {{90, 160, 330, 36},  {300, 250, 230, 42},  {470, 540, 360, 34}, {640, 610, 200, 44},
+                          {820, 900, 320, 38}, {1020, 980, 240, 42}, {1150, 1120, 420, 32}};
+    std::vector<QPointF> dauw;
+    for (const Tak& tak : takken) {
+        const auto plekken = vergeetmijnietTak(p, QPointF(tak.x, Hoogte + 30), QPointF(tak.topX, tak.topY), tak.maat, t);
+        if (!plekken.empty())
+            dauw.push_back(plekken[static_cast<std::size_t>(t.geheel(0, static_cast<int>(plekken.size()) - 1))]);
     }
-    tekenDruppel(p, QPointF(640, 395), 9);
-    tekenDruppel(p, QPointF(300, 470), 8);
-    tekenDruppel(p, QPointF(745, 705), 11);
-    tekenVlinder(p, QPointF(1030, 170), 55, -15, QColor(120, 160, 255), QColor(150, 185, 255), QColor(70, 70, 95), 0.9);
+    for (std::size_t i = 0; i < dauw.size(); i += 2)
+        tekenDruppel(p, dauw[i] + QPointF(t.tussen(-14, 14), t.tussen(-14, 14)), t.tussen(7, 10));
+    tekenVlinder(p, QPointF(1030, 130), 58, -15, QColor(120, 160, 255), QColor(150, 185, 255), QColor(70, 70, 95), 0.9);
     vignet(p, 0.2);
     return doek;
 }
@@ -291,34 +304,36 @@ QImage plaatKrokussen()
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
     zetPenseel(p);
-    opLaag(p, 14, [&](QPainter& q) {
-        QLinearGradient l(0, 0, 0, 480);
-        l.setColorAt(0.0, QColor(185, 215, 240));
-        l.setColorAt(1.0, QColor(235, 235, 215));
+    opLaag(p, 16, [&](QPainter& q) {
+        QLinearGradient l(0, 0, 0, 400);
+        l.setColorAt(0.0, QColor(120, 180, 235));
+        l.setColorAt(1.0, QColor(225, 238, 245));
         q.fillRect(QRectF(0, 0, Breedte, Hoogte), l);
         q.setPen(Qt::NoPen);
-        for (int i = 0; i < 5; ++i) {
-            const double x = t.tussen(0, 1200);
-            q.setBrush(QColor(105, 85, 70));
-            q.drawRect(QRectF(x, -10, t.tussen(25, 50), 520));
+        for (int i = 0; i < 3; ++i) {
+            q.setBrush(QColor(95, 80, 70));
+            q.drawRect(QRectF(t.tussen(0, 1200), -10, t.tussen(30, 55), 430));
         }
-        for (int i = 0; i < 30; ++i) {
-            q.setBrush(meng(QColor(190, 215, 150, 200), QColor(240, 230, 190, 200), t()));
-            q.drawEllipse(QPointF(t.tussen(0, 1200), t.tussen(0, 250)), t.tussen(60, 130), t.tussen(40, 90));
-        }
-        for (int i = 0; i < 25; ++i) {
-            q.setBrush(meng(QColor(150, 170, 120), QColor(200, 190, 160), t()));
-            q.drawEllipse(QPointF(t.tussen(0, 1200), t.tussen(350, 470)), t.tussen(60, 140), t.tussen(30, 60));
+        for (int i = 0; i < 34; ++i) {
+            q.setBrush(meng(QColor(150, 200, 95), QColor(215, 235, 150), t()));
+            q.drawEllipse(QPointF(t.tussen(-50, 1250), t.tussen(170, 400)), t.tussen(60, 130), t.tussen(40, 80));
         }
     });
-    lichtgloed(p, QPointF(980, 110), 850, QColor(255, 235, 180, 170));
-    heuvel(p, t, 470, 10, 3, QColor(140, 175, 95), QColor(85, 135, 55), 1.5);
+    lichtgloed(p, QPointF(980, 90), 850, QColor(255, 238, 185, 170));
+    heuvel(p, t, 400, 10, 3, QColor(150, 200, 90), QColor(85, 145, 50), 1.5);
     opLaag(p, 4, [&](QPainter& q) {
         q.setPen(Qt::NoPen);
-        for (int i = 0; i < 9; ++i) {
-            const QPointF m(t.tussen(0, 1200), t.tussen(480, 800));
-            const double r = 18 + (m.y() - 460) * 0.15;
-            q.setBrush(QColor(190, 205, 230));
+        const QColor stippen[] = {QColor(150, 95, 205), QColor(250, 248, 255), QColor(255, 200, 30), QColor(195, 160, 230)};
+        for (int i = 0; i < 170; ++i) {
+            const double y = t.tussen(400, 520);
+            const double r = 3 + (y - 395) * 0.08;
+            q.setBrush(stippen[t.geheel(0, 3)]);
+            q.drawEllipse(QPointF(t.tussen(-10, 1210), y), r * 0.7, r);
+        }
+        for (int i = 0; i < 7; ++i) {
+            const QPointF m(t.tussen(0, 1200), t.tussen(420, 600));
+            const double r = 14 + (m.y() - 400) * 0.12;
+            q.setBrush(QColor(195, 210, 235));
             q.drawEllipse(m + QPointF(0, r * 0.08), r * 1.6, r * 0.45);
             q.setBrush(QColor(250, 252, 255));
             q.drawEllipse(m, r * 1.5, r * 0.4);
@@ -329,37 +344,40 @@ QImage plaatKrokussen()
     const Tinten geel{QColor(215, 135, 0), QColor(255, 200, 30), QColor(255, 232, 115)};
     const Tinten lila{QColor(120, 80, 170), QColor(195, 160, 230), QColor(235, 220, 250)};
     const Tinten* kleuren[] = {&paars, &wit, &geel, &lila, &paars};
-    opLaag(p, 3.5, [&](QPainter& q) {
-        for (int i = 0; i < 55; ++i) {
-            const double y = t.tussen(485, 600);
-            tekenKrokus(q, QPointF(t.tussen(0, 1200), y), 12 + (y - 470) * 0.25, t.tussen(-10, 10),
+    opLaag(p, 2.5, [&](QPainter& q) {
+        gras(q, t, QRectF(0, 430, 1200, 200), 400, 50, QColor(70, 130, 45), QColor(160, 205, 95));
+        for (int i = 0; i < 45; ++i) {
+            const double y = t.tussen(450, 590);
+            tekenKrokus(q, QPointF(t.tussen(0, 1200), y), 20 + (y - 440) * 0.3, t.tussen(-10, 10),
                         *kleuren[t.geheel(0, 4)], t.kans(0.5));
         }
     });
-    gras(p, t, QRectF(0, 560, 1200, 300), 260, 110, QColor(70, 125, 45), QColor(150, 195, 90));
+    gras(p, t, QRectF(0, 560, 1200, 300), 300, 110, QColor(70, 125, 45), QColor(150, 195, 90));
     struct Krokus {
         double x, y, maat, hoek;
         int kleur;
         bool open;
     };
     std::vector<Krokus> krokussen;
-    for (const QPointF& pol : {QPointF(220, 640), QPointF(620, 590), QPointF(1000, 660)}) {
-        for (int i = 0; i < 5; ++i)
-            krokussen.push_back({pol.x() + t.tussen(-130, 130), pol.y() + t.tussen(0, 90), t.tussen(105, 150),
-                                 t.tussen(-14, 14), t.geheel(0, 4), t.kans(0.55)});
-    }
+    const Krokus plekken[] = {{115, 560, 130, -8, 0, true},   {300, 650, 170, 5, 2, false},
+                              {465, 545, 120, -4, 1, true},   {640, 615, 165, 7, 3, true},
+                              {800, 525, 115, -6, 2, true},   {965, 660, 175, -3, 0, false},
+                              {1110, 565, 130, 9, 1, true},   {545, 745, 140, -10, 2, true},
+                              {1030, 480, 95, 4, 3, false},   {225, 470, 95, -5, 2, true}};
+    krokussen.assign(std::begin(plekken), std::end(plekken));
     std::sort(krokussen.begin(), krokussen.end(), [](const Krokus& a, const Krokus& b) { return a.y < b.y; });
     for (const Krokus& k : krokussen) {
-        const double voet = std::min(Hoogte + 20.0, k.y + 130);
-        tekenLintblad(p, QPointF(k.x - 12, voet), QPointF(k.x - 45, k.y - k.maat * 0.3), 16, 0.05, BladDonker,
-                      QColor(190, 220, 170));
-        tekenLintblad(p, QPointF(k.x + 10, voet), QPointF(k.x + 50, k.y - k.maat * 0.45), 16, -0.05, BladDonker,
-                      QColor(190, 220, 170));
-        tekenSteel(p, {{k.x, voet}, {k.x, k.y}}, 14, QColor(225, 235, 205));
+        const double voet = k.y + k.maat * 0.6;
+        tekenLintblad(p, QPointF(k.x - 10, voet), QPointF(k.x - 50, k.y - k.maat * 0.25), k.maat * 0.12, 0.05,
+                      BladDonker, QColor(190, 220, 170));
+        tekenLintblad(p, QPointF(k.x + 8, voet), QPointF(k.x + 55, k.y - k.maat * 0.4), k.maat * 0.12, -0.05,
+                      BladDonker, QColor(190, 220, 170));
+        tekenSteel(p, {{k.x, voet}, {k.x, k.y}}, k.maat * 0.1, QColor(225, 235, 205));
+        gras(p, t, QRectF(k.x - 90, voet - 20, 180, 40), 40, k.maat * 0.5, QColor(70, 125, 45), QColor(150, 195, 90));
         tekenKrokus(p, QPointF(k.x, k.y), k.maat, k.hoek, *kleuren[k.kleur], k.open);
     }
     gras(p, t, QRectF(0, 760, 1200, 100), 160, 90, QColor(70, 125, 45), QColor(150, 195, 90));
-    tekenBij(p, QPointF(760, 360), 50, 20);
+    tekenBij(p, QPointF(800, 250), 52, 20);
     vignet(p, 0.22);
     return doek;
 }
