@@ -1,0 +1,23 @@
+#pragma once
+// What the whole program shares: the player's name, the program folder and the working folder.
+
+#include <QString>
+
+#include <filesystem>
+
+namespace tuinzin::Algemeen {
+
+// The player's name for the whole run; "vriendje" when the player gives none.
+QString& Naam();
+
+// The folder that holds the program (pictures, sounds, help text, top 10).
+std::filesystem::path programMap();
+// Tests point the program folder elsewhere; an empty path returns to the real one.
+void zetProgramMap(const std::filesystem::path& map);
+// The process's current working folder, asked afresh at every call (sentences, tunes, animation).
+std::filesystem::path werkmap();
+
+std::filesystem::path naarPad(const QString& tekst);
+QString naarTekst(const std::filesystem::path& pad);
+
+} // namespace tuinzin::Algemeen

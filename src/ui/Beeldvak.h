@@ -1,0 +1,57 @@
+#pragma once
+// A picture element: shows a raster picture or an SVG drawing filling the element. An element that
+// "takes the size of its picture" is simply laid out at that size (times the window's scale).
+// It can carry a tooltip, a border, a mouse pointer and a click.
+
+#include <QImage>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace tuinzin {
+
+class Beeldvak : public QWidget {
+    Q_OBJECT
+public:
+    explicit Beeldvak(QWidget* ouder = nullptr);
+
+    // Loads a picture file (JPEG, GIF, PNG, ...). A missing or unreadable file shows no picture;
+    // returns whether a picture was loaded.
+    bool laadBestand(const QString& pad);
+    void zetBeeld(const QImage& beeld);
+    void zetSvg(const QString& bron);  // e.g. ":/icons/help.svg"
+    void wis();
+    void kopieerVan(const Beeldvak& ander);  // the other element's picture
+
+    bool heeftBeeld() const { return !beeld_.isNull() || svg_ != nullptr; }
+    const QImage& beeld() const { return beeld_; }
+    QString svgBron() const { return svgBron_; }
+
+    void zetRand(bool rand) { rand_ = rand; update(); }
+    // A custom picture drawn instead of the stored one (e.g. a metafile renderer).
+    void zetTekenaar(std::function<void(QPainter&, const QRectF&)> tekenaar);
+
+    // Size of the picture itself in design pixels (for elements that take the picture's size).
+    QSize natuurlijkeGrootte() const;
+
+Q_SIGNALS:
+    void geklikt();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage beeld_;
+    std::shared_ptr<QSvgRenderer> svg_;
+    QString svgBron_;
+    std::function<void(QPainter&, const QRectF&)> tekenaar_;
+    bool rand_ = false;
+    bool ingedrukt_ = false;
+};
+
+} // namespace tuinzin

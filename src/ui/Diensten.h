@@ -1,0 +1,51 @@
+#pragma once
+// The toolkit services the windows call for everything modal or outside the program: message
+// boxes, the input box, opening a link in the desktop's mail program or browser. Tests replace
+// them with scripted answers, so a modal box never hangs a test.
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QWidget;
+
+namespace tuinzin {
+
+// Message box styles: 64 information + OK, 48 warning + OK, 68 information + Yes/No.
+inline constexpr int kStijlInformatie = 64;
+inline constexpr int kStijlWaarschuwing = 48;
+inline constexpr int kStijlJaNee = 68;
+inline constexpr int kResultaatOk = 1;
+inline constexpr int kResultaatJa = 6;
+inline constexpr int kResultaatNee = 7;
+
+class Diensten {
+public:
+    virtual ~Diensten() = default;
+
+    // Modal message box; the text may hold CR LF line breaks. Returns 1 (OK), 6 (Yes) or 7 (No).
+    virtual int bericht(QWidget* ouder, const QString& tekst, const QString& titel, int stijl) = 0;
+    // Modal input box with OK and Cancel; returns the text, empty on Cancel.
+    virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) = 0;
+    // Hands a link to the desktop (mail program, browser); false when nothing could open it.
+    virtual bool openLink(const QUrl& link) = 0;
+    // Ends the program at once, whatever windows are open.
+    virtual void beeindig() = 0;
+
+    // The services in use; the program's own unless a test installed others.
+    static Diensten& huidig();
+    // Installs other services (tests); returns the previous ones.
+    static std::unique_ptr<Diensten> vervang(std::unique_ptr<Diensten> nieuw);
+};
+
+// The real services on Qt Widgets, with Dutch buttons.
+class QtDiensten : public Diensten {
+public:
+    int bericht(QWidget* ouder, const QString& tekst, const QString& titel, int stijl) override;
+    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) override;
+    bool openLink(const QUrl& link) override;
+    void beeindig() override;
+};
+
+} // namespace tuinzin

@@ -1,0 +1,120 @@
+#include "ui/Ontwerp.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tuinzin {
+
+QString echteFamilie(const QString& familie) {
+    if (familie.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("Liberation Mono");
+    }
+    // Arial and MS Sans Serif both become the metric twin of Arial.
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont maakLetter(const Letter& letter, double schaal) {
+    QFont f(echteFamilie(letter.familie));
+    // Point sizes are meant for a 96 dpi screen: 12 pt is 16 pixels. Using pixel sizes keeps the
+    // text in proportion to the controls whatever the screen's own dpi.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(letter.punten * 96.0 / 72.0 * schaal))));
+    f.setBold(letter.vet);
+    f.setUnderline(letter.onderstreept);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QString rgb(const QColor& c) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+void kleur(QWidget* w, const QColor& tekst, std::optional<QColor> achtergrond) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, tekst);
+    p.setColor(QPalette::Text, tekst);
+    p.setColor(QPalette::ButtonText, tekst);
+    if (achtergrond) {
+        p.setColor(QPalette::Window, *achtergrond);
+        p.setColor(QPalette::Base, *achtergrond);
+        p.setColor(QPalette::Button, *achtergrond);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+Ontwerpvlak::Ontwerpvlak(int breedte, int hoogte, bool schaalbaar, QWidget* ouder)
+    : QWidget(ouder), breedte_(breedte), hoogte_(hoogte), schaalbaar_(schaalbaar) {
+    resize(px(breedte_), px(hoogte_));
+}
+
+Ontwerpvlak::~Ontwerpvlak() {
+    // The controls are destroyed after this object's own fields: stop hearing about them first.
+    for (auto it = items_.cbegin(); it != items_.cend(); ++it) disconnect(it.key(), nullptr, this, nullptr);
+}
+
+int Ontwerpvlak::px(int twips) const {
+    return static_cast<int>(std::lround(twips / 15.0 * schaal_));
+}
+
+void Ontwerpvlak::plaats(QWidget* w, const QRect& twips, std::optional<Letter> letter, bool naarTekst,
+                         int maxBreedte) {
+    if (!items_.contains(w)) {
+        connect(w, &QObject::destroyed, this, [this, w] { items_.remove(w); });
+    }
+    items_.insert(w, Item{twips, std::move(letter), naarTekst, maxBreedte});
+    legUit(w);
+}
+
+void Ontwerpvlak::verplaats(QWidget* w, int links, int boven) {
+    auto it = items_.find(w);
+    if (it == items_.end()) return;
+    it->twips.moveTo(links, boven);
+    legUit(w);
+}
+
+QRect Ontwerpvlak::ontwerp(QWidget* w) const { return items_.value(w).twips; }
+
+void Ontwerpvlak::vergeet(QWidget* w) { items_.remove(w); }
+
+void Ontwerpvlak::legUit(QWidget* w) {
+    const auto it = items_.constFind(w);
+    if (it == items_.constEnd()) return;
+    if (it->letter) w->setFont(maakLetter(*it->letter, schaal_));
+    const QRect& t = it->twips;
+    // Edges are rounded, not sizes, so that neighbouring controls keep touching at any scale.
+    const int x = px(t.x());
+    const int y = px(t.y());
+    QSize grootte(px(t.x() + t.width()) - x, px(t.y() + t.height()) - y);
+    if (it->naarTekst) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setWordWrap(false);
+            grootte = label->sizeHint();
+            if (it->maxBreedte > 0 && grootte.width() > px(it->maxBreedte)) {
+                label->setWordWrap(true);
+                grootte = QSize(px(it->maxBreedte), label->heightForWidth(px(it->maxBreedte)));
+            }
+        }
+    }
+    w->setGeometry(QRect(QPoint(x, y), grootte));
+}
+
+void Ontwerpvlak::pasIn(const QSize& venster) {
+    if (schaalbaar_) {
+        schaal_ = std::max(0.25, std::min(venster.width() * 15.0 / breedte_, venster.height() * 15.0 / hoogte_));
+    }
+    const QSize eigen(px(breedte_), px(hoogte_));
+    setGeometry((venster.width() - eigen.width()) / 2 * (schaalbaar_ ? 1 : 0),
+                (venster.height() - eigen.height()) / 2 * (schaalbaar_ ? 1 : 0), eigen.width(), eigen.height());
+    for (auto it = items_.cbegin(); it != items_.cend(); ++it) legUit(it.key());
+    for (const auto& f : extra_) f(schaal_);
+}
+
+void Ontwerpvlak::mousePressEvent(QMouseEvent* e) {
+    if (!childAt(e->position().toPoint())) Q_EMIT achtergrondGeklikt();
+    QWidget::mousePressEvent(e);
+}
+
+} // namespace tuinzin

@@ -1,0 +1,87 @@
+#pragma once
+// Windows are designed in twips (15 to a pixel on an 800 x 560 design area). A maximised window
+// scales its whole design area uniformly to fill the screen, fonts included; a fixed-size window
+// keeps 15 twips to a pixel. Every control is registered with its design place, size and font,
+// and is laid out again whenever the scale changes.
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace tuinzin {
+
+// A font as the design names it: family, point size and style. Families are resolved to the
+// installed metric twins (Arial -> Liberation Sans, Courier New -> Liberation Mono).
+struct Letter {
+    QString familie = QStringLiteral("MS Sans Serif");
+    double punten = 8.25;
+    bool vet = false;
+    bool onderstreept = false;
+};
+
+QFont maakLetter(const Letter& letter, double schaal = 1.0);
+QString echteFamilie(const QString& familie);
+
+// Text colour, background and font for a control in one go.
+void kleur(QWidget* w, const QColor& tekst, std::optional<QColor> achtergrond = std::nullopt);
+QString rgb(const QColor& c);
+
+// The design area of one window. Controls are its children (or children of its panels) and are
+// placed in twips relative to their parent.
+class Ontwerpvlak : public QWidget {
+    Q_OBJECT
+public:
+    // `breedte` x `hoogte` twips; `schaalbaar` false keeps 15 twips to a pixel.
+    Ontwerpvlak(int breedte, int hoogte, bool schaalbaar, QWidget* ouder);
+    ~Ontwerpvlak() override;
+
+    // Registers a control at its design place and size (twips), with an optional font.
+    // `naarTekst`: a label that takes the size of its text; the design size is then only its
+    // starting size. With `maxBreedte` (twips) such a label wraps its text within that width
+    // instead of running off the window.
+    void plaats(QWidget* w, const QRect& twips, std::optional<Letter> letter = std::nullopt,
+                bool naarTekst = false, int maxBreedte = 0);
+    void verplaats(QWidget* w, int links, int boven);  // twips
+    QRect ontwerp(QWidget* w) const;                   // the twips rectangle of a control
+    void vergeet(QWidget* w);
+
+    // Layout hook for controls that need more than place and font (e.g. a border width).
+    void bijHerschalen(std::function<void(double)> f) { extra_.push_back(std::move(f)); }
+
+    double schaal() const { return schaal_; }
+    int px(int twips) const;  // twips to pixels at the current scale
+    QSize ontwerpGrootte() const { return {breedte_, hoogte_}; }
+
+    // Fits the area into the given size of its window, centred, and lays everything out.
+    void pasIn(const QSize& venster);
+    void legUit(QWidget* w);  // lays out one control again (after its text changed)
+
+Q_SIGNALS:
+    void achtergrondGeklikt();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    struct Item {
+        QRect twips;
+        std::optional<Letter> letter;
+        bool naarTekst = false;
+        int maxBreedte = 0;
+    };
+    int breedte_;
+    int hoogte_;
+    bool schaalbaar_;
+    double schaal_ = 1.0;
+    QHash<QWidget*, Item> items_;
+    std::vector<std::function<void(double)>> extra_;
+};
+
+} // namespace tuinzin

@@ -1,0 +1,96 @@
+#include "ui/frmEinde.h"
+
+#include "core/Bestand.h"
+#include "media/Wmf.h"
+#include "ui/Algemeen.h"
+#include "ui/Diensten.h"
+#include "ui/Vensters.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <memory>
+
+namespace tuinzin {
+
+frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmEinde"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setWindowTitle(QStringLiteral("-"));
+
+    vlak_ = new Ontwerpvlak(12000, 8400, true, this);
+    imgEinde = new Beeldvak(vlak_);
+    imgEinde->setObjectName(QStringLiteral("imgEinde"));
+    vlak_->plaats(imgEinde, {3480, 120, 5055, 5655});
+
+    const QColor blauw(0, 0, 192);
+    Label2 = new QLabel(QStringLiteral("Bedankt,"), vlak_);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    kleur(Label2, blauw);
+    vlak_->plaats(Label2, {3960, 5760, 1815, 495}, Letter{QStringLiteral("Arial"), 20.25, true, false});
+
+    lblNaam = new QLabel(QStringLiteral("vriendje"), vlak_);
+    lblNaam->setObjectName(QStringLiteral("lblNaam"));
+    lblNaam->setTextFormat(Qt::PlainText);
+    lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    kleur(lblNaam, QColor(255, 0, 0));
+    // Sized to its text with its left edge fixed; a very long name wraps rather than leaving the screen.
+    vlak_->plaats(lblNaam, {5880, 5760, 1590, 480}, Letter{QStringLiteral("Arial"), 20.25, true, false}, true, 5880);
+
+    Label1 = new QLabel(QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                            QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                            QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                            QStringLiteral("tot een volgende keer !"),
+                        vlak_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    kleur(Label1, blauw);
+    vlak_->plaats(Label1, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false});
+
+    // Opening: caption, name, picture.
+    setWindowTitle(QStringLiteral("  TUINZIN."));
+    lblNaam->setText(Algemeen::Naam().isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam());
+    vlak_->legUit(lblNaam);
+    // A missing or unreadable rose leaves the picture empty; the window still ends the program.
+    const auto bytes = leesBestand(Algemeen::programMap() / "Beeld" / "roos.wmf");
+    if (bytes) {
+        const std::span<const std::uint8_t> inhoud(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                                   bytes->size());
+        if (auto plaatje = leesWmf(inhoud)) {
+            auto roos = std::make_shared<WmfPlaatje>(std::move(*plaatje));
+            imgEinde->zetTekenaar([roos](QPainter& schilder, const QRectF& vak) { tekenWmf(*roos, schilder, vak); });
+        }
+    }
+
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(3500);
+    connect(&Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+    Timer1.start();
+}
+
+void frmEinde::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    vlak_->pasIn(size());
+}
+
+void frmEinde::Timer1_Timer() { Diensten::huidig().beeindig(); }
+
+void frmEinde::closeEvent(QCloseEvent* e) {
+    // Closing this window by hand just ends the program a little sooner.
+    if (e->spontaneous()) Diensten::huidig().beeindig();
+    QWidget::closeEvent(e);
+}
+
+void openEinde() {
+    auto* venster = new frmEinde();
+    if (QScreen* scherm = venster->screen()) venster->setGeometry(scherm->availableGeometry());
+    venster->showMaximized();
+}
+
+} // namespace tuinzin

@@ -1,0 +1,116 @@
+#include "ui/frmIntro.h"
+
+#include "ui/Algemeen.h"
+#include "ui/Beeldvak.h"
+#include "ui/Diensten.h"
+#include "ui/frmMuziek.h"
+#include "ui/frmTuinzin.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace tuinzin {
+
+frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmIntro"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    vlak_ = new Ontwerpvlak(7815, 5130, false, this);
+    auto* frame = new QFrame(vlak_);
+    frame->setObjectName(QStringLiteral("FrameIntro"));
+    vlak_->plaats(frame, {240, 120, 7320, 4770});
+
+    auto* logo = new Beeldvak(frame);
+    logo->setObjectName(QStringLiteral("imgTaalvis"));
+    logo->zetSvg(QStringLiteral(":/icons/logo.svg"));
+    vlak_->plaats(logo, {120, 240, 3255, 2175});
+
+    const QColor blauw(0, 0, 255);
+    auto label = [&](const char* naam, const QString& tekst, const QRect& twips, const QColor& k,
+                     const Letter& l, Qt::Alignment uitlijning) {
+        auto* lbl = new QLabel(tekst, frame);
+        lbl->setObjectName(QLatin1String(naam));
+        lbl->setTextFormat(Qt::PlainText);
+        lbl->setAlignment(uitlijning);
+        kleur(lbl, k);
+        vlak_->plaats(lbl, twips, l);
+        return lbl;
+    };
+    label("Label1", QStringLiteral("Tuinzin"), {3600, 240, 3480, 1605}, QColor(255, 0, 0),
+          Letter{QStringLiteral("Arial"), 32.25, true, false}, Qt::AlignHCenter | Qt::AlignVCenter);
+    auto* versie = label("lblVersion", QStringLiteral("Versie 1.0"), {4200, 2160, 1125, 285}, blauw,
+                         Letter{QStringLiteral("Arial"), 12, true, false}, Qt::AlignHCenter);
+    vlak_->plaats(versie, {4200, 2160, 1125, 285}, Letter{QStringLiteral("Arial"), 12, true, false}, true);
+    const Letter klein{QStringLiteral("Arial"), 9.75, true, false};
+    label("lblIntro2", QStringLiteral(" "), {960, 3000, 4455, 255}, blauw, klein, Qt::AlignLeft);
+    auto* intro3 = label("lblIntro3",
+                         QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TAALVIS\" VOOR "
+                                        "MEER UITLEG."),
+                         {480, 3480, 5055, 615}, blauw, klein, Qt::AlignHCenter | Qt::AlignTop);
+    intro3->setWordWrap(true);
+    label("lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."), {1200, 4200, 4215, 375},
+          QColor(255, 0, 0), klein, Qt::AlignLeft);
+
+    setFixedSize(vlak_->size());
+    if (QScreen* scherm = screen()) move(scherm->availableGeometry().center() - rect().center());
+
+    Timer1.setInterval(3000);
+    connect(&Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    Timer1.start();
+}
+
+QString frmIntro::naamVraag() {
+    return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                          "voor iets meer uitleg bij dit programma.");
+}
+
+// The start sequence, once, on the first tick.
+void frmIntro::Timer1_Timer() {
+    Timer1.stop();
+    if (klaar_) return;
+    klaar_ = true;
+
+    frmMuziek::laad();  // loading it starts the start-up tune (and switches it off and on twice)
+    frmMuziek::huidig()->muziek().StartMuziek();
+    frmMuziek::huidig()->muziek().MuziekAanUit();
+    frmMuziek::huidig()->muziek().MuziekAanUit();
+
+    hoofdvenster_ = new frmTuinzin();
+    hoofdvenster_->open();
+
+    const QString naam = Diensten::huidig().invoer(hoofdvenster_, naamVraag(), QStringLiteral("JE NAAM IS ..."));
+    Algemeen::Naam() = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+    close();
+}
+
+void frmIntro::closeEvent(QCloseEvent* e) {
+    if (e->spontaneous() && !klaar_) {
+        e->ignore();  // the intro closes itself after the start sequence
+        return;
+    }
+    Timer1.stop();
+    QWidget::closeEvent(e);
+}
+
+void frmIntro::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    // The raised border of a dialog without a title bar.
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace tuinzin

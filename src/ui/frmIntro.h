@@ -1,0 +1,37 @@
+#pragma once
+// The first window: the maker's logo and the program's name. Three seconds after it opens it
+// starts the music, opens the main window, asks for the player's name and closes itself.
+
+#include "ui/Ontwerp.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace tuinzin {
+
+class frmTuinzin;
+
+class frmIntro : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmIntro(QWidget* ouder = nullptr);
+
+    QTimer Timer1;
+    void Timer1_Timer();
+
+    // The main window opened by the start sequence (for tests).
+    frmTuinzin* hoofdvenster() const { return hoofdvenster_; }
+
+    static QString naamVraag();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Ontwerpvlak* vlak_ = nullptr;
+    frmTuinzin* hoofdvenster_ = nullptr;
+    bool klaar_ = false;
+};
+
+} // namespace tuinzin

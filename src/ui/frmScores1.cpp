@@ -1,0 +1,108 @@
+#include "ui/frmScores1.h"
+
+#include "core/Scores.h"
+#include "ui/Algemeen.h"
+#include "ui/Vensters.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace tuinzin {
+
+frmScores1::frmScores1(QWidget* ouder)
+    : QDialog(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmScores1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setWindowTitle(QStringLiteral("-"));
+
+    vlak_ = new Ontwerpvlak(6435, 4305, false, this);
+    const QColor marine(0, 0, 128);
+    const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
+    auto label = [&](const char* naam, const QString& tekst, const QRect& twips, const QColor& k, const Letter& l) {
+        auto* lbl = new QLabel(tekst, vlak_);
+        lbl->setObjectName(QLatin1String(naam));
+        kleur(lbl, k);
+        vlak_->plaats(lbl, twips, l);
+        return lbl;
+    };
+    label("Label3", QStringLiteral("Gebruikers :"), {600, 120, 1935, 375}, marine, kop);
+    label("Label5", QStringLiteral("S"), {4800, 120, 255, 375}, marine, kop);
+    label("Label6", QStringLiteral("N"), {5520, 120, 495, 375}, marine, kop);
+
+    // A disabled container, so the list takes no clicks or keys: it cannot be selected or scrolled.
+    auto* picDisabled = new QWidget(vlak_);
+    picDisabled->setObjectName(QStringLiteral("picDisabled"));
+    vlak_->plaats(picDisabled, {240, 600, 5895, 2775});
+    picDisabled->setEnabled(false);
+    lstScores = new QListWidget(picDisabled);
+    lstScores->setObjectName(QStringLiteral("lstScores"));
+    lstScores->setFrameShape(QFrame::Box);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette lijst = lstScores->palette();
+    for (auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        lijst.setColor(groep, QPalette::Base, QColor(255, 255, 192));
+        lijst.setColor(groep, QPalette::Text, QColor(0, 0, 192));
+    }
+    lstScores->setPalette(lijst);
+    vlak_->plaats(lstScores, {0, 0, 5895, 2760}, Letter{QStringLiteral("Courier New"), 12, true, false});
+
+    label("Label2", QStringLiteral("S = Score"), {360, 3480, 2055, 375}, Qt::black,
+          Letter{QStringLiteral("Arial"), 12, true, false});
+    label("Label4", QStringLiteral("N = Niveau"), {360, 3840, 2775, 375}, Qt::black,
+          Letter{QStringLiteral("Arial"), 12, true, false});
+
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), vlak_);
+    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    cmdSluiten->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgb(192,255,255); color: black; border: 2px solid rgb(96,160,160);"
+        " border-radius: 6px; } QPushButton:pressed { background-color: rgb(160,224,224); }"));
+    cmdSluiten->setDefault(true);
+    cmdSluiten->setAutoDefault(true);
+    vlak_->plaats(cmdSluiten, {3240, 3600, 1455, 585}, Letter{QStringLiteral("Arial"), 18, false, false});
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+
+    setFixedSize(vlak_->size());
+
+    // Opening: the caption, then the table as the file holds it now.
+    setWindowTitle(QStringLiteral("  TUINZIN  -  DE TOP 10."));
+    Scores tabel(Algemeen::programMap());
+    tabel.LeesScores();
+    lstScores->clear();
+    for (const auto& regel : tabel.regels()) lstScores->addItem(QString::fromStdString(regel));
+}
+
+void frmScores1::cmdSluiten_Click() {
+    if (gesloten_) return;
+    gesloten_ = true;
+    openEinde();
+    close();
+}
+
+void frmScores1::reject() { cmdSluiten_Click(); }
+
+void frmScores1::closeEvent(QCloseEvent* e) {
+    if (!gesloten_) {
+        // A close request from the desktop takes the one way out.
+        e->ignore();
+        cmdSluiten_Click();
+        return;
+    }
+    e->accept();  // not QDialog's own handling, which would reject (and so "Sluiten") once more
+}
+
+void openScores() {
+    auto* venster = new frmScores1();
+    if (QScreen* scherm = venster->screen()) {
+        venster->move(scherm->availableGeometry().center() - venster->rect().center());
+    }
+    venster->show();
+    venster->cmdSluiten->setFocus();
+}
+
+} // namespace tuinzin

@@ -1,0 +1,96 @@
+#include "UiTest.h"
+
+#include "ui/Algemeen.h"
+#include "ui/frmMuziek.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <fstream>
+#include <random>
+
+namespace tuinzin::test {
+
+int ScriptDiensten::bericht(QWidget*, const QString& tekst, const QString& titel, int stijl) {
+    berichten.push_back({tekst, titel, stijl});
+    if (tijdensBericht) tijdensBericht(berichten.back());
+    if (antwoorden.empty()) return stijl == kStijlJaNee ? kResultaatNee : kResultaatOk;
+    const int a = antwoorden.front();
+    antwoorden.pop_front();
+    return a;
+}
+
+QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& titel) {
+    invoerVragen.push_back({vraag, titel, 0});
+    if (tijdensInvoer) tijdensInvoer();
+    if (invoerAntwoorden.empty()) return {};
+    QString a = invoerAntwoorden.front();
+    invoerAntwoorden.pop_front();
+    return a;
+}
+
+bool ScriptDiensten::openLink(const QUrl& link) {
+    links.push_back(link);
+    return linksLukken;
+}
+
+UiTest::UiTest() {
+    std::random_device rd;
+    map_ = std::filesystem::temp_directory_path() / ("tuinzin-ui-" + std::to_string(rd()) + std::to_string(rd()));
+    const std::filesystem::path assets = TUINZIN_ASSETS;
+    for (const auto& [doel, deel] : {std::pair{programMap(), "Beeld"}, std::pair{programMap(), "Geluid"},
+                                     std::pair{programMap(), "Data"}, std::pair{werkmap(), "Data"},
+                                     std::pair{werkmap(), "Geluid"}, std::pair{werkmap(), "Beeld"}}) {
+        std::filesystem::create_directories(doel / deel);
+        if (std::filesystem::exists(assets / deel)) {
+            std::filesystem::copy(assets / deel, doel / deel, std::filesystem::copy_options::recursive);
+        }
+    }
+    vorigeWerkmap_ = std::filesystem::current_path();
+    std::filesystem::current_path(werkmap());
+    Algemeen::zetProgramMap(programMap());
+    Algemeen::Naam() = QStringLiteral("vriendje");
+    auto eigen = std::make_unique<ScriptDiensten>();
+    diensten = eigen.get();
+    vorige_ = Diensten::vervang(std::move(eigen));
+}
+
+UiTest::~UiTest() {
+    // Every window a test opened must be gone again (the hidden music window lives for the run).
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w != frmMuziek::huidig()) {
+            ADD_FAILURE() << "window left open: " << w->objectName().toStdString();
+            w->close();
+        }
+    }
+    delete frmMuziek::huidig();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Diensten::vervang(std::move(vorige_));
+    Algemeen::zetProgramMap({});
+    std::filesystem::current_path(vorigeWerkmap_);
+    std::error_code fout;
+    std::filesystem::remove_all(map_, fout);
+}
+
+std::string UiTest::lees(const std::filesystem::path& pad) const {
+    std::ifstream in(pad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void UiTest::schrijf(const std::filesystem::path& pad, const std::string& inhoud) const {
+    std::filesystem::create_directories(pad.parent_path());
+    std::ofstream(pad, std::ios::binary) << inhoud;
+}
+
+void UiTest::zetAlleZinnen(const std::string& zin) const {
+    const int aantallen[] = {127, 322, 314, 217, 94};
+    for (int niveau = 1; niveau <= 5; ++niveau) {
+        std::string inhoud;
+        for (int i = 0; i < aantallen[niveau - 1]; ++i) inhoud += zin + "\r\n";
+        schrijf(werkmap() / "Data" / ("zinnen" + std::to_string(niveau) + ".txt"), inhoud);
+    }
+}
+
+} // namespace tuinzin::test

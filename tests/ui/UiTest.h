@@ -1,0 +1,66 @@
+#pragma once
+// Shared fixture for the widget tests: scripted message and input boxes, a temporary program
+// folder and working folder with the real data files, and a check that no window is left open.
+
+#include "ui/Diensten.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace tuinzin::test {
+
+struct GetoondBericht {
+    QString tekst;
+    QString titel;
+    int stijl;
+};
+
+// Answers every box at once from a script; an unscripted message box answers OK (or No).
+class ScriptDiensten : public Diensten {
+public:
+    int bericht(QWidget* ouder, const QString& tekst, const QString& titel, int stijl) override;
+    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) override;
+    bool openLink(const QUrl& link) override;
+    void beeindig() override { ++beeindigd; }
+
+    std::deque<int> antwoorden;        // for message boxes
+    std::deque<QString> invoerAntwoorden;
+    std::vector<GetoondBericht> berichten;
+    std::vector<GetoondBericht> invoerVragen;
+    std::vector<QUrl> links;
+    bool linksLukken = true;
+    int beeindigd = 0;
+    std::function<void(const GetoondBericht&)> tijdensBericht;  // runs while the box is "open"
+    std::function<void()> tijdensInvoer;
+};
+
+class UiTest : public testing::Test {
+protected:
+    UiTest();
+    ~UiTest() override;
+
+    // Paths of the temporary program folder and working folder.
+    std::filesystem::path programMap() const { return map_ / "programma"; }
+    std::filesystem::path werkmap() const { return map_ / "werk"; }
+    std::string lees(const std::filesystem::path& pad) const;
+    void schrijf(const std::filesystem::path& pad, const std::string& inhoud) const;
+    // Makes every sentence of every level this one sentence, so tests know what to type.
+    void zetAlleZinnen(const std::string& zin) const;
+
+    ScriptDiensten* diensten = nullptr;
+
+private:
+    std::filesystem::path map_;
+    std::filesystem::path vorigeWerkmap_;
+    std::unique_ptr<Diensten> vorige_;
+};
+
+} // namespace tuinzin::test

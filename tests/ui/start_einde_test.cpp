@@ -1,0 +1,133 @@
+// The start sequence (intro, music, main window, name) and the way out (question, top 10, goodbye).
+#include "NepMedia.h"
+#include "UiTest.h"
+
+#include "ui/Algemeen.h"
+#include "ui/frmEinde.h"
+#include "ui/frmIntro.h"
+#include "ui/frmMuziek.h"
+#include "ui/frmScores1.h"
+#include "ui/frmTuinzin.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+using namespace tuinzin;
+using namespace tuinzin::test;
+
+namespace {
+
+template <typename T>
+T* open() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
+    }
+    return nullptr;
+}
+
+class StartEindeTest : public UiTest {
+protected:
+    StartEindeTest() { frmMuziek::laad(std::make_unique<NepMuziekSpeler>(&muziek)); }
+    NepMuziekSpeler::Log muziek;
+};
+
+} // namespace
+
+TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
+    auto* intro = new frmIntro();
+    intro->show();
+    EXPECT_EQ(intro->Timer1.interval(), 3000);
+    EXPECT_TRUE(intro->Timer1.isActive());
+    diensten->invoerAntwoorden = {QStringLiteral("Een heel lange naam van meer dan vijftien tekens")};
+    bool hoofdvensterKlaar = false;
+    diensten->tijdensInvoer = [&] {
+        frmTuinzin* hoofd = open<frmTuinzin>();
+        hoofdvensterKlaar = hoofd && hoofd->cmdStarten->isVisible() && muziek.status == 2;
+    };
+    muziek.oproepen.clear();
+    intro->Timer1_Timer();
+
+    EXPECT_TRUE(hoofdvensterKlaar) << "main window ready and the tune playing behind the prompt";
+    ASSERT_EQ(diensten->invoerVragen.size(), 1u);
+    EXPECT_EQ(diensten->invoerVragen[0].titel, QStringLiteral("JE NAAM IS ..."));
+    EXPECT_EQ(diensten->invoerVragen[0].tekst,
+              QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                             "Gebruik in dit scherm even de knop 'HELP'\r\nvoor iets meer uitleg bij dit programma."));
+    EXPECT_EQ(Algemeen::Naam(), QStringLiteral("Een heel lange naam van meer dan vijftien tekens"));
+    const std::string start = (werkmap() / "Geluid" / "cooleys.mid").string();
+    EXPECT_EQ(muziek.oproepen, (std::vector<std::string>{"bestand " + start, "speel", "stop", "speel"}));
+    QApplication::processEvents();
+    EXPECT_EQ(open<frmIntro>(), nullptr) << "the intro closes itself";
+    delete open<frmTuinzin>();
+}
+
+TEST_F(StartEindeTest, CancelOrAnEmptyNameGivesVriendje) {
+    for (const QString& antwoord : {QString(), QStringLiteral("")}) {
+        auto* intro = new frmIntro();
+        intro->show();
+        diensten->invoerAntwoorden = {antwoord};
+        intro->Timer1_Timer();
+        EXPECT_EQ(Algemeen::Naam(), QStringLiteral("vriendje"));
+        delete open<frmTuinzin>();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {
+    schrijf(programMap() / "Data" / "scores1.dat",
+            "\"Lotte\",40,5\r\n\"Jelle\",12,3\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n"
+            "\"\",0,0\r\n\"\",0,0\r\n\"Piet\",1,1\r\n");
+    Algemeen::Naam() = QStringLiteral("Lotte");
+    auto* hoofd = new frmTuinzin();
+    hoofd->open();
+    diensten->antwoorden = {kResultaatJa};
+    QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
+    ASSERT_EQ(diensten->berichten.size(), 1u);
+    EXPECT_EQ(diensten->berichten[0].tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+    EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("EINDE van TUINZIN."));
+    EXPECT_EQ(diensten->berichten[0].stijl, kStijlJaNee);
+    QApplication::processEvents();
+    EXPECT_EQ(open<frmTuinzin>(), nullptr) << "the main window closes";
+
+    frmScores1* top = open<frmScores1>();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->windowTitle(), QStringLiteral("  TUINZIN  -  DE TOP 10."));
+    ASSERT_EQ(top->lstScores->count(), 10);
+    EXPECT_EQ(top->lstScores->item(0)->text(), QStringLiteral("1. Lotte                      40    5"));
+    EXPECT_EQ(top->lstScores->item(1)->text(), QStringLiteral("2. Jelle                      12    3"));
+    EXPECT_EQ(top->lstScores->item(2)->text(), QStringLiteral("3.                            0    0"));
+    EXPECT_EQ(top->lstScores->item(9)->text(), QStringLiteral("10.Piet                       1    1"));
+    EXPECT_FALSE(top->lstScores->isEnabled()) << "the list takes no clicks";
+
+    QTest::keyClick(top, Qt::Key_Return);  // Enter acts as "Sluiten"
+    QApplication::processEvents();
+    EXPECT_EQ(open<frmScores1>(), nullptr);
+    frmEinde* einde = open<frmEinde>();
+    ASSERT_NE(einde, nullptr);
+    EXPECT_EQ(einde->windowTitle(), QStringLiteral("  TUINZIN."));
+    EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("Lotte"));
+    EXPECT_TRUE(einde->Timer1.isActive());
+    EXPECT_EQ(einde->Timer1.interval(), 3500);
+    EXPECT_EQ(diensten->beeindigd, 0);
+    einde->Timer1_Timer();
+    EXPECT_EQ(diensten->beeindigd, 1);
+    einde->close();
+}
+
+TEST_F(StartEindeTest, NoGoesStraightToGoodbyeWhichEndsTheProgramAfterThreeAndAHalfSeconds) {
+    Algemeen::Naam() = QString();
+    schrijf(programMap() / "Beeld" / "roos.wmf", "not a metafile");  // still opens, without the picture
+    auto* hoofd = new frmTuinzin();
+    hoofd->open();
+    diensten->antwoorden = {kResultaatNee};
+    QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(open<frmScores1>(), nullptr);
+    frmEinde* einde = open<frmEinde>();
+    ASSERT_NE(einde, nullptr);
+    EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("vriendje"));
+    QTest::qWait(3700);
+    EXPECT_EQ(diensten->beeindigd, 1);
+    einde->close();
+}
