@@ -186,6 +186,35 @@ void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekM
     p.restore();
 }
 
+void tekenAar(QPainter& p, QPointF voet, QPointF top, double maat)
+{
+    const QPointF as = top - voet;
+    p.save();
+    p.setPen(QPen(QColor(200, 170, 90), maat * 0.08, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(voet, top);
+    p.translate(top);
+    p.rotate(std::atan2(as.x(), -as.y()) * 180.0 / Pi);
+    const int korrels = 9;
+    for (int i = 0; i < korrels; ++i) {
+        for (int zijde = -1; zijde <= 1; zijde += 2) {
+            const QPointF plek(zijde * maat * 0.12, -maat * 0.12 * i);
+            p.save();
+            p.translate(plek);
+            p.rotate(zijde * 22);
+            QRadialGradient g(QPointF(-maat * 0.03, -maat * 0.05), maat * 0.14);
+            g.setColorAt(0.0, QColor(255, 230, 150));
+            g.setColorAt(1.0, QColor(205, 155, 60));
+            p.setPen(QPen(QColor(165, 120, 45), maat * 0.012));
+            p.setBrush(g);
+            p.drawEllipse(QPointF(0, -maat * 0.06), maat * 0.075, maat * 0.13);
+            p.setPen(QPen(QColor(225, 195, 120, 200), maat * 0.01));
+            p.drawLine(QPointF(0, -maat * 0.15), QPointF(zijde * maat * 0.12, -maat * 0.55));
+            p.restore();
+        }
+    }
+    p.restore();
+}
+
 void tekenBij(QPainter& p, QPointF plek, double maat, double hoek)
 {
     p.save();

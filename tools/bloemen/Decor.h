@@ -1,4 +1,4 @@
-// Backgrounds and little visitors: sky, clouds, hills, grass, soft blurred shapes, water,
+// Backgrounds and little visitors: sky, clouds, hills, grass, wheat, soft blurred shapes,
 // bees, butterflies, ladybirds and a dragonfly.
 #pragma once
 
@@ -21,6 +21,9 @@ void bokeh(QPainter& p, Toeval& t, int aantal, QRectF gebied, double rMin, doubl
 // Slanting rays of light from a point above the picture.
 void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekMidden, double spreiding,
                   QColor kleur);
+
+// An ear of wheat on its straw: straw from voet, ear ending at top.
+void tekenAar(QPainter& p, QPointF voet, QPointF top, double maat);
 
 void tekenBij(QPainter& p, QPointF plek, double maat, double hoek);
 void tekenVlinder(QPainter& p, QPointF plek, double maat, double hoek, QColor voor, QColor achter, QColor rand,
