@@ -88,15 +88,19 @@ public:
 
     AnimGif(AnimElementen& elementen, AnimTimer& timer, AnimOmgeving& omgeving);
 
-    // Loads the animated GIF at `pad` into the elements and starts the animation.
+    // Loads the animated GIF at `pad` into the elements and starts the animation. The file is read
+    // whole and each frame is decoded from memory; nothing is ever written to disk. Every failure
+    // shows kFoutTekst under kFoutTitel.
     // A call made while a load runs (through the pending events that the load processes between
     // frames) does not start a second, interleaved load: it is remembered, and as soon as the running
     // load has ended (whether it ran to its end or failed), the load runs again from the start with
     // the path of the latest such call. Several calls during one load give one more load.
     void LaadAnimGif(const std::string& pad);
 
-    // The timer's tick: reveals the next frame, or hides all but the first and starts over.
-    // Ignored while a load runs.
+    // The timer's tick: reveals the next frame, or hides all but the first and starts over; then the
+    // interval becomes the delay of the frame now shown. A delay of 0 stops the ticking on that frame
+    // (until the next load); a delay above kMaxInterval (a GIF allows up to 655350 ms) is shown for
+    // kMaxInterval ms. Ignored while a load runs.
     void Stap();
 
     std::int32_t HuidigBeeld() const { return huidig_; }

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <map>
 #include <optional>
 #include <set>
@@ -478,6 +482,76 @@ TEST_F(AnimGifTest, ResetTijdensHetLadenWachtTotHetLadenKlaarIs) {
         EXPECT_FALSE(a.laadtNu());
         EXPECT_EQ(a.LaatsteBeeld(), g.aantalNa - 1);
     }
+}
+
+// The file access that the window gets for free: relative paths against the working folder, UTF-8
+// names, folders are no files. A load through it writes nothing: a child's own "tmp.gif" in the
+// working folder stays as it was, and no other file appears.
+class EchteBestanden : public AnimOmgeving {
+public:
+    void toonFout(const std::string& tekst, const std::string&) override { fouten.push_back(tekst); }
+    void verwerkGebeurtenissen() override {}
+    std::vector<std::string> fouten;
+};
+
+class WerkMap {
+public:
+    WerkMap() {
+        std::random_device rd;
+        pad_ = std::filesystem::temp_directory_path() / ("tuinzin-animgif-" + std::to_string(rd()));
+        std::filesystem::create_directories(pad_);
+        vorige_ = std::filesystem::current_path();
+        std::filesystem::current_path(pad_);
+    }
+    ~WerkMap() {
+        std::error_code fout;
+        std::filesystem::current_path(vorige_, fout);
+        std::filesystem::remove_all(pad_, fout);
+    }
+    const std::filesystem::path& pad() const { return pad_; }
+
+private:
+    std::filesystem::path pad_, vorige_;
+};
+
+void schrijf(const std::filesystem::path& pad, const std::string& inhoud) {
+    std::filesystem::create_directories(pad.parent_path());
+    std::ofstream(pad, std::ios::binary) << inhoud;
+}
+
+std::vector<std::string> inhoudVan(const std::filesystem::path& map) {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(map))
+        namen.push_back(e.path().lexically_relative(map).generic_string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+TEST(AnimGifBestanden, LeestRelatiefTenOpzichteVanDeWerkmapEnSchrijftNiets) {
+    WerkMap werkmap;
+    schrijf(werkmap.pad() / "Beeld" / "bloemen.gif", kDrie);
+    schrijf(werkmap.pad() / "Beeld" / "r\xC3\xB6os.gif", kTwee);
+    schrijf(werkmap.pad() / "tmp.gif", "van het kind");
+    const std::vector<std::string> voor = inhoudVan(werkmap.pad());
+
+    EchteBestanden bestanden;
+    EXPECT_TRUE(bestanden.bestaat("Beeld/bloemen.gif"));
+    EXPECT_TRUE(bestanden.bestaat("Beeld/r\xC3\xB6os.gif"));
+    EXPECT_FALSE(bestanden.bestaat("Beeld"));
+    EXPECT_FALSE(bestanden.bestaat("Beeld/weg.gif"));
+    EXPECT_EQ(bestanden.lees("Beeld/r\xC3\xB6os.gif"), kTwee);
+    EXPECT_EQ(bestanden.lees("Beeld/weg.gif"), std::nullopt);
+
+    Log log;
+    NepElementen elementen(log);
+    NepTimer timer(log);
+    AnimGif anim(elementen, timer, bestanden);
+    anim.LaadAnimGif("Beeld/bloemen.gif");
+    EXPECT_TRUE(bestanden.fouten.empty());
+    EXPECT_EQ(elementen.aantal(), 3);
+    EXPECT_EQ(inhoudVan(werkmap.pad()), voor);
+    std::ifstream kind(werkmap.pad() / "tmp.gif", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kind), {}), "van het kind");
 }
 
 } // namespace
