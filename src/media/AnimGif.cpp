@@ -150,9 +150,10 @@ void AnimGif::laadEenmaal(const std::string& pad) {
     const int n = elementen_.aantal();
     for (int k = 1; k < n; ++k) elementen_.vernietig(k);
 
-    // Every frame is decoded from memory. We never write a scratch picture file: in the working
-    // folder such a file could overwrite (and then delete) a child's own file of the same name, and
-    // it would fail outright in a read-only folder.
+    // Our own decision: every frame is decoded from memory and no scratch picture file is ever
+    // written. Such a file would sit in the working folder, where it
+    // could overwrite (and then delete) a child's own file of the same name, and it would fail
+    // outright in a read-only folder.
     const std::optional<std::string> bestand = omgeving_.lees(pad);
     if (!bestand) {
         fout();
@@ -207,6 +208,8 @@ void AnimGif::laadEenmaal(const std::string& pad) {
 
 void AnimGif::Stap() {
     if (bezig_) return;  // the timer is off during a load; a stray tick must not touch half-made elements
+    // After a complete load LaatsteBeeld is the last element; the second test only keeps a tick
+    // from reaching past the elements should the two ever disagree.
     if (huidig_ < laatste_ && huidig_ + 1 < elementen_.aantal()) {
         ++huidig_;
         elementen_.toon(huidig_, true);
