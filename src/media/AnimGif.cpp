@@ -151,9 +151,8 @@ void AnimGif::laadEenmaal(const std::string& pad) {
     for (int k = 1; k < n; ++k) elementen_.vernietig(k);
 
     // Our own decision: every frame is decoded from memory and no scratch picture file is ever
-    // written. Such a file would sit in the working folder, where it
-    // could overwrite (and then delete) a child's own file of the same name, and it would fail
-    // outright in a read-only folder.
+    // written. Such a file would sit in the working folder, where it could overwrite (and then
+    // delete) a child's own file of the same name, and it would fail outright in a read-only folder.
     const std::optional<std::string> bestand = omgeving_.lees(pad);
     if (!bestand) {
         fout();
