@@ -521,6 +521,8 @@ void playChordBelow(Voice& v, const Section& s, std::uint32_t at, int velocity, 
 void playBass(Voice& v, const Section& s, std::uint32_t at, const std::vector<BassStep>& pattern, int low, int high,
               std::uint32_t cycle) {
     if (cycle == 0) cycle = barOf(s);
+    const Chord* previous = nullptr;
+    int turn = 0;
     for (std::uint32_t c0 = 0; c0 < s.melody.length; c0 += cycle) {
         for (const BassStep& step : pattern) {
             const std::uint32_t t = c0 + step.offset;
@@ -528,7 +530,13 @@ void playBass(Voice& v, const Section& s, std::uint32_t at, const std::vector<Ba
             const Chord& c = chordAtOrFail(s, t);
             const int root = placeInRange(c.root, low, high);
             int key = root;
-            switch (step.tone) {
+            int tone = step.tone;
+            if (tone == 4) {
+                turn = (previous && previous->name == c.name) ? turn + 1 : 0;
+                tone = turn % 2 == 0 ? 0 : 1;
+            }
+            previous = &c;
+            switch (tone) {
             case 0: key = placeInRange(c.bass, low, high); break;
             case 1:
                 key = root + c.intervals[2 % c.intervals.size()];

@@ -144,7 +144,8 @@ void playChordBelow(Voice& v, const Section& s, std::uint32_t at, int velocity, 
 struct BassStep {
     std::uint32_t offset;
     std::uint32_t length;
-    int tone;  // 0 root (or slash bass), 1 fifth, 2 octave above the root, 3 third
+    int tone;  // 0 root (or slash bass), 1 fifth, 2 octave above the root, 3 third,
+               // 4 root on a new chord, then fifth and root by turns while it lasts
     int velocity;
 };
 void playBass(Voice& v, const Section& s, std::uint32_t at, const std::vector<BassStep>& pattern,

@@ -35,15 +35,15 @@ Song augustin() {
     const int drums = s.addDrums("Slagwerk", 70);
 
     const std::vector<CompStep> umPah = {{480, 220, 54}, {960, 220, 50}};
-    // Root on the first bar, fifth on the second, as a tuba does in a country band.
-    const std::vector<BassStep> bassLine = {{0, 420, 0, 80}, {1440, 420, 1, 74}};
+    // Root when the chord changes, the fifth when it stays, as a tuba does in a country band.
+    const std::vector<BassStep> bassLine = {{0, 420, 4, 80}};
     const std::vector<DrumStep> beat = {{0, 36, 44}};
     const std::vector<DrumStep> beatTriangle = {{0, 36, 44}, {0, 81, 30}};
 
     std::uint32_t at = 0;
     auto backing = [&](const Section& sec, bool drum) {
         playComp(s.voice(guitar), sec, at, umPah, 55, 69);
-        playBass(s.voice(tuba), sec, at, bassLine, 36, 47, 2 * m.barTicks());
+        playBass(s.voice(tuba), sec, at, bassLine, 36, 47);
         if (drum) {
             for (int bar = 0; bar < sec.melody.bars; bar += 2) {
                 playDrums(s.voice(drums), at + static_cast<std::uint32_t>(bar) * m.barTicks(), 1, m, beatTriangle);
