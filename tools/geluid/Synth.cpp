@@ -80,9 +80,9 @@ double midiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 }  // namespace
 
-// A quick rising G major arpeggio (G5 C6 E6 G6 - a C major chord over its fifth) on a small
-// glass bell: a strong fundamental, a softer octave, a touch of slightly stretched upper partials
-// that die away fast, so it sounds bright but never sharp.
+// A quick rising C major arpeggio from the fifth below (G5 C6 E6 G6) on a small glass bell: a
+// strong fundamental, a softer octave, a touch of slightly stretched upper partials that die
+// away fast, so it sounds bright but never sharp.
 Pcm goed() {
     const std::vector<Partial> bell = {
         {1.0, 1.0, 0.42}, {2.0, 0.32, 0.22}, {3.01, 0.10, 0.12}, {4.18, 0.05, 0.06}};
