@@ -1,0 +1,109 @@
+#pragma once
+// The help window: the lines of the help file rise slowly over a dark-to-blue gradient, centred,
+// changing colour as they climb. When the whole text has passed it starts again from the bottom
+// and the "Sluiten" button appears.
+//
+// Every frame is composed off screen: the gradient is painted once per pass into a back buffer,
+// each tick copies it into the frame buffer, draws the lines on it and copies the finished frame
+// onto the visible surface in one go, so the text never flickers.
+
+#include "ui/Ontwerp.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace tuinzin {
+
+// The colour of a help line whose top lies `y` pixels below the top of the picture: white near the
+// bottom, blue with more and more white in it higher up, black in the top 30 pixels.
+QColor regelKleur(int y);
+
+// Paints the gradient from bright blue at the top to black at the bottom into `vlak`, in bands of
+// 5 units, where `eenheid` units make one pixel (15 for twips, 1 for pixels).
+void TekenVerloop(QImage& vlak, int eenheid);
+
+// The lines of a help file (Windows-1252, lines ended by CR LF; a lone LF or CR ends a line too),
+// at most `maxRegels`; nothing when the file cannot be read.
+std::optional<QStringList> leesHelpRegels(const std::filesystem::path& pad, int maxRegels);
+
+// A surface that keeps its picture and shows it whole at every repaint.
+class Tekenvlak : public QWidget {
+public:
+    explicit Tekenvlak(QWidget* ouder);
+    // Copies the picture (same size) and asks for a repaint.
+    void kopieer(const QImage& beeld);
+    const QImage& beeld() const { return beeld_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QImage beeld_;
+};
+
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmHelp(QWidget* ouder = nullptr);
+
+    // Stops the scroller and closes the window (the window is then discarded).
+    void sluit();
+
+    // One step of the scroller; public so tests and measurements can step it without waiting.
+    void tmrVeld_Timer();
+
+    // The frame the window shows now.
+    const QImage& frame() const { return picEinde->beeld(); }
+    // The scroll offset in pixels; tests and measurements may set it.
+    int Verschuiving() const { return verschuiving_; }
+    void zetVerschuiving(int waarde) { verschuiving_ = waarde; }
+    int AantalHelpRegels() const { return static_cast<int>(helpRegels_.size()); }
+    const QStringList& HelpRegels() const { return helpRegels_; }
+    // The font the lines are drawn in.
+    const QFont& regelLetter() const { return letter_; }
+
+    static constexpr int kMaxRegels = 3000;
+    static constexpr int kBreedte = 8415 / 15;  // picture size in pixels
+    static constexpr int kHoogte = 4215 / 15;
+    static constexpr int kLinks = 3000 / 15;    // place on the screen in pixels
+    static constexpr int kBoven = 2400 / 15;
+    static constexpr int kInterval = 100;       // ms between two steps
+    // Shown instead of the help text when the help file cannot be read.
+    static const QString& kNietGevonden();
+
+    Tekenvlak* picEinde = nullptr;
+    QPushButton* cmdEinde = nullptr;
+    QTimer tmrVeld;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The opening sequence, also run at the end of every pass. Returns false when the help file
+    // could not be read on a restart; the rest of the sequence is then left undone.
+    bool openen(bool herstart);
+    void zetRegels(QStringList regels);
+
+    Ontwerpvlak* vlak_ = nullptr;
+    QImage picBuffer_;      // the frame being composed, in pixels
+    QImage picBackBuffer_;  // the gradient, painted once per pass
+    QFont letter_;
+    qreal stijging_ = 0;    // from a line's top to its base line
+    qreal regelHoogte_ = 0;
+    QStringList helpRegels_;
+    std::vector<qreal> links_;  // the left edge of every line, so that it is centred
+    int verschuiving_ = 0;
+    bool uitBestand_ = false;  // the lines came from the help file
+};
+
+} // namespace tuinzin
