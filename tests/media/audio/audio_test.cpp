@@ -129,6 +129,19 @@ protected:
         return o;
     }
 
+    // Whether something audible is written within `tijd` (a tune may open with a rest).
+    static bool KlinktBinnen(std::chrono::milliseconds tijd) {
+        const auto stand = Stand();
+        const auto einde = Klok::now() + tijd;
+        while (Klok::now() < einde) {
+            SDL_Delay(100);
+            if (Sinds(stand).Piek() > 500) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Lets the device go on for a while, and returns what it wrote meanwhile.
     static Opname Luister(std::chrono::milliseconds duur) {
         const auto stand = Stand();
@@ -296,7 +309,7 @@ TEST_F(AudioMuziek, DeDeuntjesVanHetProgrammaKlinken) {
         speler.zetBestand(pad.string());
         speler.speel();
         EXPECT_EQ(speler.speelStatus(), kSpeelt);
-        EXPECT_GT(Luister(700ms).Piek(), 500);
+        EXPECT_TRUE(KlinktBinnen(2s));
         speler.stop();
     }
     if (gevonden == 0) {
