@@ -19,9 +19,12 @@ enum class Toestand { NooitGeprobeerd, Open, Afwezig, Gesloten };
 // Constant-initialised: no code runs before main.
 Toestand toestand = Toestand::NooitGeprobeerd;
 
+// The mixer's own default may name a font that is not installed, and it would then win over the
+// environment variable; so the choice is always set explicitly.
 void ZetSoundFont() {
     if (const char* eigen = std::getenv("SDL_SOUNDFONTS"); eigen != nullptr && *eigen != '\0') {
-        return;  // the mixer reads the variable itself
+        Mix_SetSoundFonts(eigen);
+        return;
     }
     const auto font = KiesSoundFont(kSoundFonts);
     if (!font.empty()) {

@@ -352,6 +352,31 @@ int ProefZonderApparaat() {
     return 0;
 }
 
+// Runs in a process of its own: the sound font is chosen when the device opens.
+int ProefSoundFont(const char* omgeving, std::string verwacht) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (omgeving != nullptr) {
+        ::setenv("SDL_SOUNDFONTS", omgeving, 1);
+    } else {
+        ::unsetenv("SDL_SOUNDFONTS");
+    }
+    if (!AudioKlaar()) {
+        return 10;
+    }
+    const char* fonts = Mix_GetSoundFonts();
+    return fonts != nullptr && fonts == verwacht ? 0 : 11;
+}
+
+TEST(SoundFont, DeEersteBestaandeUitDeLijstOfWatDeOmgevingZegt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto eerste = KiesSoundFont(kSoundFonts);
+    ASSERT_FALSE(eerste.empty()) << "no General MIDI sound font installed";
+    EXPECT_EXIT(std::exit(ProefSoundFont(nullptr, eerste.string())), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(ProefSoundFont("/elders/eigen.sf2", "/elders/eigen.sf2")), testing::ExitedWithCode(0), "");
+    // An empty variable counts as not set.
+    EXPECT_EXIT(std::exit(ProefSoundFont("", eerste.string())), testing::ExitedWithCode(0), "");
+}
+
 TEST(GeenAudioApparaat, AllesBlijftStilZonderFoutOfWachten) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, with no device opened yet
     EXPECT_EXIT(std::exit(ProefZonderApparaat()), testing::ExitedWithCode(0), "");
