@@ -40,7 +40,7 @@ public:
 // Plays MIDI (and anything else SDL2_mixer reads as music) on the shared audio device
 // (SdlAudio.h). A missing or broken file, or no audio device, plays nothing; the status is then
 // kGestopt. The last tune loaded stays loaded, so switching the same tune off and on again does
-// not read it anew.
+// not read it anew. The mixer has a single music channel: use one such player in the program.
 class SdlMuziekSpeler final : public MuziekSpeler {
 public:
     SdlMuziekSpeler() = default;
