@@ -78,9 +78,11 @@ Scores::Scores(std::filesystem::path programMap)
     for (int r = 1; r <= kAantalRijen; ++r) regels_[r - 1] = ScoreRegel(r);
 }
 
-void Scores::LeesScores() {
+void Scores::LeesScores() { leesInhoud(leesBestand(bestand_)); }
+
+void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
     onregelmatig_.reset();
-    if (const auto inhoud = leesBestand(bestand_)) {
+    if (inhoud) {
         std::string_view tekst = *inhoud;
         if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
         int gelezen = 0;

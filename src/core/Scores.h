@@ -36,6 +36,8 @@ public:
     // A missing file or folder reads as no rows at all. Lines that do not read as a row are
     // skipped; more than ten rows are not taken. Then rebuilds the ten list lines.
     void LeesScores();
+    // The same reading from bytes already in memory (nothing when the file is missing).
+    void leesInhoud(const std::optional<std::string>& inhoud);
 
     // Enters the candidate when its points beat row 10: below every row with the same score,
     // directly above the first row with a lower score. An empty name is entered as "vriendje".

@@ -47,8 +47,12 @@ ZinUitkomst Zinnen::LeesZin() const {
     if (!std::filesystem::is_regular_file(zinBestand_, fout)) return {ZinUitkomst::Soort::BestandOntbreekt, {}};
     std::ifstream in(zinBestand_, std::ios::binary);
     if (!in) return {ZinUitkomst::Soort::BestandOntbreekt, {}};
+    return zinOpRegel(in, regel_);
+}
+
+ZinUitkomst Zinnen::zinOpRegel(std::istream& in, std::int32_t regelNr) {
     std::string regel;
-    for (std::int32_t n = 1; n <= regel_; ++n) {
+    for (std::int32_t n = 1; n <= regelNr; ++n) {
         if (!leesRegel(in, regel)) return {ZinUitkomst::Soort::TeWeinigRegels, {}};
     }
     if (regel.empty()) return {ZinUitkomst::Soort::LegeRegel, {}};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <string>
 
 namespace tuinzin {
@@ -33,6 +34,9 @@ public:
     // Reads line Regel of ZinBestand and returns the text before its first "|" (the whole line
     // when it has none), exactly as stored, blanks included. CR LF, LF and a lone CR end a line.
     ZinUitkomst LeesZin() const;
+
+    // The same reading on any stream: the sentence at line `regel` (1 or more).
+    static ZinUitkomst zinOpRegel(std::istream& in, std::int32_t regel);
 
     std::int32_t Regel() const { return regel_; }
     const std::filesystem::path& ZinBestand() const { return zinBestand_; }
