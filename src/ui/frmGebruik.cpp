@@ -1,0 +1,252 @@
+#include "ui/frmGebruik.h"
+
+#include "ui/Diensten.h"
+#include "ui/Vensters.h"
+#include "ui/frmTuinzin.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+
+namespace tuinzin {
+namespace {
+
+const QColor kBlauw(0, 0, 255);
+const Letter kArial12Vet{QStringLiteral("Arial"), 12, true, false};
+const Letter kArial12VetOnder{QStringLiteral("Arial"), 12, true, true};
+
+// The subject of a mail to the maker.
+const QString& onderwerp() {
+    static const QString tekst = QStringLiteral("Een bedenking, een vraagje, ... voor TAALVIS.");
+    return tekst;
+}
+
+const QString& foutTitel() {
+    static const QString tekst = QStringLiteral("OEPS ! EEN FOUT !");
+    return tekst;
+}
+
+// A button whose caption wraps onto more lines when it is wider than the button; the "&" still
+// underlines its letter and makes Alt + that letter press the button.
+class WoordKnop : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton optie;
+        initStyleOption(&optie);
+        const QString tekst = optie.text;
+        optie.text.clear();
+        p.drawControl(QStyle::CE_PushButton, optie);
+        const QRect vak = style()->subElementRect(QStyle::SE_PushButtonContents, &optie, this).adjusted(2, 0, -2, 0);
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(vak, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, tekst);
+    }
+};
+
+QString agreementText() {
+    QFile bestand(QStringLiteral(":/tekst/overeenkomst.txt"));
+    if (!bestand.open(QIODevice::ReadOnly)) return {};
+    QString tekst = QString::fromUtf8(bestand.readAll());
+    tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (tekst.endsWith(QLatin1Char('\n'))) tekst.chop(1);
+    return tekst;
+}
+
+} // namespace
+
+QString frmGebruik::mailAdres() { return QStringLiteral(TUINZIN_MAIL); }
+
+QString frmGebruik::website() { return QStringLiteral(TUINZIN_WEBSITE); }
+
+QUrl frmGebruik::mailLink() {
+    // The subject is percent-encoded, as a mailto link requires (spaces become %20).
+    const QString link = QStringLiteral("mailto:") + mailAdres() + QStringLiteral("?subject=") +
+                         QString::fromLatin1(QUrl::toPercentEncoding(onderwerp()));
+    return QUrl(link, QUrl::StrictMode);
+}
+
+QUrl frmGebruik::websiteLink() { return QUrl::fromUserInput(website()); }
+
+QCursor frmGebruik::handCursor() {
+    QImage beeld(32, 32, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::transparent);
+    QSvgRenderer tekening(QStringLiteral(":/icons/hand.svg"));
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::Antialiasing);
+    tekening.render(&p, QRectF(0, 0, 32, 32));
+    p.end();
+    // The tip of the index finger is the spot that points.
+    return QCursor(QPixmap::fromImage(beeld), 13, 5);
+}
+
+frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), hoofdvenster_(hoofdvenster) {
+    setObjectName(QStringLiteral("frmGebruik"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   TAALVIS - Uw partner in educatieve software"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    vlak_ = new Ontwerpvlak(12000, 8400, true, this);
+
+    // The button comes first in the tab order and has the focus when the page opens.
+    cmdSluit = new WoordKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), vlak_);
+    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
+    cmdSluit->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgb(240,240,240); color: black; border: 2px solid rgb(128,128,128);"
+        " border-radius: 6px; }"
+        "QPushButton:hover { background-color: rgb(255,255,255); }"
+        "QPushButton:pressed { background-color: rgb(208,208,208); }"
+        "QPushButton:focus { border: 2px solid rgb(0,0,128); }"));
+    cmdSluit->setCursor(Qt::PointingHandCursor);
+    vlak_->plaats(cmdSluit, {4680, 7440, 3375, 615}, Letter{QStringLiteral("Arial"), 9.75, true, false});
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+
+    imgTaalvis = new Beeldvak(vlak_);
+    imgTaalvis->setObjectName(QStringLiteral("imgTaalvis"));
+    imgTaalvis->zetSvg(QStringLiteral(":/icons/logo.svg"));
+    vlak_->plaats(imgTaalvis, {360, 240, 3240, 2220});
+
+    lblEmail = label("lblEmail", QStringLiteral("E-mail : "), {3840, 240, 1095, 375}, kBlauw, kArial12Vet);
+    lblMail = label("lblMail", mailAdres(), {5760, 240, 3255, 375}, kBlauw, kArial12VetOnder);
+    lblWebsite = label("lblWebsite", QStringLiteral("Website : "), {3840, 1680, 1455, 375}, kBlauw, kArial12Vet);
+    lblURL = label("lblURL", website(), {5760, 1680, 3735, 375}, kBlauw, kArial12VetOnder);
+    lblGebruik = label("lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), {360, 2760, 4455, 495},
+                       QColor(255, 0, 0), Letter{QStringLiteral("Arial"), 14.25, true, true});
+
+    const QCursor hand = handCursor();
+    for (QLabel* link : {lblMail, lblURL}) {
+        link->setCursor(hand);
+        link->setToolTip(link->text());
+        link->installEventFilter(this);
+    }
+
+    Text2 = new QPlainTextEdit(vlak_);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette tekstKleur = Text2->palette();
+    for (auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        tekstKleur.setColor(groep, QPalette::Base, QColor(255, 255, 192));
+        tekstKleur.setColor(groep, QPalette::Text, Qt::black);
+    }
+    Text2->setPalette(tekstKleur);
+    // Every line of the agreement is a paragraph of its own.
+    Text2->setPlainText(agreementText());
+    vlak_->plaats(Text2, {360, 3360, 11535, 3735}, Letter{});
+
+    setTabOrder(cmdSluit, Text2);
+    resize(800, 560);
+}
+
+QLabel* frmGebruik::label(const char* naam, const QString& tekst, const QRect& twips, const QColor& kleurTekst,
+                          const Letter& letter) {
+    auto* l = new QLabel(tekst, vlak_);
+    l->setObjectName(QLatin1String(naam));
+    l->setTextFormat(Qt::PlainText);
+    kleur(l, kleurTekst);
+    // A text longer than its place (an address from the build settings may be) gets the room it
+    // needs, up to the right margin of the page, rather than being cut off.
+    const bool past = QFontMetrics(maakLetter(letter)).horizontalAdvance(tekst) <= twips.width() / 15;
+    vlak_->plaats(l, twips, letter, !past, 12000 - 360 - twips.x());
+    return l;
+}
+
+void frmGebruik::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    vlak_->pasIn(size());
+}
+
+bool frmGebruik::eventFilter(QObject* object, QEvent* e) {
+    if (object == lblMail || object == lblURL) {
+        auto* label = static_cast<QLabel*>(object);
+        if (e->type() == QEvent::MouseButtonPress) {
+            return static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto* muis = static_cast<QMouseEvent*>(e);
+            if (muis->button() != Qt::LeftButton) return false;
+            if (label->rect().contains(muis->position().toPoint())) {
+                if (label == lblMail) {
+                    lblMail_Click();
+                } else {
+                    lblURL_Click();
+                }
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(object, e);
+}
+
+void frmGebruik::lblMail_Click() {
+    if (Diensten::huidig().openLink(mailLink())) return;
+    Diensten::huidig().bericht(this,
+                               QStringLiteral("Er kon geen e-mailprogramma worden geopend.\r\n"
+                                              "Je kunt zelf een e-mail sturen naar:\r\n") +
+                                   mailAdres(),
+                               foutTitel(), kStijlWaarschuwing);
+}
+
+void frmGebruik::lblURL_Click() {
+    if (Diensten::huidig().openLink(websiteLink())) return;
+    Diensten::huidig().bericht(this,
+                               QStringLiteral("Er kon geen webbrowser worden geopend.\r\n"
+                                              "Je kunt de website zelf openen op:\r\n") +
+                                   website(),
+                               foutTitel(), kStijlWaarschuwing);
+}
+
+void frmGebruik::cmdSluit_Click() {
+    toonHoofdvenster();
+    close();
+}
+
+void frmGebruik::toonHoofdvenster() {
+    if (klaar_) return;
+    klaar_ = true;
+    // The main window was only hidden: it comes back with its series, settings and timers.
+    if (hoofdvenster_) {
+        hoofdvenster_->show();
+        hoofdvenster_->raise();
+        hoofdvenster_->activateWindow();
+    }
+}
+
+void frmGebruik::closeEvent(QCloseEvent* e) {
+    // The page has no close button; a close request from the desktop (such as Alt+F4) does what
+    // the button does, so the main window always comes back. (A close() from inside this handler
+    // would be ignored, so the request itself is let through.)
+    toonHoofdvenster();
+    QWidget::closeEvent(e);
+}
+
+void openGebruik(frmTuinzin* hoofdvenster) {
+    auto* venster = new frmGebruik(hoofdvenster);
+    // Without a window manager a maximise request is not honoured; fill the screen ourselves.
+    if (QScreen* scherm = venster->screen()) venster->setGeometry(scherm->availableGeometry());
+    venster->showMaximized();
+    venster->raise();
+    venster->activateWindow();  // the main window hides right after this
+    venster->cmdSluit->setFocus();
+    venster->Text2->moveCursor(QTextCursor::Start);
+    venster->Text2->verticalScrollBar()->setValue(0);
+}
+
+} // namespace tuinzin

@@ -1,0 +1,254 @@
+// The agreement page: opened from the main window in the middle of a series and left again by its
+// button, Alt+A or a close request, with the series, score and settings untouched; the hand
+// pointer over the two links; the links handed to the desktop and the message when that fails.
+#include "UiTest.h"
+#include "NepMedia.h"
+
+#include "ui/Vensters.h"
+#include "ui/frmGebruik.h"
+#include "ui/frmTuinzin.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTest>
+#include <QUrlQuery>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace tuinzin::test {
+namespace {
+
+const std::string kZin = "Ik zie een boom.";
+
+class GebruikTest : public UiTest {
+protected:
+    static frmGebruik* pagina() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* p = qobject_cast<frmGebruik*>(w);
+            if (p && p->isVisible()) return p;
+        }
+        return nullptr;
+    }
+    static void verwijderd() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A page of its own, without a main window behind it.
+    frmGebruik* openPagina() {
+        openGebruik(nullptr);
+        return pagina();
+    }
+};
+
+QWidget* eersteInTabVolgorde(QWidget& venster) {
+    for (QWidget* w = venster.nextInFocusChain(); w != &venster; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) return w;
+    }
+    return nullptr;
+}
+
+// What the child sees of a series and its settings.
+struct Stand {
+    int punten, teller, aantalOef, niveau;
+    std::string opdracht;
+    QString score, maxScore, antwoord;
+    bool klaar, controleer, antwoordVak, zin, titelLoopt;
+    bool opt5, opt9, geluid;
+    bool operator==(const Stand&) const = default;
+};
+
+Stand stand(frmTuinzin& h) {
+    Oefening& o = h.oefening();
+    return {o.Punten(),
+            o.Teller(),
+            o.AantalOef(),
+            o.Niveau(),
+            o.Opdracht(),
+            h.lblScore->text(),
+            h.lblMaxScore->text(),
+            h.txtAntwoord->text(),
+            h.cmdKlaar->isVisibleTo(&h),
+            h.cmdControleer->isVisibleTo(&h),
+            h.txtAntwoord->isVisibleTo(&h),
+            h.lblZin->isVisibleTo(&h),
+            h.tmrTitel.isActive(),
+            h.opt5->isChecked(),
+            h.opt9->isChecked(),
+            h.chkGeluid->isChecked()};
+}
+
+TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
+    zetAlleZinnen(kZin);
+    const struct {
+        const char* weg;
+        std::function<void(frmGebruik&)> terug;
+    } wegen[] = {
+        {"the button", [](frmGebruik& p) { QTest::mouseClick(p.cmdSluit, Qt::LeftButton); }},
+        {"Alt+A",
+         [](frmGebruik& p) {
+             QPointer<frmGebruik> pagina = &p;
+             QTest::keyClick(&p, Qt::Key_A, Qt::AltModifier);
+             // A shortcut presses the button visibly first, then clicks it.
+             QElapsedTimer klok;
+             klok.start();
+             while (pagina && pagina->isVisible() && klok.elapsed() < 2000) QTest::qWait(10);
+         }},
+        {"a close request from the desktop", [](frmGebruik& p) { p.windowHandle()->close(); }},
+    };
+    for (const auto& w : wegen) {
+        SCOPED_TRACE(w.weg);
+        std::vector<Geluidsdata> gespeeld;
+        QPointer<frmTuinzin> h = new frmTuinzin();
+        h->zetGeluidSpeler(std::make_unique<NepGeluidSpeler>(&gespeeld));
+        h->open();
+        // Other settings than the first ones: the longest sentences, 30 exercises, no sounds.
+        h->opt5->setChecked(true);
+        h->opt9->setChecked(true);
+        h->chkGeluid->setChecked(false);
+        h->cmdInstellen->click();
+        // One sentence answered right, the next one half typed.
+        h->cmdStarten->click();
+        h->cmdKlaar->click();
+        h->txtAntwoord->setText(QString::fromStdString(kZin));
+        h->cmdControleer->click();
+        ASSERT_EQ(h->oefening().Punten(), 5);
+        h->cmdKlaar->click();
+        h->txtAntwoord->setText(QStringLiteral("Ik zie"));
+        const Stand voor = stand(*h);
+        const int berichten = static_cast<int>(diensten->berichten.size());
+
+        QTest::mouseClick(h->imgInfo, Qt::LeftButton);
+        QPointer<frmGebruik> p = pagina();
+        ASSERT_FALSE(p.isNull());
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("   TAALVIS - Uw partner in educatieve software"));
+        EXPECT_TRUE(p->windowState() & Qt::WindowMaximized);
+        EXPECT_FALSE(p->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(p->focusWidget(), p->cmdSluit);
+        EXPECT_EQ(eersteInTabVolgorde(*p), p->cmdSluit);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(p));
+
+        w.terug(*p);
+        verwijderd();
+        EXPECT_TRUE(p.isNull());
+        ASSERT_FALSE(h.isNull());
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_TRUE(h->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(stand(*h), voor);
+        EXPECT_EQ(static_cast<int>(diensten->berichten.size()), berichten);
+
+        // The series goes on where it was.
+        h->txtAntwoord->setText(QString::fromStdString(kZin));
+        h->cmdControleer->click();
+        EXPECT_EQ(h->oefening().Punten(), 10);
+        EXPECT_EQ(h->oefening().AantalOef(), 30);
+        h->close();
+        verwijderd();
+    }
+}
+
+TEST_F(GebruikTest, AgreementTextIsReadOnlyAndStartsAtItsFirstLine) {
+    frmGebruik* p = openPagina();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->Text2->isReadOnly());
+    EXPECT_EQ(p->Text2->blockCount(), 51);  // one paragraph per line, ten of them empty
+    EXPECT_EQ(p->Text2->document()->firstBlock().text(), QStringLiteral("TAALVIS - Uw partner in educatieve software"));
+    EXPECT_EQ(p->Text2->verticalScrollBar()->value(), 0);
+    EXPECT_GT(p->Text2->verticalScrollBar()->maximum(), 0);  // longer than the box: it scrolls
+    EXPECT_EQ(p->Text2->palette().color(QPalette::Base), QColor(255, 255, 192));
+
+    // Typing changes nothing.
+    p->Text2->setFocus();
+    const QString tekst = p->Text2->toPlainText();
+    QTest::keyClicks(p->Text2, QStringLiteral("xyz"));
+    QTest::keyClick(p->Text2, Qt::Key_Delete);
+    EXPECT_EQ(p->Text2->toPlainText(), tekst);
+    p->cmdSluit_Click();
+}
+
+TEST_F(GebruikTest, HandPointerOnlyOverTheTwoLinks) {
+    frmGebruik* p = openPagina();
+    ASSERT_TRUE(p);
+    for (QLabel* link : {p->lblMail, p->lblURL}) {
+        const QCursor c = link->cursor();
+        EXPECT_EQ(c.shape(), Qt::BitmapCursor) << link->objectName().toStdString();
+        EXPECT_EQ(c.hotSpot(), QPoint(13, 5));
+        const QImage hand = c.pixmap().toImage();
+        ASSERT_EQ(hand.size(), QSize(32, 32));
+        EXPECT_GT(qAlpha(hand.pixel(13, 6)), 0);  // the finger tip is drawn
+        EXPECT_EQ(qAlpha(hand.pixel(0, 0)), 0);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{p, p->lblEmail, p->lblWebsite, p->lblGebruik, p->imgTaalvis}) {
+        EXPECT_FALSE(w->testAttribute(Qt::WA_SetCursor)) << w->objectName().toStdString();
+        EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << w->objectName().toStdString();
+    }
+    p->cmdSluit_Click();
+}
+
+TEST_F(GebruikTest, LabelsShowTheirWholeText) {
+    frmGebruik* p = openPagina();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->lblMail->text(), frmGebruik::mailAdres());
+    EXPECT_EQ(p->lblURL->text(), frmGebruik::website());
+    EXPECT_EQ(p->cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    for (QLabel* l : {p->lblEmail, p->lblMail, p->lblWebsite, p->lblURL, p->lblGebruik}) {
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->objectName().toStdString();
+        EXPECT_LE(l->geometry().right(), p->vlak().width()) << l->objectName().toStdString();
+    }
+    p->cmdSluit_Click();
+}
+
+TEST_F(GebruikTest, LinksGoToTheDesktopAndAFailureIsExplained) {
+    const QString mail = frmGebruik::mailAdres();
+    const QString website = frmGebruik::website();
+    const struct {
+        const char* link;
+        QLabel* frmGebruik::*label;
+        QString verwacht;  // the link as handed over, fully encoded
+        QString inBericht;
+    } gevallen[] = {
+        {"mail", &frmGebruik::lblMail,
+         QStringLiteral("mailto:") + mail + QStringLiteral("?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20TAALVIS."),
+         mail},
+        {"website", &frmGebruik::lblURL, QUrl(website).toString(QUrl::FullyEncoded), website},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.link);
+        for (const bool lukt : {true, false}) {
+            frmGebruik* p = openPagina();
+            ASSERT_TRUE(p);
+            diensten->links.clear();
+            diensten->berichten.clear();
+            diensten->linksLukken = lukt;
+            QTest::mouseClick(p->*g.label, Qt::LeftButton);
+            ASSERT_EQ(diensten->links.size(), 1u);
+            EXPECT_EQ(diensten->links[0].toString(QUrl::FullyEncoded), g.verwacht);
+            EXPECT_TRUE(diensten->links[0].isValid());
+            if (lukt) {
+                EXPECT_TRUE(diensten->berichten.empty());
+            } else {
+                ASSERT_EQ(diensten->berichten.size(), 1u);
+                EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("OEPS ! EEN FOUT !"));
+                EXPECT_EQ(diensten->berichten[0].stijl, kStijlWaarschuwing);
+                EXPECT_TRUE(diensten->berichten[0].tekst.contains(g.inBericht));
+            }
+            // The page stays as it was.
+            EXPECT_EQ(pagina(), p);
+            p->cmdSluit_Click();
+            verwijderd();
+        }
+    }
+    // The subject arrives whole at the mail program.
+    const QUrlQuery vraag(frmGebruik::mailLink());
+    EXPECT_EQ(vraag.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Een bedenking, een vraagje, ... voor TAALVIS."));
+    EXPECT_EQ(frmGebruik::mailLink().path(), mail);
+}
+
+} // namespace
+} // namespace tuinzin::test
