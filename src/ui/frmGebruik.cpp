@@ -2,8 +2,10 @@
 
 #include "ui/Diensten.h"
 #include "ui/Vensters.h"
+#include "ui/frmHelp.h"
 #include "ui/frmTuinzin.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -224,8 +226,12 @@ void frmGebruik::toonHoofdvenster() {
     // The main window was only hidden: it comes back with its series, settings and timers.
     if (hoofdvenster_) {
         hoofdvenster_->show();
-        hoofdvenster_->raise();
         hoofdvenster_->activateWindow();
+    }
+    // Help windows that stayed open lay above the main window before; they have no task bar
+    // button, so they must not end up hidden behind it.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmHelp*>(w) && w->isVisible()) w->raise();
     }
 }
 
