@@ -88,10 +88,9 @@ void frmScores1::reject() { cmdSluiten_Click(); }
 
 void frmScores1::closeEvent(QCloseEvent* e) {
     if (!gesloten_) {
-        // A close request from the desktop takes the one way out.
-        e->ignore();
-        cmdSluiten_Click();
-        return;
+        // A close request from the desktop takes the one way out (a close() from here would be ignored).
+        gesloten_ = true;
+        openEinde();
     }
     e->accept();  // not QDialog's own handling, which would reject (and so "Sluiten") once more
 }

@@ -94,11 +94,7 @@ void frmTuinzin::mousePressEvent(QMouseEvent* e) {
 void frmTuinzin::closeEvent(QCloseEvent* e) {
     // The window has no close button; a close request from the desktop (such as Alt+F4) takes the
     // same way out as the "AFSLUITEN" icon, so the program always ends properly.
-    if (e->spontaneous()) {
-        e->ignore();
-        imgSluiten_Click();
-        return;
-    }
+    if (e->spontaneous()) vraagEnSluit();
     sluitHelpVensters();
     tmrTitel.stop();
     tmrTijd.stop();
@@ -239,6 +235,12 @@ void frmTuinzin::imgInfo_Click() {
 }
 
 void frmTuinzin::imgSluiten_Click() {
+    vraagEnSluit();
+    close();
+}
+
+// The closing question and the window it leads to; the caller closes this window.
+void frmTuinzin::vraagEnSluit() {
     const int antwoord = Diensten::huidig().bericht(this, QStringLiteral("Wil je de 10 hoogste scores zien ?"),
                                                     QStringLiteral("EINDE van TUINZIN."), kStijlJaNee);
     if (antwoord == kResultaatJa) {
@@ -247,7 +249,6 @@ void frmTuinzin::imgSluiten_Click() {
         openEinde();
     }
     sluitHelpVensters();
-    close();
 }
 
 } // namespace tuinzin

@@ -94,6 +94,7 @@ private:
     void imgHelp_Click();
     void imgInstellen_Click();
     void imgSluiten_Click();
+    void vraagEnSluit();
     void cmdInstellen_Click();
     void optMuziek_Click(int element);
     void cmdMuziekKeuze_Click();

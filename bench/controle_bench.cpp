@@ -1,0 +1,58 @@
+// One whole answer check without sound: compare, read the top 10, insert, save durably, read again.
+#include "core/Oefening.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+using namespace tuinzin;
+
+class StilleView : public OefeningView {
+public:
+    void toon(Besturing, bool) override {}
+    void activeer(Besturing, bool) override {}
+    void zetTekst(Besturing, const std::string&) override {}
+    void laadBeeld(Besturing, const std::string&) override {}
+    void toonControleBeeld(bool) override {}
+    void geefFocus(Besturing) override {}
+    void startSpiekTimer() override {}
+    void stopSpiekTimer() override {}
+    int bericht(const std::string&, const std::string&, Stijl) override { return 1; }
+    void zetTitelTekst(const std::string&) override {}
+    int lengteOptie() const override { return 3; }
+    int aantalOefeningen() const override { return 30; }
+    bool geluidAan() const override { return false; }
+    void startAnimatie(const std::string&) override {}
+    Geluidsdata leesGeluid(const std::string&) override { return {}; }
+    void speelGeluid(const Geluidsdata&) override {}
+};
+
+void Controle(benchmark::State& state) {
+    std::random_device rd;
+    const auto map = std::filesystem::temp_directory_path() / ("tuinzin-bench-" + std::to_string(rd()));
+    std::filesystem::create_directories(map / "Data");
+    {
+        std::ofstream zinnen(map / "Data" / "zinnen3.txt", std::ios::binary);
+        for (int i = 0; i < 314; ++i) zinnen << "Als het regent, blijven we lekker binnen en spelen we een spel.\r\n";
+    }
+    StilleView view;
+    KlokToeval toeval;
+    Oefening oefening(view, toeval, map, [&] { return map; }, [] { return std::string("Noor"); });
+    oefening.Opnieuw();
+    oefening.Starten();
+    const std::string antwoord = oefening.Opdracht();
+    for (auto _ : state) {
+        oefening.Klaar();
+        oefening.Controleer(antwoord);
+    }
+    std::filesystem::remove_all(map);
+}
+BENCHMARK(Controle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
