@@ -283,6 +283,69 @@ TEST_P(WmfTekent, KleurLandtOpDeVerwachtePixels)
 INSTANTIATE_TEST_SUITE_P(Wmf, WmfTekent, testing::ValuesIn(plaatjes()),
                          [](const auto& info) { return std::string(info.param.naam); });
 
+// Pictures that would keep the painter busy for seconds or minutes if drawn as they ask.
+struct ZwaarWerk {
+    const char* naam;
+    std::vector<std::uint8_t> bytes;
+    QSize grootte;
+};
+
+std::vector<int> zigzag(int punten, int breedte)
+{
+    std::vector<int> p{punten};
+    for (int i = 0; i < punten; ++i) {
+        p.push_back((i * 37) % breedte);
+        p.push_back((i * 61) % breedte);
+    }
+    return p;
+}
+
+std::vector<ZwaarWerk> zwaarWerk()
+{
+    std::vector<ZwaarWerk> z;
+    Bouwer zigzags = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
+    for (int i = 0; i < 10; ++i)
+        zigzags.record(POLYGON, zigzag(3000, 100));
+    z.push_back({"veelhoeken_van_duizenden_kruisende_randen", zigzags.bytes(), QSize(337, 377)});
+    Bouwer dik = Bouwer().venster(0, 0, 100, 100).pen(blauw, 30000).kies(0);
+    for (int i = 0; i < 100; ++i)
+        dik.record(POLYLINE, zigzag(50, 100));
+    z.push_back({"pen_veel_breder_dan_het_beeld", dik.bytes(), QSize(337, 377)});
+    // Zigzags over the whole picture whose edges cross each row eight times: each is quick to draw
+    // antialiased, but not twenty thousand of them.
+    std::vector<int> kam{8};
+    for (int i = 0; i < 8; ++i)
+        kam.insert(kam.end(), {i * 100 / 7, i % 2 ? 110 : -10});
+    Bouwer vlakken = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
+    for (int i = 0; i < 20000; ++i)
+        vlakken.record(POLYGON, kam);
+    z.push_back({"duizenden_keer_het_hele_beeld_met_veel_randen", vlakken.bytes(), QSize(1000, 1000)});
+    // Zigzags lying on their side: few edges cross each row, but the edges are long.
+    std::vector<int> liggend{4000};
+    for (int i = 0; i < 4000; ++i)
+        liggend.insert(liggend.end(), {i % 2 ? 100 : 0, i / 40});
+    Bouwer liggende = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
+    for (int i = 0; i < 200; ++i)
+        liggende.record(POLYGON, liggend);
+    z.push_back({"liggende_zigzags_met_lange_randen", liggende.bytes(), QSize(1000, 1000)});
+    return z;
+}
+
+class WmfBegrensd : public testing::TestWithParam<ZwaarWerk> {};
+
+TEST_P(WmfBegrensd, TekentIetsBinnenEnkeleSeconden)
+{
+    const auto& geval = GetParam();
+    const auto begin = std::chrono::steady_clock::now();
+    const QImage beeld = wmfNaarBeeld(geval.bytes, geval.grootte);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    ASSERT_FALSE(beeld.isNull());
+    EXPECT_GT(qAlpha(beeld.pixel(geval.grootte.width() / 2, geval.grootte.height() / 2)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wmf, WmfBegrensd, testing::ValuesIn(zwaarWerk()),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
 TEST(Wmf, TekentInHetDoelVanDePainterEnLaatDePainterZoalsHijWas)
 {
     const auto plaatje = leesWmf(Bouwer().venster(0, 0, 10, 10).kwast(rood).kies(0).geenPen().kies(1)
