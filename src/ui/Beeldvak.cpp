@@ -20,6 +20,7 @@ bool Beeldvak::laadBestand(const QString& pad) {
 
 void Beeldvak::zetBeeld(const QImage& beeld) {
     beeld_ = beeld;
+    vergeetCache();
     svg_.reset();
     svgBron_.clear();
     update();
@@ -30,6 +31,7 @@ void Beeldvak::zetSvg(const QString& bron) {
     if (!svg_->isValid()) svg_.reset();
     svgBron_ = svg_ ? bron : QString();
     beeld_ = QImage();
+    vergeetCache();
     update();
 }
 
@@ -38,6 +40,7 @@ void Beeldvak::wis() {
     svg_.reset();
     svgBron_.clear();
     tekenaar_ = nullptr;
+    vergeetCache();
     update();
 }
 
@@ -45,11 +48,13 @@ void Beeldvak::kopieerVan(const Beeldvak& ander) {
     beeld_ = ander.beeld_;
     svg_ = ander.svg_;
     svgBron_ = ander.svgBron_;
+    vergeetCache();
     update();
 }
 
 void Beeldvak::zetTekenaar(std::function<void(QPainter&, const QRectF&)> tekenaar) {
     tekenaar_ = std::move(tekenaar);
+    vergeetCache();
     update();
 }
 
@@ -60,21 +65,31 @@ QSize Beeldvak::natuurlijkeGrootte() const {
 }
 
 void Beeldvak::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF vak = rect();
-    if (tekenaar_) {
-        tekenaar_(p, vak);
-    } else if (svg_) {
-        svg_->render(&p, vak);
-    } else if (!beeld_.isNull()) {
-        // An element that takes its picture's size is laid out at that size times the scale,
-        // so drawing into the whole element is right in both cases.
-        p.drawImage(vak, beeld_);
+    const qreal dpr = devicePixelRatioF();
+    const QSize doel = size() * dpr;
+    if (cache_.size() != doel && !doel.isEmpty() && (tekenaar_ || svg_ || !beeld_.isNull())) {
+        // Scaling (or rendering) happens once per picture and size, not at every repaint: the
+        // animated flower repaints part of the big start picture many times a minute.
+        QPixmap pixmap(doel);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF vak(QPointF(0, 0), QSizeF(doel));
+        if (tekenaar_) {
+            tekenaar_(p, vak);
+        } else if (svg_) {
+            svg_->render(&p, vak);
+        } else {
+            p.drawImage(vak, beeld_);
+        }
+        p.end();
+        pixmap.setDevicePixelRatio(dpr);
+        cache_ = pixmap;
     }
+    QPainter p(this);
+    if (!cache_.isNull()) p.drawPixmap(0, 0, cache_);
     if (rand_) {
-        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(64, 64, 64), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

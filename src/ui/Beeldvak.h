@@ -4,6 +4,7 @@
 // It can carry a tooltip, a border, a mouse pointer and a click.
 
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -46,7 +47,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void vergeetCache() { cache_ = QPixmap(); }
+
     QImage beeld_;
+    QPixmap cache_;  // the picture drawn at the element's current size; drawing it again is a plain copy
     std::shared_ptr<QSvgRenderer> svg_;
     QString svgBron_;
     std::function<void(QPainter&, const QRectF&)> tekenaar_;

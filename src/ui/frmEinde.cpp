@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <memory>
@@ -48,10 +49,11 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
                             QStringLiteral("tot een volgende keer !"),
                         vlak_);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
+    // The runs of blanks are there to put each phrase on a line of its own; the label does exactly that.
+    Label1->setText(Label1->text().replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n")));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     kleur(Label1, blauw);
-    vlak_->plaats(Label1, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false});
+    vlak_->plaats(Label1, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false}, true, 4815);
 
     // Opening: caption, name, picture.
     setWindowTitle(QStringLiteral("  TUINZIN."));

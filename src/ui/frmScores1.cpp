@@ -44,6 +44,7 @@ frmScores1::frmScores1(QWidget* ouder)
     lstScores->setObjectName(QStringLiteral("lstScores"));
     lstScores->setFrameShape(QFrame::Box);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette lijst = lstScores->palette();
     for (auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         lijst.setColor(groep, QPalette::Base, QColor(255, 255, 192));
@@ -74,7 +75,12 @@ frmScores1::frmScores1(QWidget* ouder)
     Scores tabel(Algemeen::programMap());
     tabel.LeesScores();
     lstScores->clear();
-    for (const auto& regel : tabel.regels()) lstScores->addItem(QString::fromStdString(regel));
+    // All ten rows fit in the list, evenly spaced.
+    const int rijHoogte = (lstScores->height() - 2 * lstScores->frameWidth()) / Scores::kAantalRijen;
+    for (const auto& regel : tabel.regels()) {
+        auto* rij = new QListWidgetItem(QString::fromStdString(regel), lstScores);
+        rij->setSizeHint(QSize(lstScores->width(), rijHoogte));
+    }
 }
 
 void frmScores1::cmdSluiten_Click() {

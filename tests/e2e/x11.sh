@@ -1,0 +1,76 @@
+# Helpers for driving the real program in a private X server (sourced by the end-to-end scripts).
+# Needs: Xvfb, xdotool, xdpyinfo.
+
+# Starts Xvfb on a free display of the given size and exports DISPLAY.
+start_x() {
+    local size=${1:-1024x768}
+    for n in $(seq 91 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 50); do
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null
+    done
+    echo "no free X display" >&2
+    return 1
+}
+
+stop_x() {
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+}
+
+# Waits until a visible window whose title matches the regular expression exists; prints its id.
+wacht_op_venster() {
+    local titel=$1 tot=${2:-20} id
+    for _ in $(seq $((tot * 10))); do
+        id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | tail -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "window '$titel' did not appear" >&2
+    return 1
+}
+
+# Waits until no visible window matches the title any more.
+wacht_tot_weg() {
+    local titel=$1 tot=${2:-10}
+    for _ in $(seq $((tot * 10))); do
+        xdotool search --onlyvisible --name "$titel" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "window '$titel' did not go away" >&2
+    return 1
+}
+
+# Gives a window the keyboard and presses keys or types text in it.
+toets() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; shift; xdotool key --delay 40 "$@"; }
+tik() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; xdotool type --delay 25 "$2"; }
+
+# Clicks the centre of a control given in design twips (x y w h) on a maximised window that fills
+# the screen: the 12000 x 8400 twips design area is scaled uniformly and centred.
+klik_twips() {
+    local scherm x y
+    scherm=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+    read -r x y < <(awk -v s="$scherm" -v tx="$1" -v ty="$2" -v tw="$3" -v th="$4" 'BEGIN {
+        split(s, d, "x"); sw = d[1]; sh = d[2];
+        f = sw / 800; if (sh / 560 < f) f = sh / 560;
+        aw = int(800 * f + 0.5); ah = int(560 * f + 0.5);
+        ox = int((sw - aw) / 2); oy = int((sh - ah) / 2);
+        printf "%d %d\n", ox + (tx + tw / 2) / 15 * f, oy + (ty + th / 2) / 15 * f }')
+    xdotool mousemove --sync "$x" "$y" click 1
+}
+
+# Saves a screenshot of the whole screen.
+schermafdruk() { import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"; }
