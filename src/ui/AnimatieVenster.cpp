@@ -17,6 +17,11 @@ std::unique_ptr<AnimatieVenster> maakAnimatie(frmTuinzin& venster) {
 
 AnimatieVenster::AnimatieVenster(frmTuinzin& venster) : venster_(venster), animatie_(*this, *this, *this) {}
 
+Beeldvak* AnimatieVenster::element(int k) const {
+    const auto& elementen = venster_.imgAnimGif;
+    return k >= 0 && k < static_cast<int>(elementen.size()) ? elementen[static_cast<std::size_t>(k)] : nullptr;
+}
+
 int AnimatieVenster::aantal() const { return static_cast<int>(venster_.imgAnimGif.size()); }
 
 bool AnimatieVenster::maak(int k) {
@@ -30,49 +35,54 @@ bool AnimatieVenster::maak(int k) {
     return true;
 }
 
+// Numbered elements keep their numbers: destroying one leaves a gap, not a shift.
 void AnimatieVenster::vernietig(int k) {
+    auto& elementen = venster_.imgAnimGif;
     if (k <= 0 || k >= aantal()) return;
-    delete venster_.imgAnimGif[static_cast<std::size_t>(k)];
-    venster_.imgAnimGif.erase(venster_.imgAnimGif.begin() + k);
+    delete elementen[static_cast<std::size_t>(k)];
+    elementen[static_cast<std::size_t>(k)] = nullptr;
+    while (elementen.size() > 1 && elementen.back() == nullptr) elementen.pop_back();
 }
 
 void AnimatieVenster::naarVoren(int k) {
-    venster_.imgAnimGif.at(static_cast<std::size_t>(k))->raise();
+    if (Beeldvak* e = element(k)) e->raise();
     // Buttons, the answer box and the panels always stay above pictures.
     for (QWidget* w : venster_.vensterBesturingen()) w->raise();
 }
 
 int AnimatieVenster::links(int k) const {
-    return venster_.vlak().ontwerp(venster_.imgAnimGif.at(static_cast<std::size_t>(k))).x();
+    return element(k) ? venster_.vlak().ontwerp(element(k)).x() : 0;
 }
 
 int AnimatieVenster::boven(int k) const {
-    return venster_.vlak().ontwerp(venster_.imgAnimGif.at(static_cast<std::size_t>(k))).y();
+    return element(k) ? venster_.vlak().ontwerp(element(k)).y() : 0;
 }
 
 void AnimatieVenster::zetPlaats(int k, int links, int boven) {
-    venster_.vlak().verplaats(venster_.imgAnimGif.at(static_cast<std::size_t>(k)), links, boven);
+    if (Beeldvak* e = element(k)) venster_.vlak().verplaats(e, links, boven);
 }
 
 void AnimatieVenster::laadBeeld(int k, const QImage& beeld) {
-    Beeldvak* element = venster_.imgAnimGif.at(static_cast<std::size_t>(k));
-    element->zetBeeld(beeld);
+    Beeldvak* e = element(k);
+    if (!e) return;
+    e->zetBeeld(beeld);
     // The element takes the size of its picture: one picture pixel is 15 twips.
-    QRect twips = venster_.vlak().ontwerp(element);
+    QRect twips = venster_.vlak().ontwerp(e);
     twips.setSize(beeld.size() * 15);
-    venster_.vlak().plaats(element, twips);
+    venster_.vlak().plaats(e, twips);
 }
 
 void AnimatieVenster::toon(int k, bool zichtbaar) {
-    venster_.imgAnimGif.at(static_cast<std::size_t>(k))->setVisible(zichtbaar);
+    if (Beeldvak* e = element(k)) e->setVisible(zichtbaar);
 }
 
 void AnimatieVenster::zetWachttijd(int k, std::int32_t ms) {
-    venster_.imgAnimGif.at(static_cast<std::size_t>(k))->setProperty(kWachttijd, ms);
+    if (Beeldvak* e = element(k)) e->setProperty(kWachttijd, ms);
 }
 
 std::optional<std::int32_t> AnimatieVenster::wachttijd(int k) const {
-    const QVariant w = venster_.imgAnimGif.at(static_cast<std::size_t>(k))->property(kWachttijd);
+    const Beeldvak* e = element(k);
+    const QVariant w = e ? e->property(kWachttijd) : QVariant();
     if (!w.isValid()) return std::nullopt;
     return w.toInt();
 }

@@ -6,6 +6,7 @@
 
 namespace tuinzin {
 
+class Beeldvak;
 class frmTuinzin;
 
 class AnimatieVenster : public AnimElementen, public AnimTimer, public AnimOmgeving {
@@ -39,6 +40,7 @@ public:
 
 private:
     void pasTimerAan();
+    Beeldvak* element(int k) const;  // nothing for a number that is not in use
 
     frmTuinzin& venster_;
     AnimGif animatie_;
