@@ -53,7 +53,8 @@ std::optional<ScoreRij> leesRij(std::string_view regel) {
     const auto score = leesGetal(rest.substr(0, komma));
     const auto niveau = leesGetal(rest.substr(komma + 1));
     if (!score || !niveau) return std::nullopt;
-    return ScoreRij{cp1252NaarUtf8(naam), *score, *niveau};
+    // A name that the layout cannot hold (a quote, a control character) reads as it would be written.
+    return ScoreRij{Scores::bewaarbareNaam(cp1252NaarUtf8(naam)), *score, *niveau};
 }
 
 // Splits into lines at CR LF, LF or a lone CR. A final line end does not start another line.
