@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlechtBestand{"line_feeds_only", "\"a\",3,1\n\"b\",2,1\n", {"a", "b"}, false},
         SlechtBestand{"byte_order_mark", "\xEF\xBB\xBF\"a\",3,1\r\n", {"a"}, false},
         SlechtBestand{"name_without_quotes", "a,3,1\r\n", {"a"}, false},
-        SlechtBestand{"control_character_in_a_name", "\"a\x05b\",3,1\r\n", {"a b"}, false},
+        SlechtBestand{"control_character_in_a_name", "\"a\x05" "b\",3,1\r\n", {"a b"}, false},
         SlechtBestand{"quote_inside_an_unquoted_name", "a\"b,3,1\r\n", {"a'b"}, false},
         SlechtBestand{"huge_whole_number", "\"a\",99999999999,1\r\n", {"a"}, false},
         SlechtBestand{"eleven_rows", leegBestand(10) + "\"elf\",1,1\r\n", {"", "", "", "", "", "", "", "", "", ""},
