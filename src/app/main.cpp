@@ -5,12 +5,21 @@
 #include "ui/frmMuziek.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tuinzin"));
     // The program ends only through its closing window, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts (the answer box's context menu, for one) in Dutch as well.
+    QTranslator qtTeksten;
+    if (qtTeksten.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTeksten);
+    }
     // Message and input boxes in a clear, child-sized letter.
     QApplication::setFont(tuinzin::maakLetter(tuinzin::Letter{QStringLiteral("Arial"), 12, false, false}));
 
