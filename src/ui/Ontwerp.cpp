@@ -31,6 +31,13 @@ QString rgb(const QColor& c) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+void achtergrond(QWidget* w, const QColor& kleur) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kleur);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 void kleur(QWidget* w, const QColor& tekst, std::optional<QColor> achtergrond) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, tekst);

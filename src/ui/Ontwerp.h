@@ -29,7 +29,12 @@ struct Letter {
 QFont maakLetter(const Letter& letter, double schaal = 1.0);
 QString echteFamilie(const QString& familie);
 
-// Text colour, background and font for a control in one go.
+// The light grey of every window's background.
+inline const QColor kVensterGrijs(224, 224, 224);
+// Fills a window or control with a background colour.
+void achtergrond(QWidget* w, const QColor& kleur);
+
+// Text colour and background for a control in one go.
 void kleur(QWidget* w, const QColor& tekst, std::optional<QColor> achtergrond = std::nullopt);
 QString rgb(const QColor& c);
 

@@ -96,10 +96,7 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
     setObjectName(QStringLiteral("frmGebruik"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   TAALVIS - Uw partner in educatieve software"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
+    achtergrond(this, kVensterGrijs);
 
     vlak_ = new Ontwerpvlak(12000, 8400, true, this);
 

@@ -126,10 +126,7 @@ frmHelp::frmHelp(QWidget* ouder)
     : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
+    achtergrond(this, kVensterGrijs);
 
     vlak_ = new Ontwerpvlak(8415, 4920, false, this);
     picEinde = new Tekenvlak(vlak_);

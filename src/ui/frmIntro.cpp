@@ -17,10 +17,7 @@ namespace tuinzin {
 frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
+    achtergrond(this, kVensterGrijs);
 
     vlak_ = new Ontwerpvlak(7815, 5130, false, this);
     auto* frame = new QFrame(vlak_);

@@ -15,10 +15,7 @@ frmScores1::frmScores1(QWidget* ouder)
     setObjectName(QStringLiteral("frmScores1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
+    achtergrond(this, kVensterGrijs);
     setWindowTitle(QStringLiteral("-"));
 
     vlak_ = new Ontwerpvlak(6435, 4305, false, this);

@@ -16,10 +16,7 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
     setObjectName(QStringLiteral("frmTuinzin"));
     setWindowTitle(QStringLiteral("- "));
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
+    achtergrond(this, kVensterGrijs);
 
     vlak_ = new Ontwerpvlak(12000, 8400, true, this);
     connect(vlak_, &Ontwerpvlak::achtergrondGeklikt, this, &frmTuinzin::sluitHelpVensters);
