@@ -34,9 +34,10 @@
 // A restore of a drawing state that was never saved is dropped, as the system itself does.
 // All of this is checked in one pass over the data, so refusing takes time linear in its length.
 //
-// Drawing takes bounded time as well: pens are kept narrower than the device, shapes with very many
-// crossing edges are drawn without antialiasing, and a picture that would paint the device over more
-// than some 64 times is cut short (see Wmf.cpp). Ordinary clip art never comes near these limits.
+// Drawing takes bounded time as well: pens are kept narrower than the device, shapes whose edges
+// cross the same rows very often are drawn without antialiasing, and a picture that would take more
+// than about a second of drawing is cut short (see Wmf.cpp). Ordinary clip art never comes near these
+// limits, and then the result is the same on every run.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

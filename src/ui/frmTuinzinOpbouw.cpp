@@ -6,7 +6,6 @@
 namespace tuinzin {
 namespace {
 
-const QColor kGrijs(224, 224, 224);
 const QColor kLichtgeel(255, 255, 192);
 const QColor kMarine(0, 0, 128);
 const Letter kArial18Vet{QStringLiteral("Arial"), 18, true, false};
