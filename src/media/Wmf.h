@@ -36,7 +36,7 @@
 //
 // Drawing takes bounded time as well: pens are kept narrower than the device, shapes whose edges
 // cross the same rows very often are drawn without antialiasing, and a picture that would take more
-// than about a second of drawing is cut short (see Wmf.cpp). Ordinary clip art never comes near these
+// than about a second of drawing is cut short (see WmfTekenen.cpp). Ordinary clip art never comes near these
 // limits, and then the result is the same on every run.
 #include <cstddef>
 #include <cstdint>
