@@ -51,6 +51,9 @@ void ZwijgFluidSynth() {
 }
 
 bool Open() {
+    // SDL would otherwise catch SIGINT and SIGTERM for an event loop we do not run, and the program
+    // could then no longer be stopped that way (at logout, for one).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }

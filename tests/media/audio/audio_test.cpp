@@ -12,6 +12,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -375,6 +377,20 @@ TEST(SoundFont, DeEersteBestaandeUitDeLijstOfWatDeOmgevingZegt) {
     EXPECT_EXIT(std::exit(ProefSoundFont("/elders/eigen.sf2", "/elders/eigen.sf2")), testing::ExitedWithCode(0), "");
     // An empty variable counts as not set.
     EXPECT_EXIT(std::exit(ProefSoundFont("", eerste.string())), testing::ExitedWithCode(0), "");
+}
+
+// Runs in a process of its own: with the audio device open, SIGTERM still ends the program (SDL
+// would otherwise take the signal for an event loop the program does not run).
+int ProefSigterm() {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!AudioKlaar()) return 10;
+    ::raise(SIGTERM);
+    return 11;  // not reached when SIGTERM ends the process
+}
+
+TEST(SdlSignalen, SigtermBeeindigtHetProgrammaOokMetOpenGeluid) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(ProefSigterm()), testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST(GeenAudioApparaat, AllesBlijftStilZonderFoutOfWachten) {
