@@ -1,5 +1,5 @@
 // Tuinzin: practise Dutch punctuation by memorising a sentence and typing it back.
-#include "media/SdlAudio.h"
+#include "ui/Geluidsbron.h"
 #include "ui/Ontwerp.h"
 #include "ui/frmIntro.h"
 #include "ui/frmMuziek.h"
@@ -31,6 +31,6 @@ int main(int argc, char* argv[]) {
         muziek->close();
         delete muziek;
     }
-    tuinzin::SluitAudio();
+    tuinzin::sluitGeluid();
     return code;
 }

@@ -19,8 +19,6 @@
 #include <string>
 #include <string_view>
 
-struct Mix_Chunk;
-
 namespace tuinzin {
 
 // Sound files larger than this are not read at all.
@@ -55,33 +53,12 @@ struct WaveBeeld {
 // as far as the data reaches. Reads only data[0 .. data.size()).
 std::optional<WaveBeeld> CheckWave(std::string_view data);
 
-// A sound loaded into the mixer.
-struct ChunkVrijgever {
-    void operator()(Mix_Chunk* chunk) const;
-};
-using GeladenGeluid = std::unique_ptr<Mix_Chunk, ChunkVrijgever>;
-
-// CheckWave, then the rebuilt image through SDL's bounded memory reader into the mixer. Empty
-// when the data does not pass, when SDL refuses it, or when there is no audio device.
-GeladenGeluid LaadGeluid(std::string_view data);
-
-// How long a loaded sound lasts at the device's output rate.
-std::chrono::milliseconds Duur(const Mix_Chunk& chunk);
-
 // Plays a WAVE image from memory, synchronously: returns when the sound has ended. Empty or
 // invalid data plays nothing and returns at once.
 class GeluidSpeler {
 public:
     virtual ~GeluidSpeler() = default;
     virtual void speel(const Geluidsdata& data) = 0;
-};
-
-// Plays through SDL2_mixer on the shared audio device (SdlAudio.h). Without a device it plays
-// nothing. The wait ends when the sound has been played out, and never later than the sound's
-// length plus a small margin.
-class SdlGeluidSpeler final : public GeluidSpeler {
-public:
-    void speel(const Geluidsdata& data) override;
 };
 
 } // namespace tuinzin

@@ -12,8 +12,6 @@
 #include <string>
 #include <string_view>
 
-struct _Mix_Music;
-
 namespace tuinzin {
 
 // Values of MuziekSpeler::speelStatus.
@@ -35,32 +33,6 @@ public:
     // A tune started by a later speel() plays n times in a row (n below 1 counts as 1). Until
     // this is first called, a tune plays once.
     virtual void zetHerhalingen(int n) = 0;
-};
-
-// Plays MIDI (and anything else SDL2_mixer reads as music) on the shared audio device
-// (SdlAudio.h). A missing or broken file, or no audio device, plays nothing; the status is then
-// kGestopt. The last tune loaded stays loaded, so switching the same tune off and on again does
-// not read it anew. The mixer has a single music channel: use one such player in the program.
-class SdlMuziekSpeler final : public MuziekSpeler {
-public:
-    SdlMuziekSpeler() = default;
-    ~SdlMuziekSpeler() override;
-    SdlMuziekSpeler(const SdlMuziekSpeler&) = delete;
-    SdlMuziekSpeler& operator=(const SdlMuziekSpeler&) = delete;
-
-    void zetBestand(const std::string& pad) override;
-    int speelStatus() const override;
-    void speel() override;
-    void stop() override;
-    void zetHerhalingen(int n) override;
-
-private:
-    void vrij();
-
-    std::string pad_;
-    int herhalingen_ = 1;
-    std::string geladenPad_;
-    _Mix_Music* muziek_ = nullptr;
 };
 
 // The tunes by number: kDeuntjes[k - 1] is the file name of tune k (1..8).

@@ -1,6 +1,7 @@
 #include "ui/frmMuziek.h"
 
 #include "ui/Algemeen.h"
+#include "ui/Geluidsbron.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -17,7 +18,7 @@ frmMuziek::frmMuziek(std::unique_ptr<MuziekSpeler> speler)
     : QWidget(nullptr, Qt::Tool), speler_(std::move(speler)) {
     setObjectName(QStringLiteral("frmMuziek"));
     setWindowTitle(QStringLiteral("MUZIEK"));
-    if (!speler_) speler_ = std::make_unique<SdlMuziekSpeler>();
+    if (!speler_) speler_ = maakMuziekSpeler();
     muziek_ = std::make_unique<Muziek>(*speler_, [] { return Algemeen::werkmap(); });
 }
 

@@ -5,6 +5,7 @@
 #include "media/Muziek.h"
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
+#include "ui/Geluidsbron.h"
 #include "ui/frmMuziek.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ void frmTuinzin::tmrAnimGif_Timer() { animatie_->animatie().Stap(); }
 Geluidsdata frmTuinzin::leesGeluid(const std::string& naam) { return LeesGeluid(Algemeen::programMap(), naam); }
 
 void frmTuinzin::speelGeluid(const Geluidsdata& geluid) {
-    if (!geluidSpeler_) geluidSpeler_ = std::make_unique<SdlGeluidSpeler>();
+    if (!geluidSpeler_) geluidSpeler_ = maakGeluidSpeler();
     Invoerslot slot;
     geluidSpeler_->speel(geluid);
 }

@@ -14,6 +14,7 @@ werk=$(mktemp -d /tmp/tuinzin-geluid-XXXXXX)
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_x; rm -rf "$werk"' EXIT
 mkdir -p "$werk/Data" "$werk/Beeld"
 cp "$programma" "$werk/tuinzin"
+cp "$(dirname "$programma")"/libtuinzin_geluid.* "$werk/"   # the sound module lives beside the program
 cp -r "$assets/Geluid" "$werk/"
 cp "$assets/Beeld/bloemen.gif" "$werk/Beeld/"
 for n in 1 2 3 4 5; do

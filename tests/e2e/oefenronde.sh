@@ -19,6 +19,7 @@ prog="$werk/programma"
 cwd="$werk/start hier"
 mkdir -p "$prog/Data" "$cwd/Data" "$cwd/Beeld" "$cwd/Geluid"
 cp "$programma" "$prog/tuinzin"
+cp "$(dirname "$programma")"/libtuinzin_geluid.* "$prog/"   # the sound module lives beside the program
 cp -r "$assets/Beeld" "$assets/Geluid" "$prog/"
 cp "$assets/Data/Help.txt" "$prog/Data/"
 cp "$assets/Beeld/bloemen.gif" "$cwd/Beeld/"

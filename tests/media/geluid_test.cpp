@@ -1,7 +1,7 @@
 // Sound effects: reading a sound file, checking and repairing WAVE images, and playing malformed
 // images (with the dummy audio driver: nothing is heard, but SDL loads and mixes for real).
 
-#include "media/Geluid.h"
+#include "media/SdlGeluid.h"
 #include "media/SdlAudio.h"
 
 #include "../core/TijdelijkeMap.h"

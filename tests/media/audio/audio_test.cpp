@@ -1,8 +1,8 @@
 // Sound effects and music through the real mixer. SDL's disk driver writes everything the device
 // would play to a file, in real time; the tests read back what was written while they played.
 
-#include "media/Geluid.h"
-#include "media/Muziek.h"
+#include "media/SdlGeluid.h"
+#include "media/SdlMuziek.h"
 #include "media/SdlAudio.h"
 
 #include "../../core/TijdelijkeMap.h"
