@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and durable, atomic replacing of small files.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +10,10 @@
 
 namespace tuinzin {
 
-// The bytes of the file, or nothing when it does not exist or cannot be read.
-std::optional<std::string> leesBestand(const std::filesystem::path& pad);
+// The bytes of the file, or nothing when it does not exist, cannot be read, or is larger than
+// `maxBytes` (so that a wrong file cannot exhaust the memory).
+std::optional<std::string> leesBestand(const std::filesystem::path& pad,
+                                       std::uintmax_t maxBytes = std::uintmax_t{64} * 1024 * 1024);
 
 // Replaces the file at `pad` by `inhoud` so that a crash or a full disk at any moment leaves either
 // the old file or the new one, never a mix or an empty file: the bytes go to a temporary file in the

@@ -159,7 +159,7 @@ void Oefening::zinNietGelezen(const ZinUitkomst& uitkomst) {
         break;
     case ZinUitkomst::Soort::LegeRegel:
     case ZinUitkomst::Soort::Gelezen:
-        tekst = "Regel " + regel + " van het bestand met zinnen is leeg:";
+        tekst = "In regel " + regel + " van het bestand met zinnen staat geen zin:";
         break;
     }
     tekst += kRegelEinde + bestand + kRegelEinde + kRegelEinde +

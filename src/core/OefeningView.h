@@ -31,8 +31,6 @@ const char* naamVan(Besturing b);
 
 // Message box styles: information + OK, warning + OK, information + Yes/No.
 enum class Stijl { Informatie = 64, Waarschuwing = 48, VraagJaNee = 68 };
-inline constexpr int kJa = 6;
-inline constexpr int kNee = 7;
 
 // Sound data: the bytes of a WAVE file held in memory.
 using Geluidsdata = std::string;
@@ -52,7 +50,7 @@ public:
     virtual void geefFocus(Besturing b) = 0;
     virtual void startSpiekTimer() = 0;
     virtual void stopSpiekTimer() = 0;
-    // Modal: returns when the box is closed, with the button pressed (kJa / kNee / 1 for OK).
+    // Modal: returns when the box is closed, with the button pressed (6 Yes, 7 No, 1 OK).
     virtual int bericht(const std::string& tekst, const std::string& titel, Stijl stijl) = 0;
     virtual void zetTitelTekst(const std::string& tekst) = 0;
 

@@ -129,10 +129,11 @@ SchrijfUitkomst Scores::SchrijfScores() {
     if (onregelmatig_) {
         auto kopie = bestand_;
         kopie += ".bak";
-        for (int n = 2; std::filesystem::exists(kopie); ++n) {
+        for (int n = 2; std::filesystem::exists(kopie, uitkomst.fout); ++n) {
             kopie = bestand_;
             kopie += ".bak" + std::to_string(n);
         }
+        if (uitkomst.fout) return uitkomst;  // the folder cannot even be looked into
         uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_);
         if (uitkomst.fout) return uitkomst;  // never replace a file whose content is not kept
         uitkomst.reservekopie = kopie;

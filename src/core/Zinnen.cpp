@@ -24,6 +24,9 @@ void Zinnen::KiesRegel(std::int16_t aantalRegels, int lengteOptie) {
 
 namespace {
 
+// No sentence is this long; the rest of an overlong line is skipped rather than held in memory.
+constexpr std::size_t kMaxRegel = 64 * 1024;
+
 // Reads one line without its line end; false at the end of the file.
 bool leesRegel(std::istream& in, std::string& regel) {
     regel.clear();
@@ -36,7 +39,7 @@ bool leesRegel(std::istream& in, std::string& regel) {
             if (buf->sgetc() == '\n') buf->sbumpc();
             return true;
         }
-        regel += static_cast<char>(c);
+        if (regel.size() < kMaxRegel) regel += static_cast<char>(c);
     }
 }
 

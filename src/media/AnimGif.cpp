@@ -1,6 +1,7 @@
 #include "media/AnimGif.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -78,7 +79,7 @@ std::optional<EersteBeeld> zoekEersteBeeld(std::string_view g) {
 
 } // namespace
 
-std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens) {
+std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels) {
     const std::optional<EersteBeeld> e = zoekEersteBeeld(gegevens);
     if (!e || e->breedte == 0 || e->hoogte == 0) return std::nullopt;
     // The decoder paints on a canvas of the logical screen, or of left+width by top+height when the
@@ -88,6 +89,7 @@ std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens) {
     if (canvasB > kMaxGifZijde || canvasH > kMaxGifZijde || e->breedte > kMaxGifZijde ||
         e->hoogte > kMaxGifZijde)
         return std::nullopt;
+    if (schermPixels) *schermPixels = std::int64_t{canvasB} * canvasH;
 
     QByteArray bytes = QByteArray::fromRawData(gegevens.data(), static_cast<qsizetype>(gegevens.size()));
     QBuffer buffer(&bytes);
@@ -106,7 +108,7 @@ bool AnimOmgeving::bestaat(const std::string& pad) {
 }
 
 std::optional<std::string> AnimOmgeving::lees(const std::string& pad) {
-    return leesBestand(alsPad(pad));
+    return leesBestand(alsPad(pad), kMaxGifBestand);
 }
 
 AnimGif::AnimGif(AnimElementen& elementen, AnimTimer& timer, AnimOmgeving& omgeving)
@@ -133,7 +135,11 @@ void AnimGif::LaadAnimGif(const std::string& pad) {
 
     std::string huidigPad = pad;
     for (;;) {
-        laadEenmaal(huidigPad);
+        try {
+            laadEenmaal(huidigPad);
+        } catch (const std::exception&) {
+            fout();  // out of memory, say: the load ends like any failed one
+        }
         if (!opnieuw_) break;
         huidigPad = std::move(*opnieuw_);
         opnieuw_.reset();
@@ -160,6 +166,7 @@ void AnimGif::laadEenmaal(const std::string& pad) {
     }
 
     GifSplitser splitser(*bestand);
+    std::int64_t pixels = 0;
     for (;;) {
         GifSplitser::Stap stap = splitser.volgende();
         if (stap.soort == GifSplitser::Soort::Einde) break;
@@ -174,6 +181,10 @@ void AnimGif::laadEenmaal(const std::string& pad) {
 
         const GifBeeld& beeld = stap.beeld;
         const int doel = stap.nummer - 1;
+        if (stap.nummer > kMaxGifBeelden) {
+            fout();
+            return;
+        }
         if (doel > 0) {
             // Later frames lie over element 0 and every frame before them, at their own offset.
             if (!elementen_.maak(doel)) {
@@ -185,8 +196,10 @@ void AnimGif::laadEenmaal(const std::string& pad) {
                                  elementen_.boven(0) + kTwipsPerPixel * beeld.Boven);
         }
         elementen_.zetWachttijd(doel, beeld.Wachttijd);
-        const std::optional<QImage> plaatje = DecodeerGifBeeld(beeld.Gegevens);
-        if (!plaatje) {
+        std::int64_t scherm = 0;
+        const std::optional<QImage> plaatje = DecodeerGifBeeld(beeld.Gegevens, &scherm);
+        pixels += scherm;
+        if (!plaatje || pixels > kMaxGifPixels) {
             fout();
             return;
         }

@@ -71,13 +71,22 @@ public:
 // Decodes one frame image (a GIF stream, also one without a trailer) in memory and returns only its
 // image rectangle: the decoder paints a frame at its offset on the full logical screen, and the
 // picture is cut back to the rectangle in the frame's first image descriptor, so that an element
-// covers exactly the image and its place alone carries the offset. Transparency is kept (ARGB).
+// covers exactly the image. A later frame's element is placed at its offset; the first frame stands
+// at element 0's own place whatever its offset. Transparency is kept (ARGB).
 // Nothing when the stream holds no decodable image, when that image is empty (0 wide or 0 high, or
 // wholly outside the logical screen), or when the logical screen or the image is larger than
 // kMaxGifZijde pixels on a side (refused before decoding, so that a hostile header cannot make the
 // decoder allocate gigabytes).
+// `schermPixels`, when given, receives the size of the canvas the decoder paints on.
 inline constexpr int kMaxGifZijde = 4096;
-std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens);
+std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels = nullptr);
+
+// Limits of one load, our own, so that no file can take unbounded memory or time: the file's size,
+// the number of frames, and the canvas pixels decoded over all frames together (the flower uses
+// about 0.2 million of the 64 million). Beyond them the load fails like any broken file.
+inline constexpr std::uintmax_t kMaxGifBestand = 16u * 1024u * 1024u;
+inline constexpr int kMaxGifBeelden = 1000;
+inline constexpr std::int64_t kMaxGifPixels = std::int64_t{64} * 1024 * 1024;
 
 class AnimGif {
 public:

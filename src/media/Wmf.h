@@ -35,9 +35,10 @@
 // All of this is checked in one pass over the data, so refusing takes time linear in its length.
 //
 // Drawing takes bounded time as well: pens are kept narrower than the device, shapes whose edges
-// cross the same rows very often are drawn without antialiasing, and a picture that would take more
-// than about a second of drawing is cut short (see WmfTekenen.cpp). Ordinary clip art never comes near these
-// limits, and then the result is the same on every run.
+// cross the same rows very often are drawn without antialiasing, and a picture whose counted work
+// exceeds a budget (about a second of drawing), or that has drawn for two seconds, is cut short
+// (see WmfTekenen.cpp). Ordinary clip art never comes near these limits, and then the result is
+// the same on every run.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

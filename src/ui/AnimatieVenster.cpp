@@ -117,6 +117,8 @@ void AnimatieVenster::toonFout(const std::string& tekst, const std::string& tite
                                kStijlWaarschuwing);
 }
 
-void AnimatieVenster::verwerkGebeurtenissen() { QCoreApplication::processEvents(); }
+// Between frames the window repaints and its timers run, but clicks and keys wait until the reset
+// has finished: a click handled in the middle of a reset would act on half-reset controls.
+void AnimatieVenster::verwerkGebeurtenissen() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace tuinzin

@@ -58,12 +58,6 @@ void Beeldvak::zetTekenaar(std::function<void(QPainter&, const QRectF&)> tekenaa
     update();
 }
 
-QSize Beeldvak::natuurlijkeGrootte() const {
-    if (!beeld_.isNull()) return beeld_.size();
-    if (svg_) return svg_->defaultSize();
-    return {};
-}
-
 void Beeldvak::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize doel = size() * dpr;

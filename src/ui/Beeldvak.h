@@ -29,14 +29,11 @@ public:
 
     bool heeftBeeld() const { return !beeld_.isNull() || svg_ != nullptr; }
     const QImage& beeld() const { return beeld_; }
-    QString svgBron() const { return svgBron_; }
 
     void zetRand(bool rand) { rand_ = rand; update(); }
     // A custom picture drawn instead of the stored one (e.g. a metafile renderer).
     void zetTekenaar(std::function<void(QPainter&, const QRectF&)> tekenaar);
 
-    // Size of the picture itself in design pixels (for elements that take the picture's size).
-    QSize natuurlijkeGrootte() const;
 
 Q_SIGNALS:
     void geklikt();

@@ -1,6 +1,7 @@
 #include "ui/Ontwerp.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -8,16 +9,25 @@
 
 namespace tuinzin {
 
-QString echteFamilie(const QString& familie) {
-    if (familie.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) {
-        return QStringLiteral("Liberation Mono");
-    }
-    // Arial and MS Sans Serif both become the metric twin of Arial.
-    return QStringLiteral("Liberation Sans");
+namespace {
+
+bool isVasteBreedte(const QString& familie) {
+    return familie.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0;
 }
 
+QStringList echteFamilies(const QString& familie) {
+    // The design's fonts where they are installed, else their metric twins; MS Sans Serif is
+    // drawn as Arial.
+    if (isVasteBreedte(familie)) return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+}
+
+} // namespace
+
 QFont maakLetter(const Letter& letter, double schaal) {
-    QFont f(echteFamilie(letter.familie));
+    QFont f;
+    f.setFamilies(echteFamilies(letter.familie));
+    f.setStyleHint(isVasteBreedte(letter.familie) ? QFont::TypeWriter : QFont::SansSerif);
     // Point sizes are meant for a 96 dpi screen: 12 pt is 16 pixels. Using pixel sizes keeps the
     // text in proportion to the controls whatever the screen's own dpi.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(letter.punten * 96.0 / 72.0 * schaal))));
@@ -29,6 +39,16 @@ QFont maakLetter(const Letter& letter, double schaal) {
 
 QString rgb(const QColor& c) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QString knopStijl(const QColor& achtergrond) {
+    const QColor rand = achtergrond.darker(160);
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: black; border: 2px solid %2; border-radius: 6px; }"
+               "QPushButton:hover { background-color: %3; }"
+               "QPushButton:pressed { background-color: %4; }"
+               "QPushButton:focus { border: 2px solid rgb(0,0,128); }")
+        .arg(rgb(achtergrond), rgb(rand), rgb(achtergrond.lighter(108)), rgb(achtergrond.darker(115)));
 }
 
 void achtergrond(QWidget* w, const QColor& kleur) {
@@ -84,7 +104,6 @@ void Ontwerpvlak::verplaats(QWidget* w, int links, int boven) {
 
 QRect Ontwerpvlak::ontwerp(QWidget* w) const { return items_.value(w).twips; }
 
-void Ontwerpvlak::vergeet(QWidget* w) { items_.remove(w); }
 
 void Ontwerpvlak::legUit(QWidget* w) {
     const auto it = items_.constFind(w);
@@ -116,12 +135,13 @@ void Ontwerpvlak::pasIn(const QSize& venster) {
     setGeometry((venster.width() - eigen.width()) / 2 * (schaalbaar_ ? 1 : 0),
                 (venster.height() - eigen.height()) / 2 * (schaalbaar_ ? 1 : 0), eigen.width(), eigen.height());
     for (auto it = items_.cbegin(); it != items_.cend(); ++it) legUit(it.key());
-    for (const auto& f : extra_) f(schaal_);
 }
 
+// A click that lands on no control is a click on the background. Labels let their clicks fall
+// through to here, so the test is where the click landed, not who received it.
 void Ontwerpvlak::mousePressEvent(QMouseEvent* e) {
     if (!childAt(e->position().toPoint())) Q_EMIT achtergrondGeklikt();
-    QWidget::mousePressEvent(e);
+    e->accept();
 }
 
 } // namespace tuinzin

@@ -27,12 +27,14 @@ struct Letter {
 };
 
 QFont maakLetter(const Letter& letter, double schaal = 1.0);
-QString echteFamilie(const QString& familie);
 
 // The light grey of every window's background.
 inline const QColor kVensterGrijs(224, 224, 224);
 // Fills a window or control with a background colour.
 void achtergrond(QWidget* w, const QColor& kleur);
+
+// The look of a button drawn in its own background colour.
+QString knopStijl(const QColor& achtergrond);
 
 // Text colour and background for a control in one go.
 void kleur(QWidget* w, const QColor& tekst, std::optional<QColor> achtergrond = std::nullopt);
@@ -55,14 +57,10 @@ public:
                 bool naarTekst = false, int maxBreedte = 0);
     void verplaats(QWidget* w, int links, int boven);  // twips
     QRect ontwerp(QWidget* w) const;                   // the twips rectangle of a control
-    void vergeet(QWidget* w);
 
-    // Layout hook for controls that need more than place and font (e.g. a border width).
-    void bijHerschalen(std::function<void(double)> f) { extra_.push_back(std::move(f)); }
 
     double schaal() const { return schaal_; }
     int px(int twips) const;  // twips to pixels at the current scale
-    QSize ontwerpGrootte() const { return {breedte_, hoogte_}; }
 
     // Fits the area into the given size of its window, centred, and lays everything out.
     void pasIn(const QSize& venster);
@@ -86,7 +84,6 @@ private:
     bool schaalbaar_;
     double schaal_ = 1.0;
     QHash<QWidget*, Item> items_;
-    std::vector<std::function<void(double)>> extra_;
 };
 
 } // namespace tuinzin

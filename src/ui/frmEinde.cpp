@@ -14,6 +14,42 @@
 #include <memory>
 
 namespace tuinzin {
+namespace {
+
+// A label whose runs of blanks end a line: its text stays exactly as given, and each phrase
+// between such runs stands on a line of its own, as the runs are meant to push them.
+class RegelLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override {
+        const QFontMetrics maten(font());
+        int breedte = 0;
+        for (const QString& regel : regels()) breedte = std::max(breedte, maten.horizontalAdvance(regel));
+        return {breedte + 2, maten.lineSpacing() * static_cast<int>(regels().size()) + 2};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics maten(font());
+        int y = maten.ascent() + 1;
+        for (const QString& regel : regels()) {
+            p.drawText(1, y, regel);
+            y += maten.lineSpacing();
+        }
+    }
+
+private:
+    QStringList regels() const {
+        return text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+    }
+};
+
+} // namespace
 
 frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmEinde"));
@@ -40,24 +76,21 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     // Sized to its text with its left edge fixed; a very long name wraps rather than leaving the screen.
     vlak_->plaats(lblNaam, {5880, 5760, 1590, 480}, Letter{QStringLiteral("Arial"), 20.25, true, false}, true, 5880);
 
-    Label1 = new QLabel(QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+    Label1 = new RegelLabel(QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
                             QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
                             QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
                             QStringLiteral("tot een volgende keer !"),
                         vlak_);
     Label1->setObjectName(QStringLiteral("Label1"));
-    // The runs of blanks are there to put each phrase on a line of its own; the label does exactly that.
-    Label1->setText(Label1->text().replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n")));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     kleur(Label1, blauw);
-    vlak_->plaats(Label1, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false}, true, 4815);
+    vlak_->plaats(Label1, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false}, true);
 
     // Opening: caption, name, picture.
     setWindowTitle(QStringLiteral("  TUINZIN."));
     lblNaam->setText(Algemeen::Naam().isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam());
     vlak_->legUit(lblNaam);
     // A missing or unreadable rose leaves the picture empty; the window still ends the program.
-    const auto bytes = leesBestand(Algemeen::programMap() / "Beeld" / "roos.wmf");
+    const auto bytes = leesBestand(Algemeen::programMap() / "Beeld" / "roos.wmf", maxWmfGrootte);
     if (bytes) {
         const std::span<const std::uint8_t> inhoud(reinterpret_cast<const std::uint8_t*>(bytes->data()),
                                                    bytes->size());

@@ -103,12 +103,7 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
     // The button comes first in the tab order and has the focus when the page opens.
     cmdSluit = new WoordKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), vlak_);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
-    cmdSluit->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(240,240,240); color: black; border: 2px solid rgb(128,128,128);"
-        " border-radius: 6px; }"
-        "QPushButton:hover { background-color: rgb(255,255,255); }"
-        "QPushButton:pressed { background-color: rgb(208,208,208); }"
-        "QPushButton:focus { border: 2px solid rgb(0,0,128); }"));
+    cmdSluit->setStyleSheet(knopStijl(QColor(240, 240, 240)));
     cmdSluit->setCursor(Qt::PointingHandCursor);
     vlak_->plaats(cmdSluit, {4680, 7440, 3375, 615}, Letter{QStringLiteral("Arial"), 9.75, true, false});
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);

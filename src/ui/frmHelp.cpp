@@ -26,16 +26,6 @@ constexpr int kEindeBoven = -25;
 
 int afgerond(double waarde) { return static_cast<int>(std::nearbyint(waarde)); }  // halves to even
 
-QString knopStijl(const QColor& achtergrond) {
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: black; border: 2px solid %2; border-radius: 6px; }"
-               "QPushButton:hover { background-color: %3; }"
-               "QPushButton:pressed { background-color: %4; }"
-               "QPushButton:focus { border: 2px solid rgb(0,0,128); }")
-        .arg(rgb(achtergrond), rgb(achtergrond.darker(160)), rgb(achtergrond.lighter(130)),
-             rgb(achtergrond.darker(115)));
-}
-
 } // namespace
 
 QColor regelKleur(int y) {

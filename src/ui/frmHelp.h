@@ -70,7 +70,6 @@ public:
     int AantalHelpRegels() const { return static_cast<int>(helpRegels_.size()); }
     const QStringList& HelpRegels() const { return helpRegels_; }
     // The font the lines are drawn in.
-    const QFont& regelLetter() const { return letter_; }
 
     static constexpr int kMaxRegels = 3000;
     static constexpr int kBreedte = 8415 / 15;  // picture size in pixels

@@ -44,7 +44,7 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
           Letter{QStringLiteral("Arial"), 32.25, true, false}, Qt::AlignHCenter | Qt::AlignVCenter);
     auto* versie = label("lblVersion", QStringLiteral("Versie 1.0"), {4200, 2160, 1125, 285}, blauw,
                          Letter{QStringLiteral("Arial"), 12, true, false}, Qt::AlignHCenter);
-    vlak_->plaats(versie, {4200, 2160, 1125, 285}, Letter{QStringLiteral("Arial"), 12, true, false}, true);
+    vlak_->plaats(versie, vlak_->ontwerp(versie), Letter{QStringLiteral("Arial"), 12, true, false}, true);  // sized to its text
     const Letter klein{QStringLiteral("Arial"), 9.75, true, false};
     label("lblIntro2", QStringLiteral(" "), {960, 3000, 4455, 255}, blauw, klein, Qt::AlignLeft);
     auto* intro3 = label("lblIntro3",
@@ -80,10 +80,11 @@ void frmIntro::Timer1_Timer() {
     frmMuziek::huidig()->muziek().MuziekAanUit();
     frmMuziek::huidig()->muziek().MuziekAanUit();
 
-    hoofdvenster_ = new frmTuinzin();
-    hoofdvenster_->open();
+    auto* hoofdvenster = new frmTuinzin();
+    hoofdvenster->open();
+    hide();  // the main window with the name prompt over it is all the child sees now
 
-    const QString naam = Diensten::huidig().invoer(hoofdvenster_, naamVraag(), QStringLiteral("JE NAAM IS ..."));
+    const QString naam = Diensten::huidig().invoer(hoofdvenster, naamVraag(), QStringLiteral("JE NAAM IS ..."));
     Algemeen::Naam() = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
     close();
 }

@@ -9,8 +9,6 @@
 
 namespace tuinzin {
 
-class frmTuinzin;
-
 class frmIntro : public QWidget {
     Q_OBJECT
 public:
@@ -18,9 +16,6 @@ public:
 
     QTimer Timer1;
     void Timer1_Timer();
-
-    // The main window opened by the start sequence (for tests).
-    frmTuinzin* hoofdvenster() const { return hoofdvenster_; }
 
     static QString naamVraag();
 
@@ -30,7 +25,6 @@ protected:
 
 private:
     Ontwerpvlak* vlak_ = nullptr;
-    frmTuinzin* hoofdvenster_ = nullptr;
     bool klaar_ = false;
 };
 

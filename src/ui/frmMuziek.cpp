@@ -15,11 +15,11 @@ QPointer<frmMuziek>& instantie() {
 } // namespace
 
 frmMuziek::frmMuziek(std::unique_ptr<MuziekSpeler> speler)
-    : QWidget(nullptr, Qt::Tool), speler_(std::move(speler)) {
+    : QWidget(nullptr, Qt::Tool), MediaPlayer1_(std::move(speler)) {
     setObjectName(QStringLiteral("frmMuziek"));
     setWindowTitle(QStringLiteral("MUZIEK"));
-    if (!speler_) speler_ = maakMuziekSpeler();
-    muziek_ = std::make_unique<Muziek>(*speler_, [] { return Algemeen::werkmap(); });
+    if (!MediaPlayer1_) MediaPlayer1_ = maakMuziekSpeler();
+    muziek_ = std::make_unique<Muziek>(*MediaPlayer1_, [] { return Algemeen::werkmap(); });
 }
 
 frmMuziek::~frmMuziek() = default;
@@ -38,7 +38,7 @@ frmMuziek* frmMuziek::laad(std::unique_ptr<MuziekSpeler> speler) {
 frmMuziek* frmMuziek::huidig() { return instantie(); }
 
 void frmMuziek::closeEvent(QCloseEvent* e) {
-    if (speler_->speelStatus() == 2) speler_->stop();
+    if (MediaPlayer1_->speelStatus() == 2) MediaPlayer1_->stop();
     QWidget::closeEvent(e);
 }
 

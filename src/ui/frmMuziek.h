@@ -20,7 +20,6 @@ public:
     static frmMuziek* huidig();
 
     Muziek& muziek() { return *muziek_; }
-    MuziekSpeler& MediaPlayer1() { return *speler_; }
 
     // The chosen tune number as text; "7" until the child chooses.
     QString txtMuziek = QString::fromUtf8(kBeginKeuze.data(), static_cast<qsizetype>(kBeginKeuze.size()));
@@ -33,7 +32,7 @@ protected:
 private:
     explicit frmMuziek(std::unique_ptr<MuziekSpeler> speler);
 
-    std::unique_ptr<MuziekSpeler> speler_;
+    std::unique_ptr<MuziekSpeler> MediaPlayer1_;
     std::unique_ptr<Muziek> muziek_;
 };
 

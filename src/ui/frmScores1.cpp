@@ -57,9 +57,7 @@ frmScores1::frmScores1(QWidget* ouder)
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), vlak_);
     cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    cmdSluiten->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(192,255,255); color: black; border: 2px solid rgb(96,160,160);"
-        " border-radius: 6px; } QPushButton:pressed { background-color: rgb(160,224,224); }"));
+    cmdSluiten->setStyleSheet(knopStijl(QColor(192, 255, 255)));
     cmdSluiten->setDefault(true);
     cmdSluiten->setAutoDefault(true);
     vlak_->plaats(cmdSluiten, {3240, 3600, 1455, 585}, Letter{QStringLiteral("Arial"), 18, false, false});

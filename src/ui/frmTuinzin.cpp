@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace tuinzin {
@@ -28,6 +29,9 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
 
     tmrTitel.setInterval(600);
     tmrTijd.setInterval(1000);
+    // One tick per peek: the sentence hides a second after the peek, and the sentence that the
+    // check shows for comparison then stays in view.
+    tmrTijd.setSingleShot(true);
     tmrAnimGif.setInterval(0);
     oefening_ = std::make_unique<Oefening>(
         *this, toeval_, Algemeen::programMap(), [] { return Algemeen::werkmap(); },
@@ -38,19 +42,25 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
 
 frmTuinzin::~frmTuinzin() = default;
 
+void frmTuinzin::doe(const std::function<void()>& stap) {
+    ++bezig_;
+    stap();
+    --bezig_;
+}
+
 AnimatieVenster& frmTuinzin::animatie() { return *animatie_; }
 
 void frmTuinzin::verbind() {
-    connect(cmdStarten, &QPushButton::clicked, this, [this] { oefening_->Starten(); });
+    connect(cmdStarten, &QPushButton::clicked, this, [this] { doe([this] { oefening_->Starten(); }); });
     connect(cmdKlaar, &QPushButton::clicked, this, [this] { oefening_->Klaar(); });
     connect(imgSpieken, &Beeldvak::geklikt, this, [this] { oefening_->Spieken(); });
     connect(cmdControleer, &QPushButton::clicked, this,
-            [this] { oefening_->Controleer(txtAntwoord->text().toStdString()); });
+            [this] { doe([this] { oefening_->Controleer(txtAntwoord->text().toStdString()); }); });
     // Enter in the answer box does what "Juist ?" does.
     connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
         if (cmdControleer->isVisible() && cmdControleer->isEnabled()) cmdControleer->click();
     });
-    connect(cmdOpnieuw, &QPushButton::clicked, this, [this] { oefening_->Opnieuw(); });
+    connect(cmdOpnieuw, &QPushButton::clicked, this, [this] { doe([this] { oefening_->Opnieuw(); }); });
     connect(&tmrTitel, &QTimer::timeout, this, &frmTuinzin::tmrTitel_Timer);
     connect(&tmrTijd, &QTimer::timeout, this, &frmTuinzin::tmrTijd_Timer);
     connect(&tmrAnimGif, &QTimer::timeout, this, &frmTuinzin::tmrAnimGif_Timer);
@@ -73,7 +83,7 @@ void frmTuinzin::open() {
     if (QScreen* scherm = screen()) setGeometry(scherm->availableGeometry());
     showMaximized();
     tmrTitel.start();
-    oefening_->Opnieuw();
+    doe([this] { oefening_->Opnieuw(); });
 }
 
 void frmTuinzin::resizeEvent(QResizeEvent* e) {
@@ -84,14 +94,22 @@ void frmTuinzin::resizeEvent(QResizeEvent* e) {
 
 void frmTuinzin::mousePressEvent(QMouseEvent* e) {
     // Outside the design area is background too.
-    sluitHelpVensters();
+    if (!vlak_->geometry().contains(e->position().toPoint())) sluitHelpVensters();
     QWidget::mousePressEvent(e);
 }
 
 void frmTuinzin::closeEvent(QCloseEvent* e) {
     // The window has no close button; a close request from the desktop (such as Alt+F4) takes the
     // same way out as the "AFSLUITEN" icon, so the program always ends properly.
-    if (e->spontaneous()) vraagEnSluit();
+    if (e->spontaneous()) {
+        if (bezig_ > 0) {
+            // In the middle of a reset or a check (waiting for its sound): the window must outlive
+            // the step that runs. The child can ask again a moment later.
+            e->ignore();
+            return;
+        }
+        vraagEnSluit();
+    }
     sluitHelpVensters();
     tmrTitel.stop();
     tmrTijd.stop();
@@ -206,10 +224,11 @@ void frmTuinzin::imgInstellen_Click() {
 
 void frmTuinzin::cmdInstellen_Click() {
     for (QGroupBox* p : {fraInstellen, fraInstellen2, fraInstellen3}) p->hide();
-    oefening_->Opnieuw();
+    doe([this] { oefening_->Opnieuw(); });
 }
 
 void frmTuinzin::imgHelp_Click() {
+    std::erase_if(helpVensters_, [](const QPointer<frmHelp>& v) { return v.isNull(); });
     helpVensters_.push_back(openHelpVenster());
 }
 

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,6 @@ public:
 
     Oefening& oefening() { return *oefening_; }
     Ontwerpvlak& vlak() { return *vlak_; }
-    const QString& titelTekst() const { return titel_; }
 
     // Timer handlers, public so tests can tick them without waiting.
     void tmrTitel_Timer();
@@ -87,6 +87,9 @@ private:
     void verbind();
     QWidget* besturing(Besturing b) const;
     void plaatsKlaarKnop();
+    // Runs a step of the exercise flow. A reset processes events while it loads the animation and
+    // a check waits for its sound; meanwhile the window refuses to be closed from the desktop.
+    void doe(const std::function<void()>& stap);
 
     void imgInfo_Click();
     void imgMuziek_Click();
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<AnimatieVenster> animatie_;
     std::unique_ptr<GeluidSpeler> geluidSpeler_;
     QString titel_;
+    int bezig_ = 0;
 
 public:
     // Controls, named as the design names them.

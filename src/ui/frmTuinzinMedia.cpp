@@ -14,8 +14,10 @@
 namespace tuinzin {
 namespace {
 
-// While a sound plays the window does not react; clicks and keys given meanwhile are dropped
-// instead of arriving afterwards at whatever control then lies under the mouse.
+// While a sound plays the window does not react; clicks, keys and close requests given meanwhile
+// are dropped instead of arriving afterwards at whatever control then lies under the mouse. The
+// queue is emptied by one pass of the event loop after the sound, which also lets waiting timers
+// and repaints run before the check goes on: our choice, and harmless to the check.
 class Invoerslot : public QObject {
 public:
     Invoerslot() { qApp->installEventFilter(this); }
@@ -35,6 +37,8 @@ protected:
         case QEvent::Wheel:
         case QEvent::Shortcut:
             return true;
+        case QEvent::Close:
+            return e->spontaneous();
         default:
             return false;
         }

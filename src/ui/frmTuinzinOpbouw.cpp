@@ -13,16 +13,6 @@ const Letter kArial1575Vet{QStringLiteral("Arial"), 15.75, true, false};
 const Letter kArial1575VetOnder{QStringLiteral("Arial"), 15.75, true, true};
 const Letter kArial2775Vet{QStringLiteral("Arial"), 27.75, true, false};
 
-QString knopStijl(const QColor& achtergrond) {
-    const QColor rand = achtergrond.darker(160);
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: black; border: 2px solid %2; border-radius: 6px; }"
-               "QPushButton:hover { background-color: %3; }"
-               "QPushButton:pressed { background-color: %4; }"
-               "QPushButton:focus { border: 2px solid rgb(0,0,128); }")
-        .arg(rgb(achtergrond), rgb(rand), rgb(achtergrond.lighter(108)), rgb(achtergrond.darker(115)));
-}
-
 } // namespace
 
 QPushButton* frmTuinzin::knop(const char* naam, const QString& tekst, const QRect& twips, const QColor& achtergrond,
@@ -106,6 +96,8 @@ void frmTuinzin::bouwOefening() {
     Line2->setObjectName(QStringLiteral("Line2"));
     kleur(Line2, Qt::black, QColor(128, 128, 128));
     vlak_->plaats(Line2, {11985, 0, 30, 8415});
+    // The band and the lines are drawing, not controls: a click on them is a click on the background.
+    for (QWidget* tekening : {shp1, Line1, Line2}) tekening->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     cmdStarten = knop("cmdStarten", QStringLiteral("Starten"), {4440, 120, 1575, 735}, QColor(255, 255, 0), kArial18Vet);
     lblOpdracht = label("lblOpdracht", QStringLiteral("Onthoud de volgende zin. Let goed op de leestekens"),

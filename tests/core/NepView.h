@@ -28,14 +28,21 @@ public:
 
     void toon(Besturing b, bool zichtbaar) override { staat(b).zichtbaar = zichtbaar; }
     void activeer(Besturing b, bool actief) override { staat(b).actief = actief; }
-    void zetTekst(Besturing b, const std::string& tekst) override { staat(b).tekst = tekst; }
+    void zetTekst(Besturing b, const std::string& tekst) override {
+        staat(b).tekst = tekst;
+        if (b == Besturing::lblScore || b == Besturing::lblZin) stappen.push_back(std::string(naamVan(b)) + " " + tekst);
+    }
     void laadBeeld(Besturing b, const std::string& pad) override { staat(b).beeld = pad; }
-    void toonControleBeeld(bool goed) override { staat(Besturing::imgControle).beeld = goed ? "goed" : "fout"; }
+    void toonControleBeeld(bool goed) override {
+        staat(Besturing::imgControle).beeld = goed ? "goed" : "fout";
+        stappen.push_back(std::string("symbool ") + (goed ? "goed" : "fout"));
+    }
     void geefFocus(Besturing b) override { focus = b; }
     void startSpiekTimer() override { spiekTimer = true; }
     void stopSpiekTimer() override { spiekTimer = false; }
     int bericht(const std::string& tekst, const std::string& titel, Stijl stijl) override {
         berichten.push_back({tekst, titel, stijl});
+        stappen.push_back("bericht " + titel);
         if (bijBericht) bijBericht(berichten.back());
         return 1;
     }
@@ -48,7 +55,10 @@ public:
         gelezenGeluiden.push_back(naam);
         return "data:" + naam;
     }
-    void speelGeluid(const Geluidsdata& data) override { gespeeld.push_back(data); }
+    void speelGeluid(const Geluidsdata& data) override {
+        gespeeld.push_back(data);
+        stappen.push_back("geluid " + data);
+    }
 
     Staat& staat(Besturing b) { return staten[static_cast<std::size_t>(b)]; }
     bool zichtbaar(Besturing b) { return staat(b).zichtbaar; }
@@ -57,6 +67,7 @@ public:
 
     std::array<Staat, kAantalBesturingen> staten{};
     std::vector<Bericht> berichten;
+    std::vector<std::string> stappen;  // the order of what the flow did that the child notices
     std::function<void(const Bericht&)> bijBericht;  // runs while a box is "open"
     std::vector<std::string> animaties;
     std::vector<std::string> gelezenGeluiden;

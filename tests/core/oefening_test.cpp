@@ -189,6 +189,63 @@ TEST_F(OefeningTest, OnlyAnExactCopyIsRight) {
     }
 }
 
+TEST_F(OefeningTest, ACheckGoesSoundPointsSymbolMessageNextSentenceAndThenTheTopTen) {
+    opnieuw();
+    oefening.Starten();
+    const auto eersteRij = [this] {
+        const std::string t = topBestand();
+        return t.substr(0, t.find("\r\n"));
+    };
+    view.bijBericht = [&](const Bericht&) { view.stappen.push_back("top " + eersteRij()); };
+    const auto controle = [&](bool goed, int volgende) {
+        oefening.Klaar();
+        volgendeRegel(volgende);
+        view.stappen.clear();
+        goed ? antwoordGoed() : antwoordFout();
+        return view.stappen;
+    };
+
+    EXPECT_EQ(controle(true, 5), (std::vector<std::string>{"geluid data:goed.wav", "lblScore 2", "symbool goed",
+                                                           "bericht PRIMA !", "top ", "lblZin " + zinVan(2, 5)}));
+    EXPECT_EQ(eersteRij(), "\"Noor\",2,2") << "the top 10 is saved after the next sentence is shown";
+    EXPECT_EQ(controle(false, 6),
+              (std::vector<std::string>{"geluid data:fout.wav", "lblScore 2", "symbool fout", "bericht OEPS ! FOUT !",
+                                        "top \"Noor\",2,2", "lblZin " + zinVan(2, 6)}));
+    for (int i = 3; i < 10; ++i) controle(true, 7);
+    EXPECT_EQ(controle(true, 7),
+              (std::vector<std::string>{"geluid data:goed.wav", "lblScore 18", "symbool goed", "bericht PRIMA !",
+                                        "top \"Noor\",16,2", "bericht EINDE VAN DE OEFENING !", "top \"Noor\",16,2"}));
+    EXPECT_EQ(eersteRij(), "\"Noor\",18,2");
+}
+
+TEST_F(OefeningTest, APeekAfterTheLastCheckChangesNoPoints) {
+    view.aantal = 10;
+    opnieuw();
+    oefening.Starten();
+    for (int i = 0; i < 10; ++i) {
+        oefening.Klaar();
+        antwoordGoed();
+    }
+    ASSERT_TRUE(view.zichtbaar(B::imgSpieken)) << "no peek in the last exercise: the peek picture stays";
+    oefening.Spieken();
+    EXPECT_EQ(oefening.Punten(), 20);
+    EXPECT_TRUE(view.zichtbaar(B::lblZin));
+    EXPECT_FALSE(view.zichtbaar(B::imgSpieken));
+}
+
+TEST_F(OefeningTest, AResetLeavesThePeekTimerAndFlagToTheNextExercise) {
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    oefening.Spieken();
+    opnieuw();
+    EXPECT_TRUE(view.spiekTimer);
+    EXPECT_TRUE(oefening.Gespiekt());
+    oefening.Starten();
+    EXPECT_FALSE(view.spiekTimer);
+    EXPECT_FALSE(oefening.Gespiekt());
+}
+
 TEST_F(OefeningTest, TheMessagesAreExactlyAsTheChildReadsThem) {
     opnieuw();
     oefening.Starten();
@@ -355,8 +412,9 @@ TEST_F(OefeningTest, AShortFileOrAnEmptyLineIsReportedWithItsLineNumber) {
         const char* tekst;
     };
     for (const auto& g : {Geval{"Een.\r\n", "In het bestand met zinnen staat geen regel 3:"},
-                          Geval{"Een.\r\nTwee.\r\n\r\n", "Regel 3 van het bestand met zinnen is leeg:"},
-                          Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n", "Regel 3 van het bestand met zinnen is leeg:"}}) {
+                          Geval{"Een.\r\nTwee.\r\n\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"},
+                          Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n",
+                                "In regel 3 van het bestand met zinnen staat geen zin:"}}) {
         map.schrijf("werk/Data/zinnen2.txt", g.inhoud);
         view.berichten.clear();
         opnieuw();

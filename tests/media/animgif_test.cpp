@@ -371,8 +371,20 @@ TEST_F(AnimGifTest, FoutHalverwegeLaatDeGemaakteElementenStaanEnDeTimerUit) {
         g.trailer = false;
         return gifbouw::maak(g);
     }();
+    // Limits of one load: a huge screen makes every frame expensive to decode however small its
+    // image, and a file can hold very many small frames.
+    const std::string grootScherm = [] {
+        gifbouw::Gif g;
+        g.breedte = 4096;
+        g.hoogte = 4096;
+        g.frames.assign(8, gifbouw::Frame{.breedte = 1, .hoogte = 1});
+        return gifbouw::maak(g);
+    }();
+    const std::string teVeelBeelden = maakGif(std::vector<gifbouw::Frame>(kMaxGifBeelden + 1, gifbouw::Frame{}));
     const std::vector<Geval> gevallen = {
         {"bestand niet leesbaar", kTwee, -1, true, 1, QSize(4, 3)},
+        {"te veel beeldpunten samen", grootScherm, -1, false, 5, QSize(1, 1)},
+        {"te veel beelden", teVeelBeelden, -1, false, kMaxGifBeelden, QSize(2, 2)},
         {"eerste beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5, .lzwGrootte = 13}, {}}), -1,
          false, 1, QSize(4, 3)},
         {"tweede beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5}, {.lzwGrootte = 13}, {}}), -1,

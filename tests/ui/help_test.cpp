@@ -308,9 +308,10 @@ protected:
         h->open();
         return h;
     }
+    // (0, 0) is left out: QTest reads a null point as "the middle of the widget".
     static QPoint achtergrond(frmTuinzin& h) {
-        for (int y = 0; y < h.height(); y += 4) {
-            for (int x = 0; x < h.width(); x += 4) {
+        for (int y = 2; y < h.height(); y += 4) {
+            for (int x = 2; x < h.width(); x += 4) {
                 QWidget* w = h.childAt(x, y);
                 if (w == nullptr || w == &h.vlak()) return {x, y};
             }
@@ -349,6 +350,26 @@ TEST_F(HelpHoofdvensterTest, BackgroundClickClosesEveryHelpWindow) {
     // With none open a background click does nothing visible.
     QTest::mouseClick(h.data(), Qt::LeftButton, {}, punt);
     EXPECT_TRUE(h->isVisible());
+    h->close();
+    verwijderd();
+}
+
+TEST_F(HelpHoofdvensterTest, AClickOnALabelIsNoClickOnTheBackgroundButOneOnTheBandIs) {
+    QPointer<frmTuinzin> h = hoofdvenster();
+    QTest::mouseClick(h->cmdStarten, Qt::LeftButton);
+    auto help = openHelp(*h, 2);
+    ASSERT_EQ(help.size(), 2u);
+    for (QWidget* label : {static_cast<QWidget*>(h->lbl1), static_cast<QWidget*>(h->lblOpdracht),
+                           static_cast<QWidget*>(h->lblScore)}) {
+        QTest::mouseClick(label, Qt::LeftButton);
+        verwijderd();
+        EXPECT_EQ(h->aantalHelpVensters(), 2) << label->objectName().toStdString();
+    }
+    // The band behind the icons is drawing, not a control: between two icons is background.
+    const QPoint tussen = h->imgMuziek->geometry().topLeft() - QPoint(2, 0);
+    QTest::mouseClick(&h->vlak(), Qt::LeftButton, {}, tussen);
+    verwijderd();
+    EXPECT_EQ(h->aantalHelpVensters(), 0);
     h->close();
     verwijderd();
 }

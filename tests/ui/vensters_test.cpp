@@ -1,0 +1,89 @@
+// Smaller rules of the windows: the music window's own start, the peek timer's single tick, the
+// closing window's text, the animation timer at a delay of 0.
+#include "NepMedia.h"
+#include "UiTest.h"
+
+#include "../media/gif_bouw.h"
+#include "ui/Algemeen.h"
+#include "ui/frmEinde.h"
+#include "ui/frmMuziek.h"
+#include "ui/frmTuinzin.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <fstream>
+
+using namespace tuinzin;
+using namespace tuinzin::test;
+
+TEST_F(UiTest, LoadingTheMusicWindowStartsTheTuneAndSwitchesItTwice) {
+    NepMuziekSpeler::Log log;
+    frmMuziek* m = frmMuziek::laad(std::make_unique<NepMuziekSpeler>(&log));
+    const std::string start = (werkmap() / "Geluid" / "cooleys.mid").string();
+    EXPECT_EQ(log.oproepen, (std::vector<std::string>{"bestand " + start, "speel", "stop", "speel"}));
+    EXPECT_EQ(log.status, 2);
+    EXPECT_EQ(m->txtMuziek, QStringLiteral("7"));
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(frmMuziek::laad(), m) << "loaded once for the whole run";
+    m->close();
+    EXPECT_EQ(log.status, 0) << "closing the window stops a playing tune";
+}
+
+TEST_F(UiTest, ThePeekTicksOnceSoTheSentenceShownAtTheCheckStays) {
+    zetAlleZinnen("Kom je spelen?");
+    auto* venster = new frmTuinzin();
+    venster->zetGeluidSpeler(std::make_unique<NepGeluidSpeler>(nullptr));
+    venster->chkGeluid->setChecked(false);
+    venster->open();
+    QTest::mouseClick(venster->cmdStarten, Qt::LeftButton);
+    QTest::mouseClick(venster->cmdKlaar, Qt::LeftButton);
+    QTest::mouseClick(venster->imgSpieken, Qt::LeftButton);
+    EXPECT_TRUE(venster->lblZin->isVisible());
+    QTest::qWait(1150);
+    EXPECT_FALSE(venster->lblZin->isVisible());
+    EXPECT_FALSE(venster->tmrTijd.isActive());
+    diensten->tijdensBericht = [&](const GetoondBericht&) {
+        QTest::qWait(1150);  // the child compares while the message is open
+        EXPECT_TRUE(venster->lblZin->isVisible());
+    };
+    QTest::keyClicks(venster->txtAntwoord, QStringLiteral("Kom je spelen"));
+    QTest::mouseClick(venster->cmdControleer, Qt::LeftButton);
+    EXPECT_EQ(diensten->berichten.size(), 1u);
+    delete venster;
+}
+
+TEST_F(UiTest, TheClosingTextKeepsItsBlanksAndPutsEachPhraseOnItsOwnLine) {
+    Algemeen::Naam() = QStringLiteral("Maximiliaan van der Heijden-Smit");
+    auto* einde = new frmEinde();
+    einde->show();
+    const QString tekst = einde->Label1->text();
+    EXPECT_EQ(tekst.size(), 134);
+    EXPECT_EQ(tekst, QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                         QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                         QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                         QStringLiteral("tot een volgende keer !"));
+    const int regel = einde->Label1->fontMetrics().lineSpacing();
+    EXPECT_GE(einde->Label1->height(), 4 * regel);
+    EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("Maximiliaan van der Heijden-Smit")) << "shown whole";
+    einde->close();
+}
+
+TEST_F(UiTest, AFrameDelayOfZeroStopsTheAnimationTimer) {
+    gifbouw::Gif gif;
+    gif.netscape = true;
+    gif.frames = {{.breedte = 20, .hoogte = 10, .wacht = 0}, {.links = 3, .wacht = 25}};
+    std::ofstream(werkmap() / "Beeld" / "bloemen.gif", std::ios::binary) << gifbouw::maak(gif);
+    auto* venster = new frmTuinzin();
+    venster->open();
+    EXPECT_FALSE(venster->tmrAnimGif.isActive()) << "a first frame of delay 0 never ticks";
+    gif.frames = {{.breedte = 20, .hoogte = 10, .wacht = 5}, {.links = 3, .wacht = 0}};
+    std::ofstream(werkmap() / "Beeld" / "bloemen.gif", std::ios::binary) << gifbouw::maak(gif);
+    QTest::mouseClick(venster->imgInstellen, Qt::LeftButton);
+    QTest::mouseClick(venster->cmdInstellen, Qt::LeftButton);
+    EXPECT_TRUE(venster->tmrAnimGif.isActive());
+    EXPECT_EQ(venster->tmrAnimGif.interval(), 50);
+    venster->tmrAnimGif_Timer();
+    EXPECT_FALSE(venster->tmrAnimGif.isActive()) << "the second frame rests until the next load";
+    delete venster;
+}
