@@ -1,5 +1,5 @@
-// Any bytes as a sentence file, any line number: reading never fails and a sentence never holds a
-// line end or the "|" that starts the note.
+// Any bytes as a sentence file, any line number: reading never fails and a sentence is never empty
+// and never holds a line end or the "|" that starts the note.
 #include "core/Tekst.h"
 #include "core/Zinnen.h"
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
     const auto uitkomst = tuinzin::Zinnen::zinOpRegel(in, regel);
     if (uitkomst.gelezen()) {
-        if (uitkomst.zin.find_first_of("\r\n|") != std::string::npos) std::abort();
+        if (uitkomst.zin.empty() || uitkomst.zin.find_first_of("\r\n|") != std::string::npos) std::abort();
         // The sentence survives the way back to the file's own encoding.
         (void)tuinzin::utf8NaarCp1252(uitkomst.zin);
     }

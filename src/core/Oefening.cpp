@@ -8,29 +8,6 @@ constexpr const char* kRegelEinde = "\r\n";
 
 } // namespace
 
-const char* naamVan(Besturing b) {
-    switch (b) {
-    case Besturing::cmdStarten: return "cmdStarten";
-    case Besturing::img01: return "img01";
-    case Besturing::img02: return "img02";
-    case Besturing::lbl1: return "lbl1";
-    case Besturing::lbl2: return "lbl2";
-    case Besturing::lblScore: return "lblScore";
-    case Besturing::lblMaxScore: return "lblMaxScore";
-    case Besturing::lblOpdracht: return "lblOpdracht";
-    case Besturing::lblOpdracht2: return "lblOpdracht2";
-    case Besturing::lblOpdracht3: return "lblOpdracht3";
-    case Besturing::lblZin: return "lblZin";
-    case Besturing::cmdKlaar: return "cmdKlaar";
-    case Besturing::txtAntwoord: return "txtAntwoord";
-    case Besturing::imgSpieken: return "imgSpieken";
-    case Besturing::cmdControleer: return "cmdControleer";
-    case Besturing::imgControle: return "imgControle";
-    case Besturing::cmdOpnieuw: return "cmdOpnieuw";
-    }
-    return "?";
-}
-
 std::string padTekst(const std::filesystem::path& pad) {
     const auto u8 = pad.u8string();
     return {u8.begin(), u8.end()};
@@ -130,8 +107,6 @@ void Oefening::VolgendeOefening() {
 
     zinnen_.KiesRegel(aantalRegels_, view_.lengteOptie());
     ZinUitkomst uitkomst = zinnen_.LeesZin();
-    // An empty sentence is no sentence: the child would have nothing to memorise.
-    if (uitkomst.gelezen() && uitkomst.zin.empty()) uitkomst.soort = ZinUitkomst::Soort::LegeRegel;
     if (!uitkomst.gelezen()) {
         zinNietGelezen(uitkomst);
         return;

@@ -27,8 +27,6 @@ enum class Besturing {
 };
 inline constexpr int kAantalBesturingen = static_cast<int>(Besturing::cmdOpnieuw) + 1;
 
-const char* naamVan(Besturing b);
-
 // Message box styles: information + OK, warning + OK, information + Yes/No.
 enum class Stijl { Informatie = 64, Waarschuwing = 48, VraagJaNee = 68 };
 

@@ -75,9 +75,7 @@ std::vector<std::string_view> regelsVan(std::string_view s) {
 } // namespace
 
 Scores::Scores(std::filesystem::path programMap)
-    : bestand_(std::move(programMap) / "Data" / "scores1.dat") {
-    for (int r = 1; r <= kAantalRijen; ++r) regels_[r - 1] = ScoreRegel(r);
-}
+    : bestand_(std::move(programMap) / "Data" / "scores1.dat") {}
 
 void Scores::LeesScores() { leesInhoud(leesBestand(bestand_)); }
 
@@ -98,7 +96,6 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
         }
         if (verloren) onregelmatig_ = *inhoud;
     }
-    for (int r = 1; r <= kAantalRijen; ++r) regels_[r - 1] = ScoreRegel(r);
 }
 
 void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau) {
@@ -114,7 +111,7 @@ std::string Scores::bestandsInhoud() const {
     std::string inhoud;
     for (const auto& rij : rijen_) {
         inhoud += '"';
-        inhoud += utf8NaarCp1252(bewaarbareNaam(rij.naam));
+        inhoud += utf8NaarCp1252(rij.naam);  // names are made safe when they enter the table
         inhoud += "\",";
         inhoud += getalTekst(rij.score);
         inhoud += ',';
@@ -154,6 +151,12 @@ std::string Scores::ScoreRegel(int r) const {
     regel += "    ";
     regel += getalTekst(rij.niveau);
     return regel;
+}
+
+std::array<std::string, Scores::kAantalRijen> Scores::regels() const {
+    std::array<std::string, kAantalRijen> regels;
+    for (int r = 1; r <= kAantalRijen; ++r) regels[r - 1] = ScoreRegel(r);
+    return regels;
 }
 
 std::string Scores::bewaarbareNaam(std::string_view naam) {

@@ -34,7 +34,7 @@ public:
 
     // Reads the file into the rows; rows that the file does not fill keep what they held.
     // A missing file or folder reads as no rows at all. Lines that do not read as a row are
-    // skipped; more than ten rows are not taken. Then rebuilds the ten list lines.
+    // skipped; more than ten rows are not taken.
     void LeesScores();
     // The same reading from bytes already in memory (nothing when the file is missing).
     void leesInhoud(const std::optional<std::string>& inhoud);
@@ -48,11 +48,11 @@ public:
     // file is first kept beside it as scores1.dat.bak (or .bak2, .bak3, ...).
     SchrijfUitkomst SchrijfScores();
 
-    // The list line of row r (1 to 10).
+    // The list line of row r (1 to 10), and all ten of them.
     std::string ScoreRegel(int r) const;
+    std::array<std::string, kAantalRijen> regels() const;
 
     const std::array<ScoreRij, kAantalRijen>& rijen() const { return rijen_; }
-    const std::array<std::string, kAantalRijen>& regels() const { return regels_; }
     const std::filesystem::path& bestand() const { return bestand_; }
 
     // The bytes SchrijfScores writes for the current rows.
@@ -69,7 +69,6 @@ public:
 private:
     std::filesystem::path bestand_;
     std::array<ScoreRij, kAantalRijen> rijen_{};
-    std::array<std::string, kAantalRijen> regels_{};
     std::optional<std::string> onregelmatig_;  // raw bytes of an irregular file, kept until the next write
 };
 

@@ -58,9 +58,10 @@ ZinUitkomst Zinnen::zinOpRegel(std::istream& in, std::int32_t regelNr) {
     for (std::int32_t n = 1; n <= regelNr; ++n) {
         if (!leesRegel(in, regel)) return {ZinUitkomst::Soort::TeWeinigRegels, {}};
     }
-    if (regel.empty()) return {ZinUitkomst::Soort::LegeRegel, {}};
-    const auto streep = regel.find('|');
-    return {ZinUitkomst::Soort::Gelezen, cp1252NaarUtf8(std::string_view(regel).substr(0, streep))};
+    // An empty line, or one with only a note after "|", holds no sentence to memorise.
+    const auto zin = std::string_view(regel).substr(0, regel.find('|'));
+    if (zin.empty()) return {ZinUitkomst::Soort::LegeRegel, {}};
+    return {ZinUitkomst::Soort::Gelezen, cp1252NaarUtf8(zin)};
 }
 
 } // namespace tuinzin

@@ -33,6 +33,7 @@ public:
 
     // Reads line Regel of ZinBestand and returns the text before its first "|" (the whole line
     // when it has none), exactly as stored, blanks included. CR LF, LF and a lone CR end a line.
+    // An empty text (an empty line, or only a note) is reported as LegeRegel.
     ZinUitkomst LeesZin() const;
 
     // The same reading on any stream: the sentence at line `regel` (1 or more).

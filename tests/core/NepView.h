@@ -11,6 +11,30 @@
 
 namespace tuinzin::test {
 
+// The control's name, for test messages.
+inline const char* naamVan(Besturing b) {
+    switch (b) {
+    case Besturing::cmdStarten: return "cmdStarten";
+    case Besturing::img01: return "img01";
+    case Besturing::img02: return "img02";
+    case Besturing::lbl1: return "lbl1";
+    case Besturing::lbl2: return "lbl2";
+    case Besturing::lblScore: return "lblScore";
+    case Besturing::lblMaxScore: return "lblMaxScore";
+    case Besturing::lblOpdracht: return "lblOpdracht";
+    case Besturing::lblOpdracht2: return "lblOpdracht2";
+    case Besturing::lblOpdracht3: return "lblOpdracht3";
+    case Besturing::lblZin: return "lblZin";
+    case Besturing::cmdKlaar: return "cmdKlaar";
+    case Besturing::txtAntwoord: return "txtAntwoord";
+    case Besturing::imgSpieken: return "imgSpieken";
+    case Besturing::cmdControleer: return "cmdControleer";
+    case Besturing::imgControle: return "imgControle";
+    case Besturing::cmdOpnieuw: return "cmdOpnieuw";
+    }
+    return "?";
+}
+
 struct Bericht {
     std::string tekst;
     std::string titel;

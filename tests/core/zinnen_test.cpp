@@ -70,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegelGeval{"line_feed_alone_ends_a_line", "Een.\nTwee.\nDrie.\n", 3, "Drie."},
         RegelGeval{"carriage_return_alone_ends_a_line", "Een.\rTwee.\r", 2, "Twee."},
         RegelGeval{"mixed_line_ends", "Een.\r\nTwee.\nDrie.\rVier.\r\n", 4, "Vier."},
-        RegelGeval{"windows_1252_becomes_utf8", "Ide\xEBn kosten \x80 1.\r\n", 1, "Ideën kosten € 1."},
-        RegelGeval{"a_line_that_begins_with_a_bar_is_empty", "|noot\r\n", 1, ""}),
+        RegelGeval{"windows_1252_becomes_utf8", "Ide\xEBn kosten \x80 1.\r\n", 1, "Ideën kosten € 1."}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(ZinnenTest, ReportsWhyNoSentenceCouldBeRead) {
@@ -86,6 +85,8 @@ TEST_F(ZinnenTest, ReportsWhyNoSentenceCouldBeRead) {
 
     map.schrijf("Data/zinnen2.txt", "Een.\r\n\r\nDrie.\r\n");
     EXPECT_EQ(trek(2).soort, ZinUitkomst::Soort::LegeRegel);
+    map.schrijf("Data/zinnen2.txt", "|noot\r\n");
+    EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::LegeRegel) << "a line that begins with a bar holds no sentence";
 
     map.schrijf("Data/zinnen2.txt", "");
     EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::TeWeinigRegels);
