@@ -15,6 +15,15 @@ std::filesystem::path& andereProgramMap() {
     static std::filesystem::path map;
     return map;
 }
+
+// A folder name as the file system spells it.
+std::filesystem::path naarPad(const QString& tekst) {
+#ifdef _WIN32
+    return std::filesystem::path(tekst.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(tekst).toStdString());
+#endif
+}
 } // namespace
 
 std::filesystem::path programMap() {
@@ -28,22 +37,6 @@ std::filesystem::path werkmap() {
     std::error_code fout;
     auto pad = std::filesystem::current_path(fout);
     return fout ? std::filesystem::path(".") : pad;
-}
-
-std::filesystem::path naarPad(const QString& tekst) {
-#ifdef _WIN32
-    return std::filesystem::path(tekst.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(tekst).toStdString());
-#endif
-}
-
-QString naarTekst(const std::filesystem::path& pad) {
-#ifdef _WIN32
-    return QString::fromStdWString(pad.wstring());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(pad.string()));
-#endif
 }
 
 } // namespace tuinzin::Algemeen

@@ -17,7 +17,4 @@ void zetProgramMap(const std::filesystem::path& map);
 // The process's current working folder, asked afresh at every call (sentences, tunes, animation).
 std::filesystem::path werkmap();
 
-std::filesystem::path naarPad(const QString& tekst);
-QString naarTekst(const std::filesystem::path& pad);
-
 } // namespace tuinzin::Algemeen

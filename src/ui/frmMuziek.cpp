@@ -38,7 +38,7 @@ frmMuziek* frmMuziek::laad(std::unique_ptr<MuziekSpeler> speler) {
 frmMuziek* frmMuziek::huidig() { return instantie(); }
 
 void frmMuziek::closeEvent(QCloseEvent* e) {
-    if (MediaPlayer1_->speelStatus() == 2) MediaPlayer1_->stop();
+    if (MediaPlayer1_->speelStatus() == kSpeelt) MediaPlayer1_->stop();
     QWidget::closeEvent(e);
 }
 
