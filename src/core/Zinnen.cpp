@@ -47,21 +47,23 @@ bool leesRegel(std::istream& in, std::string& regel) {
 
 ZinUitkomst Zinnen::LeesZin() const {
     std::error_code fout;
-    if (!std::filesystem::is_regular_file(zinBestand_, fout)) return {ZinUitkomst::Soort::BestandOntbreekt, {}};
+    if (!std::filesystem::is_regular_file(zinBestand_, fout)) return {ZinUitkomst::Soort::BestandOntbreekt, {}, {}};
     std::ifstream in(zinBestand_, std::ios::binary);
-    if (!in) return {ZinUitkomst::Soort::BestandOntbreekt, {}};
+    if (!in) return {ZinUitkomst::Soort::BestandOntbreekt, {}, {}};
     return zinOpRegel(in, regel_);
 }
 
 ZinUitkomst Zinnen::zinOpRegel(std::istream& in, std::int32_t regelNr) {
     std::string regel;
     for (std::int32_t n = 1; n <= regelNr; ++n) {
-        if (!leesRegel(in, regel)) return {ZinUitkomst::Soort::TeWeinigRegels, {}};
+        if (!leesRegel(in, regel)) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
     }
     // An empty line, or one with only a note after "|", holds no sentence to memorise.
-    const auto zin = std::string_view(regel).substr(0, regel.find('|'));
-    if (zin.empty()) return {ZinUitkomst::Soort::LegeRegel, {}};
-    return {ZinUitkomst::Soort::Gelezen, cp1252NaarUtf8(zin)};
+    const auto streep = regel.find('|');
+    const auto zin = std::string_view(regel).substr(0, streep);
+    if (zin.empty()) return {ZinUitkomst::Soort::LegeRegel, {}, {}};
+    const auto notitie = streep == std::string::npos ? std::string_view{} : std::string_view(regel).substr(streep + 1);
+    return {ZinUitkomst::Soort::Gelezen, cp1252NaarUtf8(zin), cp1252NaarUtf8(notitie)};
 }
 
 } // namespace tuinzin

@@ -18,7 +18,8 @@ int aantalRegelsVoorNiveau(int niveau);
 struct ZinUitkomst {
     enum class Soort { Gelezen, BestandOntbreekt, TeWeinigRegels, LegeRegel };
     Soort soort = Soort::Gelezen;
-    std::string zin;  // UTF-8; only meaningful when Gelezen
+    std::string zin;      // UTF-8; only meaningful when Gelezen
+    std::string notitie;  // UTF-8: the text after the first "|" (the rules the line practises)
     bool gelezen() const { return soort == Soort::Gelezen; }
 };
 

@@ -46,6 +46,7 @@ struct RegelGeval {
     const char* bestand;
     int regel;
     const char* zin;
+    const char* notitie = "";
 };
 
 class ZinnenRegels : public ZinnenTest, public testing::WithParamInterface<RegelGeval> {};
@@ -55,6 +56,7 @@ TEST_P(ZinnenRegels, ReadsTheDrawnLineUpToItsFirstBar) {
     const auto uitkomst = trek(GetParam().regel);
     ASSERT_TRUE(uitkomst.gelezen());
     EXPECT_EQ(uitkomst.zin, GetParam().zin);
+    EXPECT_EQ(uitkomst.notitie, GetParam().notitie);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         RegelGeval{"first_line_without_skipping", "Een.\r\nTwee.\r\nDrie.\r\nVier.\r\nVijf.\r\n", 1, "Een."},
         RegelGeval{"last_counted_line", "Een.\r\nTwee.\r\nDrie.\r\nVier.\r\nVijf.\r\nZes.\r\n", 5, "Vijf."},
         RegelGeval{"last_line_without_line_end", "a\r\nb\r\nc\r\nd\r\nVijf.", 5, "Vijf."},
-        RegelGeval{"bar_cuts_the_note", "a\r\nKom je?|vraagteken\r\n", 2, "Kom je?"},
-        RegelGeval{"only_the_first_bar_counts", "Ja|nee|misschien\r\n", 1, "Ja"},
-        RegelGeval{"blanks_before_the_bar_stay", "  Hallo. |noot\r\n", 1, "  Hallo. "},
+        RegelGeval{"bar_cuts_the_note", "a\r\nKom je?|vraagteken\r\n", 2, "Kom je?", "vraagteken"},
+        RegelGeval{"only_the_first_bar_counts", "Ja|nee|misschien\r\n", 1, "Ja", "nee|misschien"},
+        RegelGeval{"blanks_before_the_bar_stay", "  Hallo. |noot\r\n", 1, "  Hallo. ", "noot"},
         RegelGeval{"blanks_at_the_end_stay", "Hallo.  \r\n", 1, "Hallo.  "},
         RegelGeval{"line_feed_alone_ends_a_line", "Een.\nTwee.\nDrie.\n", 3, "Drie."},
         RegelGeval{"carriage_return_alone_ends_a_line", "Een.\rTwee.\r", 2, "Twee."},
