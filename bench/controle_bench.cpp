@@ -41,7 +41,8 @@ void Controle(benchmark::State& state) {
     }
     StilleView view;
     KlokToeval toeval;
-    Oefening oefening(view, toeval, map, [&] { return map; }, [] { return std::string("Noor"); });
+    Oefening oefening(
+        view, toeval, map, [&] { return map; }, [] { return std::string("Noor"); });
     oefening.Opnieuw();
     oefening.Starten();
     const std::string antwoord = oefening.Opdracht();
@@ -53,6 +54,6 @@ void Controle(benchmark::State& state) {
 }
 BENCHMARK(Controle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

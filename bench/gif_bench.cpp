@@ -31,8 +31,11 @@ const std::string& grootGif() {
         woord(s, 320);
         woord(s, 200);
         s += "\xF7\x00\x00";
-        for (int i = 0; i < 256; ++i) s += std::string{static_cast<char>(i), static_cast<char>(255 - i), static_cast<char>(i / 2)};
-        s += "\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01";
+        for (int i = 0; i < 256; ++i)
+            s += std::string{static_cast<char>(i), static_cast<char>(255 - i), static_cast<char>(i / 2)};
+        s += "\x21\xFF\x0B"
+             "NETSCAPE2.0"
+             "\x03\x01";
         s += std::string("\x00\x00\x00", 3);
         std::uint64_t x = 0x9E3779B97F4A7C15ull;
         for (int b = 0; b < kBeelden; ++b) {
@@ -119,6 +122,6 @@ BENCHMARK(BM_SplitsGif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoekGifMarker)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memmem)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -86,15 +86,15 @@ int laatScrollen(int seconden) {
         const double cpu = cpuSeconden() - cpuBegin;
         const double muur = static_cast<double>(klok.elapsed()) / 1000.0;
         std::printf("platform %s: %d steps in %.1f s wall, %.3f s CPU = %.2f %% of one core\n",
-                    qPrintable(QGuiApplication::platformName()), beginStap - venster->Verschuiving(), muur + 1.0,
-                    cpu, 100.0 * cpu / muur);
+                    qPrintable(QGuiApplication::platformName()), beginStap - venster->Verschuiving(), muur + 1.0, cpu,
+                    100.0 * cpu / muur);
         venster->close();
         QApplication::quit();
     });
     return QApplication::exec();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     int scrollen = 0;

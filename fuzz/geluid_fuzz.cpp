@@ -3,8 +3,8 @@
 // memory reader into the mixer, on SDL's silent audio driver. Nothing is played (playing waits in
 // real time). The fuzzer's input buffer has exactly the input's size, so a read past it is caught.
 
-#include "media/SdlGeluid.h"
 #include "media/SdlAudio.h"
+#include "media/SdlGeluid.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -18,7 +18,7 @@ void eis(bool waar) {
     if (!waar) __builtin_trap();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using tuinzin::GifSplitser;

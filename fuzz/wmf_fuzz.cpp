@@ -11,19 +11,15 @@
 
 #include "media/Wmf.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto plaatje = tuinzin::leesWmf(std::span(data, size));
-    if (!plaatje)
-        return 0;
+    if (!plaatje) return 0;
     QImage beeld(64, 56, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::transparent);
     QPainter painter(&beeld);

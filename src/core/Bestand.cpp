@@ -16,4 +16,4 @@ std::optional<std::string> leesBestand(const std::filesystem::path& pad, std::ui
     return inhoud;
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -21,4 +21,4 @@ std::optional<std::string> leesBestand(const std::filesystem::path& pad,
 // when it is missing. On failure the old file is untouched and no temporary file is left behind.
 std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_view inhoud);
 
-} // namespace tuinzin
+}  // namespace tuinzin

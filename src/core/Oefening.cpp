@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kFoutTitel = "OEPS ! EEN FOUT !";
 constexpr const char* kRegelEinde = "\r\n";
 
-} // namespace
+}  // namespace
 
 std::string padTekst(const std::filesystem::path& pad) {
     const auto u8 = pad.u8string();
@@ -57,10 +57,9 @@ void Oefening::Opnieuw() {
 }
 
 void Oefening::VerbergOefening() {
-    for (const auto b : {Besturing::imgControle, Besturing::imgSpieken, Besturing::txtAntwoord,
-                         Besturing::lblOpdracht, Besturing::lblOpdracht2, Besturing::lblOpdracht3,
-                         Besturing::lblZin, Besturing::lbl1, Besturing::lbl2, Besturing::lblScore,
-                         Besturing::lblMaxScore}) {
+    for (const auto b : {Besturing::imgControle, Besturing::imgSpieken, Besturing::txtAntwoord, Besturing::lblOpdracht,
+                         Besturing::lblOpdracht2, Besturing::lblOpdracht3, Besturing::lblZin, Besturing::lbl1,
+                         Besturing::lbl2, Besturing::lblScore, Besturing::lblMaxScore}) {
         view_.toon(b, false);
     }
     view_.activeer(Besturing::txtAntwoord, false);
@@ -204,8 +203,8 @@ void Oefening::Controleer(const std::string& antwoord) {
     }
 
     if (aantalOef_ == teller_) {
-        view_.bericht("Je hebt " + std::to_string(aantalOef_) + " oefeningen gemaakt." + kRegelEinde +
-                          kRegelEinde + "Klik op 'Nog eens' of sluit af.",
+        view_.bericht("Je hebt " + std::to_string(aantalOef_) + " oefeningen gemaakt." + kRegelEinde + kRegelEinde +
+                          "Klik op 'Nog eens' of sluit af.",
                       "EINDE VAN DE OEFENING !", Stijl::Informatie);
         view_.toon(Besturing::cmdOpnieuw, true);
         view_.activeer(Besturing::cmdOpnieuw, true);
@@ -232,4 +231,4 @@ void Oefening::bewaarScore() {
     scores_.LeesScores();
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

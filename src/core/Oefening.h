@@ -81,4 +81,4 @@ private:
 // A path as UTF-8 text, for messages.
 std::string padTekst(const std::filesystem::path& pad);
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -64,4 +64,4 @@ public:
     virtual void speelGeluid(const Geluidsdata& data) = 0;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -61,7 +61,7 @@ void elkeTag(std::string_view notitie, F doe) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::span<const RegelInfo> alleRegels() { return kRegels; }
 
@@ -90,4 +90,4 @@ std::vector<std::string_view> onbekendeTags(std::string_view notitie) {
     return onbekend;
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

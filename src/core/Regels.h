@@ -60,4 +60,4 @@ std::vector<Regel> leesRegels(std::string_view notitie);
 // The tags of a note that are not in the vocabulary (for the data checks).
 std::vector<std::string_view> onbekendeTags(std::string_view notitie);
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -72,10 +72,9 @@ std::vector<std::string_view> regelsVan(std::string_view s) {
     return regels;
 }
 
-} // namespace
+}  // namespace
 
-Scores::Scores(std::filesystem::path programMap)
-    : bestand_(std::move(programMap) / "Data" / "scores1.dat") {}
+Scores::Scores(std::filesystem::path programMap) : bestand_(std::move(programMap) / "Data" / "scores1.dat") {}
 
 void Scores::LeesScores() { leesInhoud(leesBestand(bestand_)); }
 
@@ -163,8 +162,10 @@ std::string Scores::bewaarbareNaam(std::string_view naam) {
     std::string schoon(naam);
     for (char& c : schoon) {
         const auto b = static_cast<unsigned char>(c);
-        if (c == '"') c = '\'';
-        else if (b < 0x20 || b == 0x7F) c = ' ';
+        if (c == '"')
+            c = '\'';
+        else if (b < 0x20 || b == 0x7F)
+            c = ' ';
     }
     return cp1252NaarUtf8(utf8NaarCp1252(schoon));
 }
@@ -178,4 +179,4 @@ std::string Scores::getalTekst(double getal) {
     return fout == std::errc{} ? std::string(buffer, eind) : std::string("0");
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

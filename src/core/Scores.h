@@ -12,7 +12,7 @@
 namespace tuinzin {
 
 struct ScoreRij {
-    std::string naam;     // UTF-8
+    std::string naam;  // UTF-8
     double score = 0;
     double niveau = 0;
     bool operator==(const ScoreRij&) const = default;
@@ -20,7 +20,7 @@ struct ScoreRij {
 
 // What the last write did, so the window can tell the child about a failure.
 struct SchrijfUitkomst {
-    std::error_code fout;                      // empty when the table was saved
+    std::error_code fout;                               // empty when the table was saved
     std::optional<std::filesystem::path> reservekopie;  // set when an irregular old file was kept
     explicit operator bool() const { return !fout; }
 };
@@ -72,4 +72,4 @@ private:
     std::optional<std::string> onregelmatig_;  // raw bytes of an irregular file, kept until the next write
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

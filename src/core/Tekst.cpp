@@ -8,11 +8,10 @@ namespace tuinzin {
 namespace {
 
 // Code points of the bytes 0x80..0x9F in Windows-1252; 0 marks the five undefined bytes.
-constexpr std::array<char32_t, 32> kC1 = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kC1 = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void schrijfUtf8(std::string& uit, char32_t c) {
     if (c < 0x80) {
@@ -93,13 +92,13 @@ static_assert(kLatijnUitgebreid.size() == 0x80);
 
 // Cyrillic U+0410..U+044F transliterated (Dutch-friendly, readable rather than exact).
 constexpr std::array<std::string_view, 32> kCyrillisch = {
-    "a", "b", "v", "g", "d", "e", "zj", "z", "i", "j", "k", "l", "m", "n", "o", "p",
-    "r", "s", "t", "oe", "f", "ch", "ts", "tsj", "sj", "sjtsj", "", "y", "", "e", "joe", "ja"};
+    "a", "b", "v", "g",  "d", "e",  "zj", "z",   "i",  "j",     "k", "l", "m", "n", "o",   "p",
+    "r", "s", "t", "oe", "f", "ch", "ts", "tsj", "sj", "sjtsj", "",  "y", "",  "e", "joe", "ja"};
 
 // Greek U+0391..U+03A9 (capital) and U+03B1..U+03C9 (small).
-constexpr std::array<std::string_view, 25> kGrieks = {
-    "a", "v", "g", "d", "e", "z", "i", "th", "i", "k", "l", "m", "n",
-    "x", "o", "p", "r", "s", "s", "t", "y", "f", "ch", "ps", "o"};
+constexpr std::array<std::string_view, 25> kGrieks = {"a", "v", "g", "d", "e",  "z",  "i", "th", "i",
+                                                      "k", "l", "m", "n", "x",  "o",  "p", "r",  "s",
+                                                      "s", "t", "y", "f", "ch", "ps", "o"};
 
 std::string hoofdletter(std::string_view s) {
     std::string t(s);
@@ -122,34 +121,57 @@ std::string vervanging(char32_t c) {
     if (c >= 0x391 && c <= 0x3A9) return hoofdletter(kGrieks[c - 0x391]);
     if (c >= 0x3B1 && c <= 0x3C9) return std::string(kGrieks[c - 0x3B1]);
     switch (c) {
-    case 0x0386: return "A";  // Greek vowels with an accent
-    case 0x0388: return "E";
-    case 0x0389: return "I";
-    case 0x038A: return "I";
-    case 0x038C: return "O";
-    case 0x038E: return "Y";
-    case 0x038F: return "O";
-    case 0x03AC: return "a";
-    case 0x03AD: return "e";
-    case 0x03AE: return "i";
-    case 0x03AF: return "i";
-    case 0x03CA: return "i";
-    case 0x03CB: return "y";
-    case 0x03CC: return "o";
-    case 0x03CD: return "y";
-    case 0x03CE: return "o";
-    case 0x0218: return "S";  // Ș
-    case 0x0219: return "s";
-    case 0x021A: return "T";  // Ț
-    case 0x021B: return "t";
-    case 0x1E9E: return "SS";
-    case 0x00A0: return " ";
-    default: break;
+    case 0x0386:
+        return "A";  // Greek vowels with an accent
+    case 0x0388:
+        return "E";
+    case 0x0389:
+        return "I";
+    case 0x038A:
+        return "I";
+    case 0x038C:
+        return "O";
+    case 0x038E:
+        return "Y";
+    case 0x038F:
+        return "O";
+    case 0x03AC:
+        return "a";
+    case 0x03AD:
+        return "e";
+    case 0x03AE:
+        return "i";
+    case 0x03AF:
+        return "i";
+    case 0x03CA:
+        return "i";
+    case 0x03CB:
+        return "y";
+    case 0x03CC:
+        return "o";
+    case 0x03CD:
+        return "y";
+    case 0x03CE:
+        return "o";
+    case 0x0218:
+        return "S";  // Ș
+    case 0x0219:
+        return "s";
+    case 0x021A:
+        return "T";  // Ț
+    case 0x021B:
+        return "t";
+    case 0x1E9E:
+        return "SS";
+    case 0x00A0:
+        return " ";
+    default:
+        break;
     }
     return "?";
 }
 
-} // namespace
+}  // namespace
 
 std::string cp1252NaarUtf8(std::string_view bytes) {
     std::string uit;
@@ -201,4 +223,4 @@ std::size_t aantalTekens(std::string_view utf8) {
     return n;
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

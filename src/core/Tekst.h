@@ -20,4 +20,4 @@ std::string utf8NaarCp1252(std::string_view utf8);
 // Number of characters (code points) in a UTF-8 string; a broken byte counts as one character.
 std::size_t aantalTekens(std::string_view utf8);
 
-} // namespace tuinzin
+}  // namespace tuinzin

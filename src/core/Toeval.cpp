@@ -21,4 +21,4 @@ int trekGetal(Toeval& toeval, int n) {
     }
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

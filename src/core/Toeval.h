@@ -23,4 +23,4 @@ private:
 // lets the result reach n + 1. n must be at least 1.
 int trekGetal(Toeval& toeval, int n);
 
-} // namespace tuinzin
+}  // namespace tuinzin

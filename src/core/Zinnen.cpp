@@ -14,7 +14,8 @@ int aantalRegelsVoorNiveau(int niveau) {
 }
 
 Zinnen::Zinnen(Toeval& toeval, std::function<std::filesystem::path()> werkmap)
-    : toeval_(toeval), werkmap_(std::move(werkmap)) {}
+    : toeval_(toeval),
+      werkmap_(std::move(werkmap)) {}
 
 void Zinnen::KiesRegel(std::int16_t aantalRegels, int lengteOptie) {
     regel_ = trekGetal(toeval_, std::max<int>(aantalRegels, 1));
@@ -43,7 +44,7 @@ bool leesRegel(std::istream& in, std::string& regel) {
     }
 }
 
-} // namespace
+}  // namespace
 
 ZinUitkomst Zinnen::LeesZin() const {
     std::error_code fout;
@@ -66,4 +67,4 @@ ZinUitkomst Zinnen::zinOpRegel(std::istream& in, std::int32_t regelNr) {
     return {ZinUitkomst::Soort::Gelezen, cp1252NaarUtf8(zin), cp1252NaarUtf8(notitie)};
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

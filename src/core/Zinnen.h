@@ -50,4 +50,4 @@ private:
     std::filesystem::path zinBestand_;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

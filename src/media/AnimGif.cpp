@@ -77,7 +77,7 @@ std::optional<EersteBeeld> zoekEersteBeeld(std::string_view g) {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels) {
     const std::optional<EersteBeeld> e = zoekEersteBeeld(gegevens);
@@ -86,8 +86,7 @@ std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens, std::int64_t* 
     // screen is given as 0.
     const int canvasB = e->schermBreedte > 0 ? e->schermBreedte : e->links + e->breedte;
     const int canvasH = e->schermHoogte > 0 ? e->schermHoogte : e->boven + e->hoogte;
-    if (canvasB > kMaxGifZijde || canvasH > kMaxGifZijde || e->breedte > kMaxGifZijde ||
-        e->hoogte > kMaxGifZijde)
+    if (canvasB > kMaxGifZijde || canvasH > kMaxGifZijde || e->breedte > kMaxGifZijde || e->hoogte > kMaxGifZijde)
         return std::nullopt;
     if (schermPixels) *schermPixels = std::int64_t{canvasB} * canvasH;
 
@@ -112,11 +111,11 @@ std::optional<std::string> AnimOmgeving::lees(const std::string& pad) {
 }
 
 AnimGif::AnimGif(AnimElementen& elementen, AnimTimer& timer, AnimOmgeving& omgeving)
-    : elementen_(elementen), timer_(timer), omgeving_(omgeving) {}
+    : elementen_(elementen),
+      timer_(timer),
+      omgeving_(omgeving) {}
 
-void AnimGif::fout() {
-    omgeving_.toonFout(kFoutTekst, kFoutTitel);
-}
+void AnimGif::fout() { omgeving_.toonFout(kFoutTekst, kFoutTitel); }
 
 void AnimGif::LaadAnimGif(const std::string& pad) {
     if (bezig_) {
@@ -236,4 +235,4 @@ void AnimGif::Stap() {
         timer_.zetInterval(std::clamp<std::int32_t>(*wacht, 0, kMaxInterval));
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -129,4 +129,4 @@ private:
     std::optional<std::string> opnieuw_;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

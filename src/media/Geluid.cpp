@@ -67,8 +67,7 @@ constexpr std::uint32_t kMaxFrequentie = 384000;
 constexpr std::uint16_t kMaxKanalen = 8;
 
 std::uint16_t Le16(std::string_view d, std::size_t p) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[p]) |
-                                      static_cast<unsigned char>(d[p + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[p]) | static_cast<unsigned char>(d[p + 1]) << 8);
 }
 
 std::uint32_t Le32(std::string_view d, std::size_t p) {
@@ -88,8 +87,7 @@ bool IsId(std::string_view d, std::size_t p, std::string_view id) { return d.sub
 bool FormaatKlopt(std::uint16_t soort, const WaveBeeld& w) {
     switch (soort) {
     case kPcm:
-        return w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 24 ||
-               w.bitsPerSample == 32;
+        return w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 24 || w.bitsPerSample == 32;
     case kFloat:
         return w.bitsPerSample == 32;
     case kALaw:
@@ -100,7 +98,7 @@ bool FormaatKlopt(std::uint16_t soort, const WaveBeeld& w) {
     }
 }
 
-} // namespace
+}  // namespace
 
 milliseconds WaveBeeld::duur() const {
     if (frequentie == 0) {
@@ -132,8 +130,8 @@ std::optional<WaveBeeld> CheckWave(std::string_view data) {
             if (fmt.empty()) {
                 return std::nullopt;
             }
-            body = data.substr(static_cast<std::size_t>(begin),
-                               static_cast<std::size_t>(std::min(lengte, beschikbaar)));
+            body =
+                data.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(std::min(lengte, beschikbaar)));
             heeftData = true;
             break;
         }
@@ -161,10 +159,9 @@ std::optional<WaveBeeld> CheckWave(std::string_view data) {
             return std::nullopt;
         }
     }
-    if (!FormaatKlopt(soort, w) || w.kanalen == 0 || w.kanalen > kMaxKanalen ||
-        w.frequentie < kMinFrequentie || w.frequentie > kMaxFrequentie ||
-        static_cast<std::uint32_t>(w.blokGrootte) * 8 !=
-            static_cast<std::uint32_t>(w.kanalen) * w.bitsPerSample) {
+    if (!FormaatKlopt(soort, w) || w.kanalen == 0 || w.kanalen > kMaxKanalen || w.frequentie < kMinFrequentie ||
+        w.frequentie > kMaxFrequentie ||
+        static_cast<std::uint32_t>(w.blokGrootte) * 8 != static_cast<std::uint32_t>(w.kanalen) * w.bitsPerSample) {
         return std::nullopt;
     }
 
@@ -196,4 +193,4 @@ std::optional<WaveBeeld> CheckWave(std::string_view data) {
     return w;
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -34,13 +34,13 @@ Geluidsdata LeesGeluid(const std::filesystem::path& programMap, std::string_view
 
 // A WAVE image that passed CheckWave.
 struct WaveBeeld {
-    std::string bytes;             // "RIFF" size "WAVE", "fmt " chunk, "data" chunk; sizes exact
-    std::uint16_t formaat = 0;     // format tag: 1 PCM, 3 float, 6 A-law, 7 mu-law, 0xFFFE extensible
+    std::string bytes;          // "RIFF" size "WAVE", "fmt " chunk, "data" chunk; sizes exact
+    std::uint16_t formaat = 0;  // format tag: 1 PCM, 3 float, 6 A-law, 7 mu-law, 0xFFFE extensible
     std::uint16_t kanalen = 0;
-    std::uint32_t frequentie = 0;  // sample frames per second
-    std::uint16_t blokGrootte = 0; // bytes per sample frame
+    std::uint32_t frequentie = 0;   // sample frames per second
+    std::uint16_t blokGrootte = 0;  // bytes per sample frame
     std::uint16_t bitsPerSample = 0;
-    std::uint32_t frames = 0;      // whole sample frames held (at least 1)
+    std::uint32_t frames = 0;  // whole sample frames held (at least 1)
 
     std::chrono::milliseconds duur() const;
 };
@@ -61,4 +61,4 @@ public:
     virtual void speel(const Geluidsdata& data) = 0;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

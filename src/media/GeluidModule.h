@@ -23,4 +23,4 @@ inline constexpr const char* kMaakGeluidSpeler = "tuinzin_maak_geluidspeler";
 inline constexpr const char* kMaakMuziekSpeler = "tuinzin_maak_muziekspeler";
 inline constexpr const char* kSluitAudio = "tuinzin_sluit_audio";
 
-} // namespace tuinzin
+}  // namespace tuinzin

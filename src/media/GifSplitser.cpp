@@ -16,11 +16,10 @@ constexpr std::size_t kMinEerste = 5;
 constexpr std::size_t kMinLater = 12;
 
 std::int32_t woord(std::string_view s, std::size_t i) {
-    return static_cast<std::int32_t>(static_cast<unsigned char>(s[i]) +
-                                     256 * static_cast<unsigned char>(s[i + 1]));
+    return static_cast<std::int32_t>(static_cast<unsigned char>(s[i]) + 256 * static_cast<unsigned char>(s[i + 1]));
 }
 
-} // namespace
+}  // namespace
 
 std::size_t ZoekGifMarker(std::string_view bytes, std::size_t vanaf) {
     // The F9 is the rarest of the three bytes in typical image data, so let memchr (vectorised in
@@ -102,4 +101,4 @@ GifSplitser::Stap GifSplitser::volgende() {
     return Stap{};
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -58,8 +58,8 @@ public:
 
     struct Stap {
         Soort soort = Soort::Einde;
-        GifBeeld beeld;   // filled for Beeld and SlotBeeld
-        int nummer = 0;   // frame number counted from 1 (Beeld, SlotBeeld, TeKort)
+        GifBeeld beeld;  // filled for Beeld and SlotBeeld
+        int nummer = 0;  // frame number counted from 1 (Beeld, SlotBeeld, TeKort)
     };
 
     explicit GifSplitser(std::string_view bestand);
@@ -87,4 +87,4 @@ private:
 inline GifSplitser SplitsGif(std::string_view bestand) { return GifSplitser(bestand); }
 inline GifSplitser SplitsGif(std::span<const std::byte> bestand) { return GifSplitser(bestand); }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -38,7 +38,8 @@ double TekstNaarGetal(std::string_view tekst) {
 }
 
 Muziek::Muziek(MuziekSpeler& speler, std::function<std::filesystem::path()> werkmap)
-    : speler_(speler), werkmap_(std::move(werkmap)) {}
+    : speler_(speler),
+      werkmap_(std::move(werkmap)) {}
 
 std::string Muziek::pad(int deuntje) const {
     return (werkmap_() / "Geluid" / kDeuntjes[static_cast<std::size_t>(deuntje - 1)]).string();
@@ -71,4 +72,4 @@ void Muziek::SpeelKeuze(std::string_view txtMuziek) {
     speler_.speel();
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

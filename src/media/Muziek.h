@@ -37,14 +37,14 @@ public:
 
 // The tunes by number: kDeuntjes[k - 1] is the file name of tune k (1..8).
 inline constexpr std::array<std::string_view, 8> kDeuntjes = {
-    "wilucome.mid",    // 1
-    "ballet.mid",      // 2
-    "highreel.mid",    // 3
-    "furelise2.mid",   // 4
-    "duits.mid",       // 5
-    "singingrain.mid", // 6
-    "pipeswed.mid",    // 7
-    "cooleys.mid",     // 8: the start-up tune, not offered in the choice panel
+    "wilucome.mid",     // 1
+    "ballet.mid",       // 2
+    "highreel.mid",     // 3
+    "furelise2.mid",    // 4
+    "duits.mid",        // 5
+    "singingrain.mid",  // 6
+    "pipeswed.mid",     // 7
+    "cooleys.mid",      // 8: the start-up tune, not offered in the choice panel
 };
 inline constexpr int kStartDeuntje = 8;
 
@@ -96,4 +96,4 @@ private:
     std::function<std::filesystem::path()> werkmap_;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -66,7 +66,7 @@ bool Open() {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool AudioKlaar() {
     if (toestand == Toestand::NooitGeprobeerd) {
@@ -104,4 +104,4 @@ std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten
     return {};
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

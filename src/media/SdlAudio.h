@@ -46,4 +46,4 @@ void SluitAudio();
 // The first candidate that exists as a regular file (symbolic links followed), or an empty path.
 std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten);
 
-} // namespace tuinzin
+}  // namespace tuinzin

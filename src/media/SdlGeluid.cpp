@@ -76,4 +76,4 @@ void SdlGeluidSpeler::speel(const Geluidsdata& data) {
     Mix_HaltChannel(kanaal);
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -32,4 +32,4 @@ public:
     void speel(const Geluidsdata& data) override;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -13,4 +13,4 @@ TUINZIN_MODULE_EXPORT tuinzin::MuziekSpeler* tuinzin_maak_muziekspeler() { retur
 
 TUINZIN_MODULE_EXPORT void tuinzin_sluit_audio() { tuinzin::SluitAudio(); }
 
-} // extern "C"
+}  // extern "C"

@@ -51,4 +51,4 @@ void SdlMuziekSpeler::stop() {
 
 void SdlMuziekSpeler::zetHerhalingen(int n) { herhalingen_ = n < 1 ? 1 : n; }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -35,4 +35,4 @@ private:
     _Mix_Music* muziek_ = nullptr;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -96,23 +96,57 @@ struct WmfKwast {
 // The drawing records. Object indices are already resolved while reading: selecting an object
 // becomes "use this pen" or "use this brush", so drawing needs no object table.
 namespace wmf {
-struct VensterOorsprong { WmfPunt punt; };
-struct VensterGrootte { WmfPunt grootte; };
-struct AchtergrondModus { bool ondoorzichtig = true; };
-struct AchtergrondKleur { WmfKleur kleur; };
-struct VulRegel { bool winding = false; };
-struct KiesPen { WmfPen pen; };
-struct KiesKwast { WmfKwast kwast; };
+struct VensterOorsprong {
+    WmfPunt punt;
+};
+struct VensterGrootte {
+    WmfPunt grootte;
+};
+struct AchtergrondModus {
+    bool ondoorzichtig = true;
+};
+struct AchtergrondKleur {
+    WmfKleur kleur;
+};
+struct VulRegel {
+    bool winding = false;
+};
+struct KiesPen {
+    WmfPen pen;
+};
+struct KiesKwast {
+    WmfKwast kwast;
+};
 struct Bewaar {};
-struct Herstel { int terug = 1; };  // how many saved states to go back, at least 1
-struct NaarPunt { WmfPunt punt; };
-struct LijnNaar { WmfPunt punt; };
-struct Veelhoek { std::vector<WmfPunt> punten; };
-struct Lijnen { std::vector<WmfPunt> punten; };
-struct VeelVeelhoek { std::vector<WmfPunt> punten; std::vector<int> aantallen; };
-struct Ellips { WmfRechthoek kader; };
-struct Rechthoek { WmfRechthoek kader; };
-struct AfgerondeRechthoek { WmfRechthoek kader; int hoekBreedte = 0, hoekHoogte = 0; };
+struct Herstel {
+    int terug = 1;
+};  // how many saved states to go back, at least 1
+struct NaarPunt {
+    WmfPunt punt;
+};
+struct LijnNaar {
+    WmfPunt punt;
+};
+struct Veelhoek {
+    std::vector<WmfPunt> punten;
+};
+struct Lijnen {
+    std::vector<WmfPunt> punten;
+};
+struct VeelVeelhoek {
+    std::vector<WmfPunt> punten;
+    std::vector<int> aantallen;
+};
+struct Ellips {
+    WmfRechthoek kader;
+};
+struct Rechthoek {
+    WmfRechthoek kader;
+};
+struct AfgerondeRechthoek {
+    WmfRechthoek kader;
+    int hoekBreedte = 0, hoekHoogte = 0;
+};
 struct Boog {
     enum class Soort : std::uint8_t { Boog, Taartpunt, Koorde };
     Soort soort = Soort::Boog;
@@ -122,9 +156,9 @@ struct Boog {
 }  // namespace wmf
 
 using WmfOpdracht = std::variant<wmf::VensterOorsprong, wmf::VensterGrootte, wmf::AchtergrondModus,
-    wmf::AchtergrondKleur, wmf::VulRegel, wmf::KiesPen, wmf::KiesKwast, wmf::Bewaar, wmf::Herstel,
-    wmf::NaarPunt, wmf::LijnNaar, wmf::Veelhoek, wmf::Lijnen, wmf::VeelVeelhoek, wmf::Ellips,
-    wmf::Rechthoek, wmf::AfgerondeRechthoek, wmf::Boog>;
+                                 wmf::AchtergrondKleur, wmf::VulRegel, wmf::KiesPen, wmf::KiesKwast, wmf::Bewaar,
+                                 wmf::Herstel, wmf::NaarPunt, wmf::LijnNaar, wmf::Veelhoek, wmf::Lijnen,
+                                 wmf::VeelVeelhoek, wmf::Ellips, wmf::Rechthoek, wmf::AfgerondeRechthoek, wmf::Boog>;
 
 struct WmfPlaatje {
     // The logical rectangle that fills the target when drawing starts: the placeable header's

@@ -46,13 +46,11 @@ constexpr std::uint32_t plaatsbaarSleutel = 0x9AC6CDD7;
 constexpr std::size_t plaatsbaarKop = 22;
 constexpr std::size_t metaKop = 18;
 
-std::uint16_t woordOp(std::span<const std::uint8_t> d, std::size_t pos)
-{
+std::uint16_t woordOp(std::span<const std::uint8_t> d, std::size_t pos) {
     return static_cast<std::uint16_t>(d[pos] | (d[pos + 1] << 8));
 }
 
-std::uint32_t dubbelOp(std::span<const std::uint8_t> d, std::size_t pos)
-{
+std::uint32_t dubbelOp(std::span<const std::uint8_t> d, std::size_t pos) {
     return woordOp(d, pos) | (std::uint32_t{woordOp(d, pos + 2)} << 16);
 }
 
@@ -63,10 +61,9 @@ public:
     std::size_t aantal() const { return data_.size() / 2; }
     std::uint16_t u(std::size_t i) const { return woordOp(data_, 2 * i); }
     int s(std::size_t i) const { return static_cast<std::int16_t>(u(i)); }
-    WmfPunt punt(std::size_t i) const { return {s(i), s(i + 1)}; }          // x first
-    WmfPunt puntOmgekeerd(std::size_t i) const { return {s(i + 1), s(i)}; } // y first
-    WmfKleur kleur(std::size_t i) const
-    {
+    WmfPunt punt(std::size_t i) const { return {s(i), s(i + 1)}; }           // x first
+    WmfPunt puntOmgekeerd(std::size_t i) const { return {s(i + 1), s(i)}; }  // y first
+    WmfKleur kleur(std::size_t i) const {
         return {static_cast<std::uint8_t>(u(i) & 0xFF), static_cast<std::uint8_t>(u(i) >> 8),
                 static_cast<std::uint8_t>(u(i + 1) & 0xFF)};
     }
@@ -77,43 +74,67 @@ private:
     std::span<const std::uint8_t> data_;
 };
 
-WmfPen leesPen(const Parameters& p)
-{
+WmfPen leesPen(const Parameters& p) {
     WmfPen pen;
     switch (p.u(0) & 0x0F) {
-    case 1: pen.stijl = WmfPen::Stijl::Streep; break;
-    case 2: pen.stijl = WmfPen::Stijl::Punt; break;
-    case 3: pen.stijl = WmfPen::Stijl::StreepPunt; break;
-    case 4: pen.stijl = WmfPen::Stijl::StreepPuntPunt; break;
-    case 5: pen.stijl = WmfPen::Stijl::Geen; break;
-    default: pen.stijl = WmfPen::Stijl::Doorgetrokken; break;  // solid, inside frame and the rest
+    case 1:
+        pen.stijl = WmfPen::Stijl::Streep;
+        break;
+    case 2:
+        pen.stijl = WmfPen::Stijl::Punt;
+        break;
+    case 3:
+        pen.stijl = WmfPen::Stijl::StreepPunt;
+        break;
+    case 4:
+        pen.stijl = WmfPen::Stijl::StreepPuntPunt;
+        break;
+    case 5:
+        pen.stijl = WmfPen::Stijl::Geen;
+        break;
+    default:
+        pen.stijl = WmfPen::Stijl::Doorgetrokken;
+        break;  // solid, inside frame and the rest
     }
     switch (p.u(0) & 0x0F00) {
-    case 0x0100: pen.einde = WmfPen::Einde::Vierkant; break;
-    case 0x0200: pen.einde = WmfPen::Einde::Plat; break;
-    default: break;
+    case 0x0100:
+        pen.einde = WmfPen::Einde::Vierkant;
+        break;
+    case 0x0200:
+        pen.einde = WmfPen::Einde::Plat;
+        break;
+    default:
+        break;
     }
     switch (p.u(0) & 0xF000) {
-    case 0x1000: pen.hoek = WmfPen::Hoek::Afgeschuind; break;
-    case 0x2000: pen.hoek = WmfPen::Hoek::Scherp; break;
-    default: break;
+    case 0x1000:
+        pen.hoek = WmfPen::Hoek::Afgeschuind;
+        break;
+    case 0x2000:
+        pen.hoek = WmfPen::Hoek::Scherp;
+        break;
+    default:
+        break;
     }
     pen.breedte = std::abs(p.s(1));
     pen.kleur = p.kleur(3);
     return pen;
 }
 
-WmfKwast leesKwast(const Parameters& p)
-{
+WmfKwast leesKwast(const Parameters& p) {
     WmfKwast kwast;
     kwast.kleur = p.kleur(1);
     switch (p.u(0)) {
-    case 1: kwast.stijl = WmfKwast::Stijl::Geen; break;
+    case 1:
+        kwast.stijl = WmfKwast::Stijl::Geen;
+        break;
     case 2:
         kwast.stijl = WmfKwast::Stijl::Gearceerd;
         kwast.arcering = p.u(3) <= 5 ? p.u(3) : 0;
         break;
-    default: kwast.stijl = WmfKwast::Stijl::Effen; break;
+    default:
+        kwast.stijl = WmfKwast::Stijl::Effen;
+        break;
     }
     return kwast;
 }
@@ -121,14 +142,13 @@ WmfKwast leesKwast(const Parameters& p)
 // The object table as the system keeps it: a new object takes the lowest free slot.
 class ObjectTabel {
 public:
-    struct Overig {};                   // font, palette or region: selecting it draws nothing new
-    struct PatroonKwast {};             // a brush made of a bitmap, filled grey here
+    struct Overig {};        // font, palette or region: selecting it draws nothing new
+    struct PatroonKwast {};  // a brush made of a bitmap, filled grey here
     using Object = std::variant<std::monostate, WmfPen, WmfKwast, Overig, PatroonKwast>;
 
     explicit ObjectTabel(std::size_t grootte) : grootte_(grootte) {}
 
-    bool voegToe(Object object)
-    {
+    bool voegToe(Object object) {
         std::size_t plek;
         if (!vrijgekomen_.empty()) {
             plek = vrijgekomen_.top();
@@ -142,14 +162,11 @@ public:
         slots_[plek] = std::move(object);
         return true;
     }
-    const Object* zoek(std::size_t plek) const
-    {
-        if (plek >= slots_.size() || std::holds_alternative<std::monostate>(slots_[plek]))
-            return nullptr;
+    const Object* zoek(std::size_t plek) const {
+        if (plek >= slots_.size() || std::holds_alternative<std::monostate>(slots_[plek])) return nullptr;
         return &slots_[plek];
     }
-    void wis(std::size_t plek)
-    {
+    void wis(std::size_t plek) {
         slots_[plek] = std::monostate{};
         vrijgekomen_.push(plek);
     }
@@ -162,22 +179,18 @@ private:
 
 }  // namespace
 
-std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::string* fout)
-{
+std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::string* fout) {
     auto weiger = [fout](const char* waarom) -> std::optional<WmfPlaatje> {
-        if (fout)
-            *fout = waarom;
+        if (fout) *fout = waarom;
         return std::nullopt;
     };
-    if (bytes.size() > maxWmfGrootte)
-        return weiger("file too large");
+    if (bytes.size() > maxWmfGrootte) return weiger("file too large");
 
     WmfPlaatje plaatje;
     std::size_t pos = 0;
     const bool plaatsbaar = bytes.size() >= 4 && dubbelOp(bytes, 0) == plaatsbaarSleutel;
     if (plaatsbaar) {
-        if (bytes.size() < plaatsbaarKop)
-            return weiger("placeable header cut off");
+        if (bytes.size() < plaatsbaarKop) return weiger("placeable header cut off");
         const Parameters kop(bytes.subspan(6, 10));
         plaatje.kader = {kop.s(0), kop.s(1), kop.s(2), kop.s(3)};
         plaatje.eenhedenPerInch = kop.u(4);
@@ -186,8 +199,7 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
         pos = plaatsbaarKop;
     }
 
-    if (bytes.size() - pos < metaKop)
-        return weiger("metafile header cut off");
+    if (bytes.size() - pos < metaKop) return weiger("metafile header cut off");
     const auto soort = woordOp(bytes, pos);
     const auto kopGrootte = woordOp(bytes, pos + 2);
     const auto versie = woordOp(bytes, pos + 4);
@@ -204,59 +216,81 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
 
     for (;;) {
         const std::size_t over = bytes.size() - pos;
-        if (over < 6)
-            return weiger("no EOF record");
+        if (over < 6) return weiger("no EOF record");
         const std::uint32_t woorden = dubbelOp(bytes, pos);
         const std::uint16_t functie = woordOp(bytes, pos + 4);
-        if (woorden < 3)
-            return weiger("record smaller than its own header");
-        if (woorden > grootsteRecord)
-            return weiger("record larger than the header's largest record");
-        if (woorden > over / 2)
-            return weiger("record runs past the end of the data");
+        if (woorden < 3) return weiger("record smaller than its own header");
+        if (woorden > grootsteRecord) return weiger("record larger than the header's largest record");
+        if (woorden > over / 2) return weiger("record runs past the end of the data");
         const Parameters p(bytes.subspan(pos + 6, std::size_t{woorden} * 2 - 6));
         pos += std::size_t{woorden} * 2;
-        if (functie == META_EOF)
-            break;
+        if (functie == META_EOF) break;
 
         // The fixed number of parameter words each known record needs.
         std::size_t nodig = 0;
         switch (functie) {
-        case META_SETBKMODE: case META_SETMAPMODE: case META_SETPOLYFILLMODE: case META_RESTOREDC:
-        case META_SELECTOBJECT: case META_DELETEOBJECT:
-            nodig = 1; break;
-        case META_SETBKCOLOR: case META_SETWINDOWORG: case META_SETWINDOWEXT: case META_LINETO:
+        case META_SETBKMODE:
+        case META_SETMAPMODE:
+        case META_SETPOLYFILLMODE:
+        case META_RESTOREDC:
+        case META_SELECTOBJECT:
+        case META_DELETEOBJECT:
+            nodig = 1;
+            break;
+        case META_SETBKCOLOR:
+        case META_SETWINDOWORG:
+        case META_SETWINDOWEXT:
+        case META_LINETO:
         case META_MOVETO:
-            nodig = 2; break;
-        case META_CREATEBRUSHINDIRECT: case META_ELLIPSE: case META_RECTANGLE:
-            nodig = 4; break;
-        case META_CREATEPENINDIRECT: nodig = 5; break;
-        case META_ROUNDRECT: nodig = 6; break;
-        case META_ARC: case META_PIE: case META_CHORD: nodig = 8; break;
-        case META_POLYGON: case META_POLYLINE: case META_POLYPOLYGON: nodig = 1; break;
-        default: break;
+            nodig = 2;
+            break;
+        case META_CREATEBRUSHINDIRECT:
+        case META_ELLIPSE:
+        case META_RECTANGLE:
+            nodig = 4;
+            break;
+        case META_CREATEPENINDIRECT:
+            nodig = 5;
+            break;
+        case META_ROUNDRECT:
+            nodig = 6;
+            break;
+        case META_ARC:
+        case META_PIE:
+        case META_CHORD:
+            nodig = 8;
+            break;
+        case META_POLYGON:
+        case META_POLYLINE:
+        case META_POLYPOLYGON:
+            nodig = 1;
+            break;
+        default:
+            break;
         }
-        if (p.aantal() < nodig)
-            return weiger("record too short for its parameters");
+        if (p.aantal() < nodig) return weiger("record too short for its parameters");
 
         switch (functie) {
         case META_SETWINDOWORG:
             uit.push_back(wmf::VensterOorsprong{p.puntOmgekeerd(0)});
-            if (!eersteOorsprong)
-                eersteOorsprong = p.puntOmgekeerd(0);
+            if (!eersteOorsprong) eersteOorsprong = p.puntOmgekeerd(0);
             break;
         case META_SETWINDOWEXT:
-            if (p.s(0) == 0 || p.s(1) == 0)
-                return weiger("window extent of zero");
+            if (p.s(0) == 0 || p.s(1) == 0) return weiger("window extent of zero");
             uit.push_back(wmf::VensterGrootte{p.puntOmgekeerd(0)});
-            if (!eersteGrootte)
-                eersteGrootte = p.puntOmgekeerd(0);
+            if (!eersteGrootte) eersteGrootte = p.puntOmgekeerd(0);
             break;
         case META_SETMAPMODE:
             break;  // every picture is stretched onto its target
-        case META_SETBKMODE: uit.push_back(wmf::AchtergrondModus{p.u(0) != 1}); break;
-        case META_SETBKCOLOR: uit.push_back(wmf::AchtergrondKleur{p.kleur(0)}); break;
-        case META_SETPOLYFILLMODE: uit.push_back(wmf::VulRegel{p.u(0) == 2}); break;
+        case META_SETBKMODE:
+            uit.push_back(wmf::AchtergrondModus{p.u(0) != 1});
+            break;
+        case META_SETBKCOLOR:
+            uit.push_back(wmf::AchtergrondKleur{p.kleur(0)});
+            break;
+        case META_SETPOLYFILLMODE:
+            uit.push_back(wmf::VulRegel{p.u(0) == 2});
+            break;
 
         case META_CREATEPENINDIRECT:
         case META_CREATEBRUSHINDIRECT:
@@ -272,15 +306,13 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
                 object = leesKwast(p);
             else if (functie == META_CREATEPATTERNBRUSH || functie == META_DIBCREATEPATTERNBRUSH)
                 object = ObjectTabel::PatroonKwast{};
-            if (!tabel.voegToe(std::move(object)))
-                return weiger("object table full");
+            if (!tabel.voegToe(std::move(object))) return weiger("object table full");
             break;
         }
         case META_SELECTOBJECT:
         case META_DELETEOBJECT: {
             const auto* object = tabel.zoek(p.u(0));
-            if (!object)
-                return weiger("object index of an empty slot or out of range");
+            if (!object) return weiger("object index of an empty slot or out of range");
             if (functie == META_DELETEOBJECT)
                 tabel.wis(p.u(0));
             else if (const auto* pen = std::get_if<WmfPen>(object))
@@ -293,8 +325,7 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
         }
 
         case META_SAVEDC:
-            if (++diepte > maxWmfDiepte)
-                return weiger("too many saved drawing states");
+            if (++diepte > maxWmfDiepte) return weiger("too many saved drawing states");
             uit.push_back(wmf::Bewaar{});
             break;
         case META_RESTOREDC: {
@@ -308,20 +339,21 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
             break;
         }
 
-        case META_MOVETO: uit.push_back(wmf::NaarPunt{p.puntOmgekeerd(0)}); break;
-        case META_LINETO: uit.push_back(wmf::LijnNaar{p.puntOmgekeerd(0)}); break;
+        case META_MOVETO:
+            uit.push_back(wmf::NaarPunt{p.puntOmgekeerd(0)});
+            break;
+        case META_LINETO:
+            uit.push_back(wmf::LijnNaar{p.puntOmgekeerd(0)});
+            break;
 
         case META_POLYGON:
         case META_POLYLINE: {
             const int aantal = p.s(0);
-            if (aantal <= 0)
-                return weiger("point count of zero or less");
-            if (p.aantal() < 1 + 2 * std::size_t(aantal))
-                return weiger("more points than the record holds");
+            if (aantal <= 0) return weiger("point count of zero or less");
+            if (p.aantal() < 1 + 2 * std::size_t(aantal)) return weiger("more points than the record holds");
             std::vector<WmfPunt> punten;
             punten.reserve(std::size_t(aantal));
-            for (int i = 0; i < aantal; ++i)
-                punten.push_back(p.punt(1 + 2 * std::size_t(i)));
+            for (int i = 0; i < aantal; ++i) punten.push_back(p.punt(1 + 2 * std::size_t(i)));
             if (functie == META_POLYGON)
                 uit.push_back(wmf::Veelhoek{std::move(punten)});
             else
@@ -330,40 +362,40 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
         }
         case META_POLYPOLYGON: {
             const std::size_t veelhoeken = p.u(0);
-            if (veelhoeken == 0)
-                return weiger("poly-polygon without polygons");
-            if (p.aantal() < 1 + veelhoeken)
-                return weiger("poly-polygon counts past the record");
+            if (veelhoeken == 0) return weiger("poly-polygon without polygons");
+            if (p.aantal() < 1 + veelhoeken) return weiger("poly-polygon counts past the record");
             std::vector<int> aantallen;
             aantallen.reserve(veelhoeken);
             std::size_t totaal = 0;
             for (std::size_t i = 0; i < veelhoeken; ++i) {
-                if (p.u(1 + i) == 0)
-                    return weiger("poly-polygon with an empty polygon");
+                if (p.u(1 + i) == 0) return weiger("poly-polygon with an empty polygon");
                 aantallen.push_back(p.u(1 + i));
                 totaal += p.u(1 + i);
             }
-            if (totaal > 65535)
-                return weiger("poly-polygon with more than 65535 points");
-            if (p.aantal() < 1 + veelhoeken + 2 * totaal)
-                return weiger("more points than the record holds");
+            if (totaal > 65535) return weiger("poly-polygon with more than 65535 points");
+            if (p.aantal() < 1 + veelhoeken + 2 * totaal) return weiger("more points than the record holds");
             std::vector<WmfPunt> punten;
             punten.reserve(totaal);
-            for (std::size_t i = 0; i < totaal; ++i)
-                punten.push_back(p.punt(1 + veelhoeken + 2 * i));
+            for (std::size_t i = 0; i < totaal; ++i) punten.push_back(p.punt(1 + veelhoeken + 2 * i));
             uit.push_back(wmf::VeelVeelhoek{std::move(punten), std::move(aantallen)});
             break;
         }
 
-        case META_ELLIPSE: uit.push_back(wmf::Ellips{p.rechthoek(0)}); break;
-        case META_RECTANGLE: uit.push_back(wmf::Rechthoek{p.rechthoek(0)}); break;
-        case META_ROUNDRECT: uit.push_back(wmf::AfgerondeRechthoek{p.rechthoek(2), p.s(1), p.s(0)}); break;
+        case META_ELLIPSE:
+            uit.push_back(wmf::Ellips{p.rechthoek(0)});
+            break;
+        case META_RECTANGLE:
+            uit.push_back(wmf::Rechthoek{p.rechthoek(0)});
+            break;
+        case META_ROUNDRECT:
+            uit.push_back(wmf::AfgerondeRechthoek{p.rechthoek(2), p.s(1), p.s(0)});
+            break;
         case META_ARC:
         case META_PIE:
         case META_CHORD: {
-            const auto soortBoog = functie == META_ARC ? wmf::Boog::Soort::Boog
-                : functie == META_PIE                  ? wmf::Boog::Soort::Taartpunt
-                                                       : wmf::Boog::Soort::Koorde;
+            const auto soortBoog = functie == META_ARC   ? wmf::Boog::Soort::Boog
+                                   : functie == META_PIE ? wmf::Boog::Soort::Taartpunt
+                                                         : wmf::Boog::Soort::Koorde;
             uit.push_back(wmf::Boog{soortBoog, p.rechthoek(4), p.puntOmgekeerd(2), p.puntOmgekeerd(0)});
             break;
         }
@@ -373,12 +405,11 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
     }
 
     if (!plaatsbaar) {
-        if (!eersteGrootte)
-            return weiger("no window extent and no placeable header: size unknown");
+        if (!eersteGrootte) return weiger("no window extent and no placeable header: size unknown");
         const WmfPunt o = eersteOorsprong.value_or(WmfPunt{});
         plaatje.kader = {o.x, o.y, o.x + eersteGrootte->x, o.y + eersteGrootte->y};
     }
     return plaatje;
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -24,7 +24,7 @@ std::filesystem::path naarPad(const QString& tekst) {
     return std::filesystem::path(QFile::encodeName(tekst).toStdString());
 #endif
 }
-} // namespace
+}  // namespace
 
 std::filesystem::path programMap() {
     if (!andereProgramMap().empty()) return andereProgramMap();
@@ -39,4 +39,4 @@ std::filesystem::path werkmap() {
     return fout ? std::filesystem::path(".") : pad;
 }
 
-} // namespace tuinzin::Algemeen
+}  // namespace tuinzin::Algemeen

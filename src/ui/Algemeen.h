@@ -17,4 +17,4 @@ void zetProgramMap(const std::filesystem::path& map);
 // The process's current working folder, asked afresh at every call (sentences, tunes, animation).
 std::filesystem::path werkmap();
 
-} // namespace tuinzin::Algemeen
+}  // namespace tuinzin::Algemeen

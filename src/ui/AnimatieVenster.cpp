@@ -50,13 +50,9 @@ void AnimatieVenster::naarVoren(int k) {
     for (QWidget* w : venster_.vensterBesturingen()) w->raise();
 }
 
-int AnimatieVenster::links(int k) const {
-    return element(k) ? venster_.vlak().ontwerp(element(k)).x() : 0;
-}
+int AnimatieVenster::links(int k) const { return element(k) ? venster_.vlak().ontwerp(element(k)).x() : 0; }
 
-int AnimatieVenster::boven(int k) const {
-    return element(k) ? venster_.vlak().ontwerp(element(k)).y() : 0;
-}
+int AnimatieVenster::boven(int k) const { return element(k) ? venster_.vlak().ontwerp(element(k)).y() : 0; }
 
 void AnimatieVenster::zetPlaats(int k, int links, int boven) {
     if (Beeldvak* e = element(k)) venster_.vlak().verplaats(e, links, boven);
@@ -121,4 +117,4 @@ void AnimatieVenster::toonFout(const std::string& tekst, const std::string& tite
 // has finished: a click handled in the middle of a reset would act on half-reset controls.
 void AnimatieVenster::verwerkGebeurtenissen() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -48,4 +48,4 @@ private:
     bool aan_ = false;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

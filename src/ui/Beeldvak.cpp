@@ -6,9 +6,7 @@
 
 namespace tuinzin {
 
-Beeldvak::Beeldvak(QWidget* ouder) : QWidget(ouder) {
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+Beeldvak::Beeldvak(QWidget* ouder) : QWidget(ouder) { setAttribute(Qt::WA_TranslucentBackground); }
 
 bool Beeldvak::laadBestand(const QString& pad) {
     QImageReader lezer(pad);
@@ -109,4 +107,4 @@ void Beeldvak::mouseReleaseEvent(QMouseEvent* e) {
     QWidget::mouseReleaseEvent(e);
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

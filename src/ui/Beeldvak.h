@@ -30,10 +30,12 @@ public:
     bool heeftBeeld() const { return !beeld_.isNull() || svg_ != nullptr; }
     const QImage& beeld() const { return beeld_; }
 
-    void zetRand(bool rand) { rand_ = rand; update(); }
+    void zetRand(bool rand) {
+        rand_ = rand;
+        update();
+    }
     // A custom picture drawn instead of the stored one (e.g. a metafile renderer).
     void zetTekenaar(std::function<void(QPainter&, const QRectF&)> tekenaar);
-
 
 Q_SIGNALS:
     void geklikt();
@@ -55,4 +57,4 @@ private:
     bool ingedrukt_ = false;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

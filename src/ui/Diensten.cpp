@@ -20,7 +20,7 @@ std::unique_ptr<Diensten>& opslag() {
 
 QString zonderCr(QString tekst) { return tekst.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
-} // namespace
+}  // namespace
 
 Diensten& Diensten::huidig() { return *opslag(); }
 
@@ -75,4 +75,4 @@ bool QtDiensten::openLink(const QUrl& link) { return QDesktopServices::openUrl(l
 
 void QtDiensten::beeindig() { QCoreApplication::exit(0); }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -48,4 +48,4 @@ public:
     void beeindig() override;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

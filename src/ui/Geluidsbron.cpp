@@ -48,7 +48,7 @@ Module& module(bool laden) {
     return m;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<GeluidSpeler> maakGeluidSpeler() {
     const Module& m = module(true);
@@ -67,4 +67,4 @@ void sluitGeluid() {
     if (m.geladen) m.sluit();
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -15,4 +15,4 @@ std::unique_ptr<MuziekSpeler> maakMuziekSpeler();
 // Closes the audio device, if the module was ever loaded.
 void sluitGeluid();
 
-} // namespace tuinzin
+}  // namespace tuinzin

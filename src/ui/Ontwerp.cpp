@@ -1,8 +1,8 @@
 #include "ui/Ontwerp.h"
 
 #include <QLabel>
-#include <QStringList>
 #include <QMouseEvent>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ QStringList echteFamilies(const QString& familie) {
     return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
 }
 
-} // namespace
+}  // namespace
 
 QFont maakLetter(const Letter& letter, double schaal) {
     QFont f;
@@ -37,9 +37,7 @@ QFont maakLetter(const Letter& letter, double schaal) {
     return f;
 }
 
-QString rgb(const QColor& c) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
+QString rgb(const QColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 
 QString knopStijl(const QColor& achtergrond) {
     const QColor rand = achtergrond.darker(160);
@@ -73,7 +71,10 @@ void kleur(QWidget* w, const QColor& tekst, std::optional<QColor> achtergrond) {
 }
 
 Ontwerpvlak::Ontwerpvlak(int breedte, int hoogte, bool schaalbaar, QWidget* ouder)
-    : QWidget(ouder), breedte_(breedte), hoogte_(hoogte), schaalbaar_(schaalbaar) {
+    : QWidget(ouder),
+      breedte_(breedte),
+      hoogte_(hoogte),
+      schaalbaar_(schaalbaar) {
     resize(px(breedte_), px(hoogte_));
 }
 
@@ -82,12 +83,9 @@ Ontwerpvlak::~Ontwerpvlak() {
     for (auto it = items_.cbegin(); it != items_.cend(); ++it) disconnect(it.key(), nullptr, this, nullptr);
 }
 
-int Ontwerpvlak::px(int twips) const {
-    return static_cast<int>(std::lround(twips / 15.0 * schaal_));
-}
+int Ontwerpvlak::px(int twips) const { return static_cast<int>(std::lround(twips / 15.0 * schaal_)); }
 
-void Ontwerpvlak::plaats(QWidget* w, const QRect& twips, std::optional<Letter> letter, bool naarTekst,
-                         int maxBreedte) {
+void Ontwerpvlak::plaats(QWidget* w, const QRect& twips, std::optional<Letter> letter, bool naarTekst, int maxBreedte) {
     if (!items_.contains(w)) {
         connect(w, &QObject::destroyed, this, [this, w] { items_.remove(w); });
     }
@@ -103,7 +101,6 @@ void Ontwerpvlak::verplaats(QWidget* w, int links, int boven) {
 }
 
 QRect Ontwerpvlak::ontwerp(QWidget* w) const { return items_.value(w).twips; }
-
 
 void Ontwerpvlak::legUit(QWidget* w) {
     const auto it = items_.constFind(w);
@@ -144,4 +141,4 @@ void Ontwerpvlak::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

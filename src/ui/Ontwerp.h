@@ -53,11 +53,10 @@ public:
     // `naarTekst`: a label that takes the size of its text; the design size is then only its
     // starting size. With `maxBreedte` (twips) such a label wraps its text within that width
     // instead of running off the window.
-    void plaats(QWidget* w, const QRect& twips, std::optional<Letter> letter = std::nullopt,
-                bool naarTekst = false, int maxBreedte = 0);
+    void plaats(QWidget* w, const QRect& twips, std::optional<Letter> letter = std::nullopt, bool naarTekst = false,
+                int maxBreedte = 0);
     void verplaats(QWidget* w, int links, int boven);  // twips
     QRect ontwerp(QWidget* w) const;                   // the twips rectangle of a control
-
 
     double schaal() const { return schaal_; }
     int px(int twips) const;  // twips to pixels at the current scale
@@ -86,4 +85,4 @@ private:
     QHash<QWidget*, Item> items_;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

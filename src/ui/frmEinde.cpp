@@ -44,12 +44,10 @@ protected:
     }
 
 private:
-    QStringList regels() const {
-        return text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
-    }
+    QStringList regels() const { return text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts); }
 };
 
-} // namespace
+}  // namespace
 
 frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmEinde"));
@@ -77,10 +75,10 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     vlak_->plaats(lblNaam, {5880, 5760, 1590, 480}, Letter{QStringLiteral("Arial"), 20.25, true, false}, true, 5880);
 
     Label1 = new RegelLabel(QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                            QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                            QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
-                            QStringLiteral("tot een volgende keer !"),
-                        vlak_);
+                                QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                                QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                                QStringLiteral("tot een volgende keer !"),
+                            vlak_);
     Label1->setObjectName(QStringLiteral("Label1"));
     kleur(Label1, blauw);
     vlak_->plaats(Label1, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false}, true);
@@ -92,8 +90,7 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     // A missing or unreadable rose leaves the picture empty; the window still ends the program.
     const auto bytes = leesBestand(Algemeen::programMap() / "Beeld" / "roos.wmf", maxWmfGrootte);
     if (bytes) {
-        const std::span<const std::uint8_t> inhoud(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                                   bytes->size());
+        const std::span<const std::uint8_t> inhoud(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
         if (auto plaatje = leesWmf(inhoud)) {
             auto roos = std::make_shared<WmfPlaatje>(std::move(*plaatje));
             imgEinde->zetTekenaar([roos](QPainter& schilder, const QRectF& vak) { tekenWmf(*roos, schilder, vak); });
@@ -125,4 +122,4 @@ void openEinde() {
     venster->showMaximized();
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

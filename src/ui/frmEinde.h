@@ -31,4 +31,4 @@ private:
     Ontwerpvlak* vlak_ = nullptr;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

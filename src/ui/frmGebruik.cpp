@@ -64,7 +64,7 @@ QString agreementText() {
     return tekst;
 }
 
-} // namespace
+}  // namespace
 
 QString frmGebruik::mailAdres() { return QStringLiteral(TUINZIN_MAIL); }
 
@@ -92,7 +92,8 @@ QCursor frmGebruik::handCursor() {
 }
 
 frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), hoofdvenster_(hoofdvenster) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      hoofdvenster_(hoofdvenster) {
     setObjectName(QStringLiteral("frmGebruik"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   TAALVIS - Uw partner in educatieve software"));
@@ -117,8 +118,8 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
     lblMail = label("lblMail", mailAdres(), {5760, 240, 3255, 375}, kBlauw, kArial12VetOnder);
     lblWebsite = label("lblWebsite", QStringLiteral("Website : "), {3840, 1680, 1455, 375}, kBlauw, kArial12Vet);
     lblURL = label("lblURL", website(), {5760, 1680, 3735, 375}, kBlauw, kArial12VetOnder);
-    lblGebruik = label("lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), {360, 2760, 4455, 495},
-                       QColor(255, 0, 0), Letter{QStringLiteral("Arial"), 14.25, true, true});
+    lblGebruik = label("lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), {360, 2760, 4455, 495}, QColor(255, 0, 0),
+                       Letter{QStringLiteral("Arial"), 14.25, true, true});
 
     const QCursor hand = handCursor();
     for (QLabel* link : {lblMail, lblURL}) {
@@ -247,4 +248,4 @@ void openGebruik(frmTuinzin* hoofdvenster) {
     venster->Text2->verticalScrollBar()->setValue(0);
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -26,7 +26,7 @@ public:
     // The maker's addresses (build settings) and the links made of them.
     static QString mailAdres();
     static QString website();
-    static QUrl mailLink();     // a new message to the maker, with a subject
+    static QUrl mailLink();  // a new message to the maker, with a subject
     static QUrl websiteLink();
     // The mouse pointer over the two links: a pointing hand.
     static QCursor handCursor();
@@ -58,4 +58,4 @@ private:
     bool klaar_ = false;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -26,7 +26,7 @@ constexpr int kEindeBoven = -25;
 
 int afgerond(double waarde) { return static_cast<int>(std::nearbyint(waarde)); }  // halves to even
 
-} // namespace
+}  // namespace
 
 QColor regelKleur(int y) {
     if (y >= 245) return {255, 255, 255};
@@ -112,8 +112,7 @@ const QString& frmHelp::kNietGevonden() {
     return tekst;
 }
 
-frmHelp::frmHelp(QWidget* ouder)
-    : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     achtergrond(this, kVensterGrijs);
@@ -232,4 +231,4 @@ void sluitHelpVenster(frmHelp* venster) {
     if (venster) venster->sluit();
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -74,9 +74,9 @@ public:
     static constexpr int kMaxRegels = 3000;
     static constexpr int kBreedte = 8415 / 15;  // picture size in pixels
     static constexpr int kHoogte = 4215 / 15;
-    static constexpr int kLinks = 3000 / 15;    // place on the screen in pixels
+    static constexpr int kLinks = 3000 / 15;  // place on the screen in pixels
     static constexpr int kBoven = 2400 / 15;
-    static constexpr int kInterval = 100;       // ms between two steps
+    static constexpr int kInterval = 100;  // ms between two steps
     // Shown instead of the help text when the help file cannot be read.
     static const QString& kNietGevonden();
 
@@ -97,7 +97,7 @@ private:
     QImage picBuffer_;      // the frame being composed, in pixels
     QImage picBackBuffer_;  // the gradient, painted once per pass
     QFont letter_;
-    qreal stijging_ = 0;    // from a line's top to its base line
+    qreal stijging_ = 0;  // from a line's top to its base line
     qreal regelHoogte_ = 0;
     QStringList helpRegels_;
     std::vector<qreal> links_;  // the left edge of every line, so that it is centred
@@ -105,4 +105,4 @@ private:
     bool uitBestand_ = false;  // the lines came from the help file
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -30,8 +30,8 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
     vlak_->plaats(logo, {120, 240, 3255, 2175});
 
     const QColor blauw(0, 0, 255);
-    auto label = [&](const char* naam, const QString& tekst, const QRect& twips, const QColor& k,
-                     const Letter& l, Qt::Alignment uitlijning) {
+    auto label = [&](const char* naam, const QString& tekst, const QRect& twips, const QColor& k, const Letter& l,
+                     Qt::Alignment uitlijning) {
         auto* lbl = new QLabel(tekst, frame);
         lbl->setObjectName(QLatin1String(naam));
         lbl->setTextFormat(Qt::PlainText);
@@ -44,7 +44,8 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
           Letter{QStringLiteral("Arial"), 32.25, true, false}, Qt::AlignHCenter | Qt::AlignVCenter);
     auto* versie = label("lblVersion", QStringLiteral("Versie 1.0"), {4200, 2160, 1125, 285}, blauw,
                          Letter{QStringLiteral("Arial"), 12, true, false}, Qt::AlignHCenter);
-    vlak_->plaats(versie, vlak_->ontwerp(versie), Letter{QStringLiteral("Arial"), 12, true, false}, true);  // sized to its text
+    vlak_->plaats(versie, vlak_->ontwerp(versie), Letter{QStringLiteral("Arial"), 12, true, false},
+                  true);  // sized to its text
     const Letter klein{QStringLiteral("Arial"), 9.75, true, false};
     label("lblIntro2", QStringLiteral(" "), {960, 3000, 4455, 255}, blauw, klein, Qt::AlignLeft);
     auto* intro3 = label("lblIntro3",
@@ -64,9 +65,10 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
 }
 
 QString frmIntro::naamVraag() {
-    return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
-                          "voor iets meer uitleg bij dit programma.");
+    return QStringLiteral(
+        "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+        "Gebruik in dit scherm even de knop 'HELP'\r\n"
+        "voor iets meer uitleg bij dit programma.");
 }
 
 // The start sequence, once, on the first tick.
@@ -111,4 +113,4 @@ void frmIntro::paintEvent(QPaintEvent* e) {
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -28,4 +28,4 @@ private:
     bool klaar_ = false;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -12,10 +12,11 @@ QPointer<frmMuziek>& instantie() {
     static QPointer<frmMuziek> venster;
     return venster;
 }
-} // namespace
+}  // namespace
 
 frmMuziek::frmMuziek(std::unique_ptr<MuziekSpeler> speler)
-    : QWidget(nullptr, Qt::Tool), MediaPlayer1_(std::move(speler)) {
+    : QWidget(nullptr, Qt::Tool),
+      MediaPlayer1_(std::move(speler)) {
     setObjectName(QStringLiteral("frmMuziek"));
     setWindowTitle(QStringLiteral("MUZIEK"));
     if (!MediaPlayer1_) MediaPlayer1_ = maakMuziekSpeler();
@@ -42,4 +43,4 @@ void frmMuziek::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

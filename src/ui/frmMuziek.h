@@ -36,4 +36,4 @@ private:
     std::unique_ptr<Muziek> muziek_;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

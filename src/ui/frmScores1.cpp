@@ -10,8 +10,7 @@
 
 namespace tuinzin {
 
-frmScores1::frmScores1(QWidget* ouder)
-    : QDialog(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmScores1::frmScores1(QWidget* ouder) : QDialog(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmScores1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -105,4 +104,4 @@ void openScores() {
     venster->cmdSluiten->setFocus();
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -28,4 +28,4 @@ private:
     bool gesloten_ = false;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -1,8 +1,8 @@
 #include "ui/frmTuinzin.h"
 
 #include "ui/Algemeen.h"
-#include "ui/Diensten.h"
 #include "ui/AnimatieVenster.h"
+#include "ui/Diensten.h"
 #include "ui/Vensters.h"
 #include "ui/frmHelp.h"
 
@@ -73,7 +73,8 @@ void frmTuinzin::verbind() {
     connect(imgSluiten, &Beeldvak::geklikt, this, &frmTuinzin::imgSluiten_Click);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmTuinzin::cmdInstellen_Click);
     for (int k = 0; k < static_cast<int>(optMuziek.size()); ++k) {
-        connect(optMuziek[static_cast<std::size_t>(k)], &QRadioButton::clicked, this, [this, k] { optMuziek_Click(k); });
+        connect(optMuziek[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
+                [this, k] { optMuziek_Click(k); });
     }
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmTuinzin::cmdMuziekKeuze_Click);
 }
@@ -121,23 +122,40 @@ void frmTuinzin::closeEvent(QCloseEvent* e) {
 
 QWidget* frmTuinzin::besturing(Besturing b) const {
     switch (b) {
-    case Besturing::cmdStarten: return cmdStarten;
-    case Besturing::img01: return img01;
-    case Besturing::img02: return img02;
-    case Besturing::lbl1: return lbl1;
-    case Besturing::lbl2: return lbl2;
-    case Besturing::lblScore: return lblScore;
-    case Besturing::lblMaxScore: return lblMaxScore;
-    case Besturing::lblOpdracht: return lblOpdracht;
-    case Besturing::lblOpdracht2: return lblOpdracht2;
-    case Besturing::lblOpdracht3: return lblOpdracht3;
-    case Besturing::lblZin: return lblZin;
-    case Besturing::cmdKlaar: return cmdKlaar;
-    case Besturing::txtAntwoord: return txtAntwoord;
-    case Besturing::imgSpieken: return imgSpieken;
-    case Besturing::cmdControleer: return cmdControleer;
-    case Besturing::imgControle: return imgControle;
-    case Besturing::cmdOpnieuw: return cmdOpnieuw;
+    case Besturing::cmdStarten:
+        return cmdStarten;
+    case Besturing::img01:
+        return img01;
+    case Besturing::img02:
+        return img02;
+    case Besturing::lbl1:
+        return lbl1;
+    case Besturing::lbl2:
+        return lbl2;
+    case Besturing::lblScore:
+        return lblScore;
+    case Besturing::lblMaxScore:
+        return lblMaxScore;
+    case Besturing::lblOpdracht:
+        return lblOpdracht;
+    case Besturing::lblOpdracht2:
+        return lblOpdracht2;
+    case Besturing::lblOpdracht3:
+        return lblOpdracht3;
+    case Besturing::lblZin:
+        return lblZin;
+    case Besturing::cmdKlaar:
+        return cmdKlaar;
+    case Besturing::txtAntwoord:
+        return txtAntwoord;
+    case Besturing::imgSpieken:
+        return imgSpieken;
+    case Besturing::cmdControleer:
+        return cmdControleer;
+    case Besturing::imgControle:
+        return imgControle;
+    case Besturing::cmdOpnieuw:
+        return cmdOpnieuw;
     }
     return nullptr;
 }
@@ -267,4 +285,4 @@ void frmTuinzin::vraagEnSluit() {
     sluitHelpVensters();
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -104,8 +104,8 @@ private:
 
     QPushButton* knop(const char* naam, const QString& tekst, const QRect& twips, const QColor& achtergrond,
                       const Letter& letter);
-    QLabel* label(const char* naam, const QString& tekst, const QRect& twips, const QColor& kleur,
-                  const Letter& letter, bool naarTekst);
+    QLabel* label(const char* naam, const QString& tekst, const QRect& twips, const QColor& kleur, const Letter& letter,
+                  bool naarTekst);
     Beeldvak* icoon(const char* naam, const QString& svg, const QRect& twips, const QString& tip);
 
     Ontwerpvlak* vlak_ = nullptr;
@@ -125,8 +125,8 @@ public:
     std::vector<Beeldvak*> imgAnimGif;  // element 0 is designed; the others come from the animation
     QWidget *shp1 = nullptr, *Line1 = nullptr, *Line2 = nullptr;
     QPushButton *cmdStarten = nullptr, *cmdKlaar = nullptr, *cmdControleer = nullptr, *cmdOpnieuw = nullptr;
-    QLabel *lblOpdracht = nullptr, *lblOpdracht3 = nullptr, *lblZin = nullptr, *lblOpdracht2 = nullptr,
-           *lbl1 = nullptr, *lblScore = nullptr, *lbl2 = nullptr, *lblMaxScore = nullptr;
+    QLabel *lblOpdracht = nullptr, *lblOpdracht3 = nullptr, *lblZin = nullptr, *lblOpdracht2 = nullptr, *lbl1 = nullptr,
+           *lblScore = nullptr, *lbl2 = nullptr, *lblMaxScore = nullptr;
     QLineEdit* txtAntwoord = nullptr;
     QGroupBox *fraInstellen = nullptr, *fraInstellen2 = nullptr, *fraInstellen3 = nullptr, *fraMuziek = nullptr;
     QRadioButton *opt1 = nullptr, *opt2 = nullptr, *opt3 = nullptr, *opt4 = nullptr, *opt5 = nullptr;
@@ -141,4 +141,4 @@ private:
     std::vector<QPointer<frmHelp>> helpVensters_;
 };
 
-} // namespace tuinzin
+}  // namespace tuinzin

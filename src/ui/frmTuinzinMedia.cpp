@@ -45,7 +45,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 void frmTuinzin::startAnimatie(const std::string& bestand) { animatie_->animatie().LaadAnimGif(bestand); }
 
@@ -83,4 +83,4 @@ void frmTuinzin::cmdMuziekKeuze_Click() {
     if (frmMuziek* m = frmMuziek::huidig()) m->muziek().SpeelKeuze(m->txtMuziek.toStdString());
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

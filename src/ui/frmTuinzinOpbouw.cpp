@@ -13,7 +13,7 @@ const Letter kArial1575Vet{QStringLiteral("Arial"), 15.75, true, false};
 const Letter kArial1575VetOnder{QStringLiteral("Arial"), 15.75, true, true};
 const Letter kArial2775Vet{QStringLiteral("Arial"), 27.75, true, false};
 
-} // namespace
+}  // namespace
 
 QPushButton* frmTuinzin::knop(const char* naam, const QString& tekst, const QRect& twips, const QColor& achtergrond,
                               const Letter& letter) {
@@ -80,8 +80,8 @@ void frmTuinzin::bouwOefening() {
     vlak_->plaats(imgFout, {840, 8880, 480, 480});
     imgFout->hide();
 
-    imgSpieken = icoon("imgSpieken", QStringLiteral(":/icons/spieken.svg"), {360, 3360, 735, 735},
-                       QStringLiteral("SPIEKEN"));
+    imgSpieken =
+        icoon("imgSpieken", QStringLiteral(":/icons/spieken.svg"), {360, 3360, 735, 735}, QStringLiteral("SPIEKEN"));
 
     shp1 = new QWidget(vlak_);
     shp1->setObjectName(QStringLiteral("shp1"));
@@ -99,12 +99,13 @@ void frmTuinzin::bouwOefening() {
     // The band and the lines are drawing, not controls: a click on them is a click on the background.
     for (QWidget* tekening : {shp1, Line1, Line2}) tekening->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    cmdStarten = knop("cmdStarten", QStringLiteral("Starten"), {4440, 120, 1575, 735}, QColor(255, 255, 0), kArial18Vet);
+    cmdStarten =
+        knop("cmdStarten", QStringLiteral("Starten"), {4440, 120, 1575, 735}, QColor(255, 255, 0), kArial18Vet);
     lblOpdracht = label("lblOpdracht", QStringLiteral("Onthoud de volgende zin. Let goed op de leestekens"),
                         {240, 120, 7995, 360}, kMarine, kArial1575VetOnder, true);
     lblOpdracht->hide();
-    lblOpdracht3 = label("lblOpdracht3", QStringLiteral("( . , ? ! enz.)"), {8280, 120, 1770, 360}, kMarine,
-                         kArial1575Vet, true);
+    lblOpdracht3 =
+        label("lblOpdracht3", QStringLiteral("( . , ? ! enz.)"), {8280, 120, 1770, 360}, kMarine, kArial1575Vet, true);
     lblZin = new QLabel(QStringLiteral("pppppppp"), vlak_);
     lblZin->setObjectName(QStringLiteral("lblZin"));
     lblZin->setTextFormat(Qt::PlainText);
@@ -116,22 +117,26 @@ void frmTuinzin::bouwOefening() {
                          kMarine, kArial1575VetOnder, true);
     lblOpdracht2->hide();
 
-    txtAntwoord = new QLineEdit(
-        QStringLiteral("De conducteur controleerde mijn kaartje en knipte er een gaatje in."), vlak_);
+    txtAntwoord =
+        new QLineEdit(QStringLiteral("De conducteur controleerde mijn kaartje en knipte er een gaatje in."), vlak_);
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
-    txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255,255,192); color: rgb(0,0,128);"
-                                              " border: 2px solid rgb(160,160,96); border-radius: 4px; }"));
+    txtAntwoord->setStyleSheet(
+        QStringLiteral("QLineEdit { background-color: rgb(255,255,192); color: rgb(0,0,128);"
+                       " border: 2px solid rgb(160,160,96); border-radius: 4px; }"));
     vlak_->plaats(txtAntwoord, {240, 2640, 11655, 585}, kArial18Vet);
     vensterBesturingen_.push_back(txtAntwoord);
 
     cmdControleer =
         knop("cmdControleer", QStringLiteral("Juist ?"), {1440, 3360, 1575, 735}, QColor(255, 255, 0), kArial18Vet);
-    cmdOpnieuw = knop("cmdOpnieuw", QStringLiteral("Nog eens"), {1200, 3360, 2055, 735}, QColor(0, 255, 0), kArial18Vet);
+    cmdOpnieuw =
+        knop("cmdOpnieuw", QStringLiteral("Nog eens"), {1200, 3360, 2055, 735}, QColor(0, 255, 0), kArial18Vet);
     cmdOpnieuw->hide();
 
-    lbl1 = label("lbl1", QStringLiteral("Je punten :"), {1080, 4680, 1935, 375}, QColor(0, 0, 255), kArial1575Vet, false);
+    lbl1 =
+        label("lbl1", QStringLiteral("Je punten :"), {1080, 4680, 1935, 375}, QColor(0, 0, 255), kArial1575Vet, false);
     lblScore = label("lblScore", QStringLiteral("0"), {3000, 4440, 615, 615}, QColor(192, 0, 0), kArial2775Vet, false);
-    lbl2 = label("lbl2", QStringLiteral("Oefening :"), {1080, 5280, 1815, 375}, QColor(0, 0, 255), kArial1575Vet, false);
+    lbl2 =
+        label("lbl2", QStringLiteral("Oefening :"), {1080, 5280, 1815, 375}, QColor(0, 0, 255), kArial1575Vet, false);
     lblMaxScore =
         label("lblMaxScore", QStringLiteral("0"), {3000, 5040, 735, 615}, QColor(192, 0, 0), kArial2775Vet, false);
     for (QLabel* l : {lbl1, lblScore, lbl2, lblMaxScore}) l->hide();
@@ -143,29 +148,32 @@ void frmTuinzin::bouwOefening() {
 }
 
 void frmTuinzin::bouwIcoonbalk() {
-    imgInfo = icoon("imgInfo", QStringLiteral(":/icons/info.svg"), {360, 7560, 630, 630}, QStringLiteral("Over TAALVIS"));
+    imgInfo =
+        icoon("imgInfo", QStringLiteral(":/icons/info.svg"), {360, 7560, 630, 630}, QStringLiteral("Over TAALVIS"));
     imgMuziek = icoon("imgMuziek", QStringLiteral(":/icons/muziek.svg"), {1080, 7560, 630, 630},
                       QStringLiteral("MUZIEK : aan / uit"));
     imgMuziek2 = icoon("imgMuziek2", QStringLiteral(":/icons/muziek2.svg"), {1800, 7560, 630, 630},
                        QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
-    imgHelp = icoon("imgHelp", QStringLiteral(":/icons/help.svg"), {2520, 7560, 630, 630}, QStringLiteral("HELP : Uitleg"));
+    imgHelp =
+        icoon("imgHelp", QStringLiteral(":/icons/help.svg"), {2520, 7560, 630, 630}, QStringLiteral("HELP : Uitleg"));
     imgInstellen = icoon("imgInstellen", QStringLiteral(":/icons/instellen.svg"), {3240, 7560, 630, 630},
                          QStringLiteral("INSTELLINGEN"));
-    imgSluiten = icoon("imgSluiten", QStringLiteral(":/icons/sluiten.svg"), {3960, 7560, 630, 630},
-                       QStringLiteral("AFSLUITEN"));
+    imgSluiten =
+        icoon("imgSluiten", QStringLiteral(":/icons/sluiten.svg"), {3960, 7560, 630, 630}, QStringLiteral("AFSLUITEN"));
 }
 
 namespace {
 
-QGroupBox* paneel(Ontwerpvlak* vlak, const char* naam, const QString& titel, const QRect& twips, const QColor& titelKleur,
-                  const Letter& letter) {
+QGroupBox* paneel(Ontwerpvlak* vlak, const char* naam, const QString& titel, const QRect& twips,
+                  const QColor& titelKleur, const Letter& letter) {
     auto* p = new QGroupBox(titel, vlak);
     p->setObjectName(QLatin1String(naam));
-    p->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: rgb(255,255,192); border: 2px solid rgb(160,160,96);"
-                                    " border-radius: 6px; margin-top: 0.6em; }"
-                                    "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; padding: 0 3px;"
-                                    " color: %2; }")
-                         .arg(QLatin1String(naam), rgb(titelKleur)));
+    p->setStyleSheet(
+        QStringLiteral("QGroupBox#%1 { background-color: rgb(255,255,192); border: 2px solid rgb(160,160,96);"
+                       " border-radius: 6px; margin-top: 0.6em; }"
+                       "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; padding: 0 3px;"
+                       " color: %2; }")
+            .arg(QLatin1String(naam), rgb(titelKleur)));
     vlak->plaats(p, twips, letter);
     p->hide();
     return p;
@@ -181,7 +189,7 @@ T* keuze(Ontwerpvlak* vlak, QWidget* paneel, const char* naam, const QString& te
     return k;
 }
 
-} // namespace
+}  // namespace
 
 void frmTuinzin::bouwInstellingen() {
     const QColor titel(0, 0, 192);
@@ -212,8 +220,8 @@ void frmTuinzin::bouwInstellingen() {
                                kArial1575Vet);
     opt7->setChecked(true);
 
-    fraInstellen = paneel(vlak_, "fraInstellen", QStringLiteral("geluiden ?"), {1800, 5880, 2895, 1455}, titel,
-                          titelLetter);
+    fraInstellen =
+        paneel(vlak_, "fraInstellen", QStringLiteral("geluiden ?"), {1800, 5880, 2895, 1455}, titel, titelLetter);
     chkGeluid = keuze<QCheckBox>(vlak_, fraInstellen, "chkGeluid", QStringLiteral("aan / uit"), {120, 480, 1575, 255},
                                  rood, kArial1575Vet);
     chkGeluid->setChecked(true);
@@ -259,4 +267,4 @@ void frmTuinzin::bouwMuziekkeuze() {
     vensterBesturingen_.push_back(fraMuziek);
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -14,23 +14,40 @@ namespace tuinzin::test {
 // The control's name, for test messages.
 inline const char* naamVan(Besturing b) {
     switch (b) {
-    case Besturing::cmdStarten: return "cmdStarten";
-    case Besturing::img01: return "img01";
-    case Besturing::img02: return "img02";
-    case Besturing::lbl1: return "lbl1";
-    case Besturing::lbl2: return "lbl2";
-    case Besturing::lblScore: return "lblScore";
-    case Besturing::lblMaxScore: return "lblMaxScore";
-    case Besturing::lblOpdracht: return "lblOpdracht";
-    case Besturing::lblOpdracht2: return "lblOpdracht2";
-    case Besturing::lblOpdracht3: return "lblOpdracht3";
-    case Besturing::lblZin: return "lblZin";
-    case Besturing::cmdKlaar: return "cmdKlaar";
-    case Besturing::txtAntwoord: return "txtAntwoord";
-    case Besturing::imgSpieken: return "imgSpieken";
-    case Besturing::cmdControleer: return "cmdControleer";
-    case Besturing::imgControle: return "imgControle";
-    case Besturing::cmdOpnieuw: return "cmdOpnieuw";
+    case Besturing::cmdStarten:
+        return "cmdStarten";
+    case Besturing::img01:
+        return "img01";
+    case Besturing::img02:
+        return "img02";
+    case Besturing::lbl1:
+        return "lbl1";
+    case Besturing::lbl2:
+        return "lbl2";
+    case Besturing::lblScore:
+        return "lblScore";
+    case Besturing::lblMaxScore:
+        return "lblMaxScore";
+    case Besturing::lblOpdracht:
+        return "lblOpdracht";
+    case Besturing::lblOpdracht2:
+        return "lblOpdracht2";
+    case Besturing::lblOpdracht3:
+        return "lblOpdracht3";
+    case Besturing::lblZin:
+        return "lblZin";
+    case Besturing::cmdKlaar:
+        return "cmdKlaar";
+    case Besturing::txtAntwoord:
+        return "txtAntwoord";
+    case Besturing::imgSpieken:
+        return "imgSpieken";
+    case Besturing::cmdControleer:
+        return "cmdControleer";
+    case Besturing::imgControle:
+        return "imgControle";
+    case Besturing::cmdOpnieuw:
+        return "cmdOpnieuw";
     }
     return "?";
 }
@@ -54,7 +71,8 @@ public:
     void activeer(Besturing b, bool actief) override { staat(b).actief = actief; }
     void zetTekst(Besturing b, const std::string& tekst) override {
         staat(b).tekst = tekst;
-        if (b == Besturing::lblScore || b == Besturing::lblZin) stappen.push_back(std::string(naamVan(b)) + " " + tekst);
+        if (b == Besturing::lblScore || b == Besturing::lblZin)
+            stappen.push_back(std::string(naamVan(b)) + " " + tekst);
     }
     void laadBeeld(Besturing b, const std::string& pad) override { staat(b).beeld = pad; }
     void toonControleBeeld(bool goed) override {
@@ -91,7 +109,7 @@ public:
 
     std::array<Staat, kAantalBesturingen> staten{};
     std::vector<Bericht> berichten;
-    std::vector<std::string> stappen;  // the order of what the flow did that the child notices
+    std::vector<std::string> stappen;                // the order of what the flow did that the child notices
     std::function<void(const Bericht&)> bijBericht;  // runs while a box is "open"
     std::vector<std::string> animaties;
     std::vector<std::string> gelezenGeluiden;
@@ -104,4 +122,4 @@ public:
     bool geluid = true;
 };
 
-} // namespace tuinzin::test
+}  // namespace tuinzin::test

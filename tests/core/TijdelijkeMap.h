@@ -42,4 +42,4 @@ private:
     std::filesystem::path pad_;
 };
 
-} // namespace tuinzin::test
+}  // namespace tuinzin::test

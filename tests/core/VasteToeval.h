@@ -27,4 +27,4 @@ private:
 // The r that makes trekGetal(n) give `getal`.
 inline double rVoor(int getal, int n) { return (getal - 0.5) / n; }
 
-} // namespace tuinzin::test
+}  // namespace tuinzin::test

@@ -45,8 +45,7 @@ protected:
     NepView view;
     VasteToeval toeval;
     std::string naam = "Noor";
-    Oefening oefening{view, toeval, map.pad() / "prog", [this] { return map.pad() / "werk"; },
-                      [this] { return naam; }};
+    Oefening oefening{view, toeval, map.pad() / "prog", [this] { return map.pad() / "werk"; }, [this] { return naam; }};
 };
 
 // Expected state of a control: S shown, H hidden; with E/D enabled/disabled; "-" not checked.
@@ -81,7 +80,7 @@ std::string code(NepView& view, B b, const char* verwacht) {
     return c;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(OefeningTest, ControlsFollowTheStateTableThroughAWholeSeries) {
     const char* namen[] = {"ready", "memorising", "answering", "answered", "ended"};
@@ -120,7 +119,8 @@ TEST_F(OefeningTest, TheResetShowsTheStartPictureAndLoadsSoundsAndAnimationEvery
     opnieuw(7, 1);
     EXPECT_EQ(view.titelTekst, std::string(30, ' ') + "TUINZIN");
     EXPECT_EQ(view.staat(B::img01).beeld, padTekst(map.pad() / "prog" / "Beeld" / "bloem7.jpg"));
-    EXPECT_EQ(view.animaties, std::vector<std::string>{padTekst(std::filesystem::path("Beeld/bloemen.gif").make_preferred())});
+    EXPECT_EQ(view.animaties,
+              std::vector<std::string>{padTekst(std::filesystem::path("Beeld/bloemen.gif").make_preferred())});
     EXPECT_EQ(view.gelezenGeluiden, (std::vector<std::string>{"goed.wav", "fout.wav"}));
     EXPECT_EQ(view.tekst(B::lblScore), "0");
     EXPECT_EQ(view.tekst(B::lblMaxScore), "0");
@@ -153,17 +153,15 @@ TEST_P(OefeningPunten, ARightAnswerIsWorthTheLevelLessOneAfterAPeek) {
     EXPECT_EQ(view.gespeeld, std::vector<Geluidsdata>{GetParam().goed ? "data:goed.wav" : "data:fout.wav"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveaus, OefeningPunten,
-                         testing::Values(PuntenGeval{1, false, true, 1}, PuntenGeval{1, true, true, 0},
-                                         PuntenGeval{2, false, true, 2}, PuntenGeval{3, true, true, 2},
-                                         PuntenGeval{4, false, true, 4}, PuntenGeval{5, true, true, 4},
-                                         PuntenGeval{5, false, true, 5}, PuntenGeval{5, false, false, 0},
-                                         PuntenGeval{5, true, false, 0}),
-                         [](const auto& info) {
-                             const auto& p = info.param;
-                             return "level" + std::to_string(p.niveau) + (p.gespiekt ? "_peeked" : "") +
-                                    (p.goed ? "_right" : "_wrong");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Niveaus, OefeningPunten,
+    testing::Values(PuntenGeval{1, false, true, 1}, PuntenGeval{1, true, true, 0}, PuntenGeval{2, false, true, 2},
+                    PuntenGeval{3, true, true, 2}, PuntenGeval{4, false, true, 4}, PuntenGeval{5, true, true, 4},
+                    PuntenGeval{5, false, true, 5}, PuntenGeval{5, false, false, 0}, PuntenGeval{5, true, false, 0}),
+    [](const auto& info) {
+        const auto& p = info.param;
+        return "level" + std::to_string(p.niveau) + (p.gespiekt ? "_peeked" : "") + (p.goed ? "_right" : "_wrong");
+    });
 
 TEST_F(OefeningTest, OnlyAnExactCopyIsRight) {
     struct Geval {
@@ -173,10 +171,25 @@ TEST_F(OefeningTest, OnlyAnExactCopyIsRight) {
     };
     const std::vector<Geval> gevallen = {
         {"identical", [](std::string s) { return s; }, true},
-        {"one_letter_in_another_case", [](std::string s) { s[0] = 'z'; return s; }, false},
+        {"one_letter_in_another_case",
+         [](std::string s) {
+             s[0] = 'z';
+             return s;
+         },
+         false},
         {"extra_blank_at_the_end", [](std::string s) { return s + " "; }, false},
-        {"one_blank_missing_inside", [](std::string s) { s.erase(s.find(' '), 1); return s; }, false},
-        {"punctuation_missing", [](std::string s) { s.pop_back(); return s; }, false},
+        {"one_blank_missing_inside",
+         [](std::string s) {
+             s.erase(s.find(' '), 1);
+             return s;
+         },
+         false},
+        {"punctuation_missing",
+         [](std::string s) {
+             s.pop_back();
+             return s;
+         },
+         false},
         {"empty", [](std::string) { return std::string(); }, false},
     };
     opnieuw();
@@ -283,8 +296,8 @@ TEST_P(OefeningSerie, EndsAfterTheChosenNumberWithoutDrawingAnotherSentence) {
     ASSERT_EQ(view.berichten.size(), static_cast<std::size_t>(aantal + 1));
     EXPECT_EQ(view.berichten[aantal - 1].titel, "PRIMA !");
     EXPECT_EQ(view.berichten.back().titel, "EINDE VAN DE OEFENING !");
-    EXPECT_EQ(view.berichten.back().tekst, "Je hebt " + std::to_string(aantal) +
-                                                " oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af.");
+    EXPECT_EQ(view.berichten.back().tekst,
+              "Je hebt " + std::to_string(aantal) + " oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af.");
     EXPECT_EQ(view.berichten.back().stijl, Stijl::Informatie);
     EXPECT_TRUE(view.zichtbaar(B::cmdOpnieuw));
 
@@ -301,8 +314,8 @@ TEST_F(OefeningTest, ExercisePicturesCycleThroughOneToEleven) {
         int beeldNr;
         std::vector<int> beelden;
     };
-    for (const auto& g : {Geval{5, {6, 7, 8, 9, 10, 11, 1, 2}}, Geval{11, {1, 2}}, Geval{18, {1, 2}},
-                          Geval{10, {11, 1}}}) {
+    for (const auto& g :
+         {Geval{5, {6, 7, 8, 9, 10, 11, 1, 2}}, Geval{11, {1, 2}}, Geval{18, {1, 2}}, Geval{10, {11, 1}}}) {
         opnieuw(1, g.beeldNr);
         oefening.Starten();
         for (std::size_t i = 0; i < g.beelden.size(); ++i) {
@@ -411,10 +424,10 @@ TEST_F(OefeningTest, AShortFileOrAnEmptyLineIsReportedWithItsLineNumber) {
         const char* inhoud;
         const char* tekst;
     };
-    for (const auto& g : {Geval{"Een.\r\n", "In het bestand met zinnen staat geen regel 3:"},
-                          Geval{"Een.\r\nTwee.\r\n\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"},
-                          Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n",
-                                "In regel 3 van het bestand met zinnen staat geen zin:"}}) {
+    for (const auto& g :
+         {Geval{"Een.\r\n", "In het bestand met zinnen staat geen regel 3:"},
+          Geval{"Een.\r\nTwee.\r\n\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"},
+          Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"}}) {
         map.schrijf("werk/Data/zinnen2.txt", g.inhoud);
         view.berichten.clear();
         opnieuw();

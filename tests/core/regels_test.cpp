@@ -25,13 +25,12 @@ TEST_P(Notities, ReadAsKnownRulesInOrderEachOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Regels, Notities,
     testing::Values(
-        NotitieGeval{"empty", "", {}, {}},
-        NotitieGeval{"one_tag", "punt", {Regel::Punt}, {}},
+        NotitieGeval{"empty", "", {}, {}}, NotitieGeval{"one_tag", "punt", {Regel::Punt}, {}},
         NotitieGeval{"two_tags", "directe-rede; uitroepteken", {Regel::DirecteRede, Regel::Uitroepteken}, {}},
         NotitieGeval{"loose_blanks_and_crlf", "  komma-opsomming ;punt \r\n", {Regel::KommaOpsomming, Regel::Punt}, {}},
         NotitieGeval{"repeated_tag_counts_once", "punt; punt", {Regel::Punt}, {}},
-        NotitieGeval{"teachers_own_words_are_skipped", "let op; komma-bijzin; Komma", {Regel::KommaBijzin},
-                     {"let op", "Komma"}},
+        NotitieGeval{
+            "teachers_own_words_are_skipped", "let op; komma-bijzin; Komma", {Regel::KommaBijzin}, {"let op", "Komma"}},
         NotitieGeval{"empty_pieces", ";; vraagteken ;", {Regel::Vraagteken}, {}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
@@ -49,4 +48,4 @@ TEST(RegelVocabulary, EveryTagIsLowercaseWordsJoinedByHyphensAndUnique) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include <csignal>
-#include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <csignal>
+#include <random>
+#include <thread>
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -50,7 +50,7 @@ std::vector<std::string> overgeblevenBestanden(const std::filesystem::path& map)
     return namen;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ScoresOpSchijf, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     TijdelijkeMap map;

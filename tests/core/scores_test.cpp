@@ -37,7 +37,7 @@ protected:
     TijdelijkeMap map;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ScoresTest, ListLinesStandInColumns) {
     zetBestand(bestandMet({"\"Jan\",12,3", "\"Annemarie-Charlotte Groen\",9,5",
@@ -114,7 +114,8 @@ TEST_F(ScoresTest, TheSameRunCanPlaceItsNameSeveralTimes) {
 }
 
 TEST_F(ScoresTest, WritingWhatWasReadGivesTheSameBytes) {
-    const std::string origineel = bestandMet({"\"Jan\",12,3", "\"Zo\xEB \x80\x8A\x9E\",-4,5", "\"\",0,0", "\"Kees\",1,1"});
+    const std::string origineel =
+        bestandMet({"\"Jan\",12,3", "\"Zo\xEB \x80\x8A\x9E\",-4,5", "\"\",0,0", "\"Kees\",1,1"});
     zetBestand(origineel);
     Scores s = tabel();
     ASSERT_TRUE(s.SchrijfScores());
@@ -145,8 +146,8 @@ TEST_P(ScoresNamen, AnyNameKeepsTheFileExactlyTenRowsAndTouchesNoOtherRow) {
     s.VoegScoreIn(GetParam().naam, 45, 3);
     ASSERT_TRUE(s.SchrijfScores());
 
-    const std::string verwacht = bestandMet(
-        {"\"Eerste\",50,5", ("\"" + GetParam().opgeslagen + "\",45,3").c_str(), "\"Tweede\",40,4"});
+    const std::string verwacht =
+        bestandMet({"\"Eerste\",50,5", ("\"" + GetParam().opgeslagen + "\",45,3").c_str(), "\"Tweede\",40,4"});
     EXPECT_EQ(bestand(), verwacht);
 
     Scores terug = tabel();
@@ -162,8 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NaamGeval{"quote_cannot_forge_a_row", "x\",999,9", "x',999,9"},
                     NaamGeval{"line_breaks_become_blanks", "Lotte\r\n\"Hacker\",99,5", "Lotte  'Hacker',99,5"},
                     NaamGeval{"long_name_kept_whole", std::string(300, 'm'), std::string(300, 'm')},
-                    NaamGeval{"emoji_falls_back", "Sam😀", "Sam?"},
-                    NaamGeval{"cyrillic_transliterated", "Иван", "Ivan"},
+                    NaamGeval{"emoji_falls_back", "Sam😀", "Sam?"}, NaamGeval{"cyrillic_transliterated", "Иван", "Ivan"},
                     NaamGeval{"turkish_letter_loses_its_accent", "Doğa", "Doga"},
                     NaamGeval{"windows_1252_kept_byte_for_byte", "Zoë €Šž", "Zo\xEB \x80\x8A\x9E"},
                     NaamGeval{"nul_byte_becomes_blank", std::string("a\0b", 3), "a b"}),
@@ -204,24 +204,29 @@ TEST_P(ScoresSlechteBestanden, ReadsWhatCanBeReadAndKeepsWhatWouldBeLost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bestanden, ScoresSlechteBestanden,
-    testing::Values(
-        SlechtBestand{"empty_file", "", {}, false},
-        SlechtBestand{"fewer_than_ten_rows", "\"a\",3,1\r\n\"b\",2,1\r\n", {"a", "b"}, false},
-        SlechtBestand{"last_line_cut_off", "\"a\",3,1\r\n\"b\",2,1", {"a", "b"}, false},
-        SlechtBestand{"line_feeds_only", "\"a\",3,1\n\"b\",2,1\n", {"a", "b"}, false},
-        SlechtBestand{"byte_order_mark", "\xEF\xBB\xBF\"a\",3,1\r\n", {"a"}, false},
-        SlechtBestand{"name_without_quotes", "a,3,1\r\n", {"a"}, false},
-        SlechtBestand{"control_character_in_a_name", "\"a\x05" "b\",3,1\r\n", {"a b"}, false},
-        SlechtBestand{"quote_inside_an_unquoted_name", "a\"b,3,1\r\n", {"a'b"}, false},
-        SlechtBestand{"huge_whole_number", "\"a\",99999999999,1\r\n", {"a"}, false},
-        SlechtBestand{"eleven_rows", leegBestand(10) + "\"elf\",1,1\r\n", {"", "", "", "", "", "", "", "", "", ""},
-                      true},
-        SlechtBestand{"trailing_empty_lines", "\"a\",3,1\r\n\r\n\r\n", {"a"}, true},
-        SlechtBestand{"score_not_a_number", "\"a\",abc,1\r\n\"b\",2,1\r\n", {"b"}, true},
-        SlechtBestand{"number_too_large_to_keep", "\"a\",1e300,1\r\n\"b\",2,1\r\n", {"b"}, true},
-        SlechtBestand{"missing_field", "\"a\",3\r\n", {}, true},
-        SlechtBestand{"nul_bytes", std::string("\"a\",3,1\r\n\0\0\0\r\n", 13), {"a"}, true},
-        SlechtBestand{"binary_garbage", std::string("\x89PNG\r\n\x1a\n\0\0", 10), {}, true}),
+    testing::Values(SlechtBestand{"empty_file", "", {}, false},
+                    SlechtBestand{"fewer_than_ten_rows", "\"a\",3,1\r\n\"b\",2,1\r\n", {"a", "b"}, false},
+                    SlechtBestand{"last_line_cut_off", "\"a\",3,1\r\n\"b\",2,1", {"a", "b"}, false},
+                    SlechtBestand{"line_feeds_only", "\"a\",3,1\n\"b\",2,1\n", {"a", "b"}, false},
+                    SlechtBestand{"byte_order_mark", "\xEF\xBB\xBF\"a\",3,1\r\n", {"a"}, false},
+                    SlechtBestand{"name_without_quotes", "a,3,1\r\n", {"a"}, false},
+                    SlechtBestand{"control_character_in_a_name",
+                                  "\"a\x05"
+                                  "b\",3,1\r\n",
+                                  {"a b"},
+                                  false},
+                    SlechtBestand{"quote_inside_an_unquoted_name", "a\"b,3,1\r\n", {"a'b"}, false},
+                    SlechtBestand{"huge_whole_number", "\"a\",99999999999,1\r\n", {"a"}, false},
+                    SlechtBestand{"eleven_rows",
+                                  leegBestand(10) + "\"elf\",1,1\r\n",
+                                  {"", "", "", "", "", "", "", "", "", ""},
+                                  true},
+                    SlechtBestand{"trailing_empty_lines", "\"a\",3,1\r\n\r\n\r\n", {"a"}, true},
+                    SlechtBestand{"score_not_a_number", "\"a\",abc,1\r\n\"b\",2,1\r\n", {"b"}, true},
+                    SlechtBestand{"number_too_large_to_keep", "\"a\",1e300,1\r\n\"b\",2,1\r\n", {"b"}, true},
+                    SlechtBestand{"missing_field", "\"a\",3\r\n", {}, true},
+                    SlechtBestand{"nul_bytes", std::string("\"a\",3,1\r\n\0\0\0\r\n", 13), {"a"}, true},
+                    SlechtBestand{"binary_garbage", std::string("\x89PNG\r\n\x1a\n\0\0", 10), {}, true}),
     [](const auto& info) { return std::string(info.param.geval); });
 
 TEST_F(ScoresTest, ASecondIrregularFileDoesNotOverwriteTheFirstBackup) {

@@ -24,7 +24,7 @@ protected:
     Zinnen zinnen{toeval, [this] { return map.pad(); }};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ZinnenTest, TheLineCountsAreFixedPerLevel) {
     EXPECT_EQ(aantalRegelsVoorNiveau(1), 127);
@@ -61,18 +61,18 @@ TEST_P(ZinnenRegels, ReadsTheDrawnLineUpToItsFirstBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, ZinnenRegels,
-    testing::Values(
-        RegelGeval{"first_line_without_skipping", "Een.\r\nTwee.\r\nDrie.\r\nVier.\r\nVijf.\r\n", 1, "Een."},
-        RegelGeval{"last_counted_line", "Een.\r\nTwee.\r\nDrie.\r\nVier.\r\nVijf.\r\nZes.\r\n", 5, "Vijf."},
-        RegelGeval{"last_line_without_line_end", "a\r\nb\r\nc\r\nd\r\nVijf.", 5, "Vijf."},
-        RegelGeval{"bar_cuts_the_note", "a\r\nKom je?|vraagteken\r\n", 2, "Kom je?", "vraagteken"},
-        RegelGeval{"only_the_first_bar_counts", "Ja|nee|misschien\r\n", 1, "Ja", "nee|misschien"},
-        RegelGeval{"blanks_before_the_bar_stay", "  Hallo. |noot\r\n", 1, "  Hallo. ", "noot"},
-        RegelGeval{"blanks_at_the_end_stay", "Hallo.  \r\n", 1, "Hallo.  "},
-        RegelGeval{"line_feed_alone_ends_a_line", "Een.\nTwee.\nDrie.\n", 3, "Drie."},
-        RegelGeval{"carriage_return_alone_ends_a_line", "Een.\rTwee.\r", 2, "Twee."},
-        RegelGeval{"mixed_line_ends", "Een.\r\nTwee.\nDrie.\rVier.\r\n", 4, "Vier."},
-        RegelGeval{"windows_1252_becomes_utf8", "Ide\xEBn kosten \x80 1.\r\n", 1, "Ideën kosten € 1."}),
+    testing::Values(RegelGeval{"first_line_without_skipping", "Een.\r\nTwee.\r\nDrie.\r\nVier.\r\nVijf.\r\n", 1,
+                               "Een."},
+                    RegelGeval{"last_counted_line", "Een.\r\nTwee.\r\nDrie.\r\nVier.\r\nVijf.\r\nZes.\r\n", 5, "Vijf."},
+                    RegelGeval{"last_line_without_line_end", "a\r\nb\r\nc\r\nd\r\nVijf.", 5, "Vijf."},
+                    RegelGeval{"bar_cuts_the_note", "a\r\nKom je?|vraagteken\r\n", 2, "Kom je?", "vraagteken"},
+                    RegelGeval{"only_the_first_bar_counts", "Ja|nee|misschien\r\n", 1, "Ja", "nee|misschien"},
+                    RegelGeval{"blanks_before_the_bar_stay", "  Hallo. |noot\r\n", 1, "  Hallo. ", "noot"},
+                    RegelGeval{"blanks_at_the_end_stay", "Hallo.  \r\n", 1, "Hallo.  "},
+                    RegelGeval{"line_feed_alone_ends_a_line", "Een.\nTwee.\nDrie.\n", 3, "Drie."},
+                    RegelGeval{"carriage_return_alone_ends_a_line", "Een.\rTwee.\r", 2, "Twee."},
+                    RegelGeval{"mixed_line_ends", "Een.\r\nTwee.\nDrie.\rVier.\r\n", 4, "Vier."},
+                    RegelGeval{"windows_1252_becomes_utf8", "Ide\xEBn kosten \x80 1.\r\n", 1, "Ideën kosten € 1."}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(ZinnenTest, ReportsWhyNoSentenceCouldBeRead) {

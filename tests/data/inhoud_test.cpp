@@ -29,7 +29,8 @@ std::vector<std::string> crlfRegels(const std::filesystem::path& pad) {
     std::size_t begin = 0;
     for (std::size_t i = 0; i < inhoud->size(); ++i) {
         if ((*inhoud)[i] == '\n') {
-            EXPECT_TRUE(i > 0 && (*inhoud)[i - 1] == '\r') << pad << ": line " << regels.size() + 1 << " ends in LF only";
+            EXPECT_TRUE(i > 0 && (*inhoud)[i - 1] == '\r')
+                << pad << ": line " << regels.size() + 1 << " ends in LF only";
             regels.push_back(inhoud->substr(begin, i - begin - ((i > 0 && (*inhoud)[i - 1] == '\r') ? 1 : 0)));
             begin = i + 1;
         } else if ((*inhoud)[i] == '\r' && (i + 1 == inhoud->size() || (*inhoud)[i + 1] != '\n')) {
@@ -74,7 +75,7 @@ std::vector<Zin> alleZinnen() {
     return zinnen;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Zinnenbank, EveryFileHoldsExactlyItsFixedLineCount) {
     for (int niveau = 1; niveau <= 5; ++niveau) {
@@ -86,8 +87,8 @@ TEST(Zinnenbank, EveryFileHoldsExactlyItsFixedLineCount) {
 
 TEST(Zinnenbank, EverySentenceCanBeTypedAsItStands) {
     for (const auto& z : alleZinnen()) {
-        const std::string waar = "level " + std::to_string(z.niveau) + " line " + std::to_string(z.regel) + ": " +
-                                 cp1252NaarUtf8(z.tekst);
+        const std::string waar =
+            "level " + std::to_string(z.niveau) + " line " + std::to_string(z.regel) + ": " + cp1252NaarUtf8(z.tekst);
         ASSERT_FALSE(z.tekst.empty()) << waar;
         EXPECT_NE(z.tekst.front(), ' ') << waar;
         EXPECT_NE(z.tekst.back(), ' ') << waar;

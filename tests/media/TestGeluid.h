@@ -36,8 +36,8 @@ inline std::string Chunk(std::string_view id, std::string_view body) {
 }
 
 // The 16 bytes of a plain format chunk body.
-inline std::string FmtBody(std::uint16_t formaat, std::uint16_t kanalen, std::uint32_t frequentie,
-                           std::uint16_t bits, std::uint16_t blok) {
+inline std::string FmtBody(std::uint16_t formaat, std::uint16_t kanalen, std::uint32_t frequentie, std::uint16_t bits,
+                           std::uint16_t blok) {
     std::string b;
     Le16(b, formaat);
     Le16(b, kanalen);
@@ -73,8 +73,7 @@ inline std::string Riff(std::initializer_list<std::string> chunks) {
 }
 
 // 16-bit mono samples of a sine tone.
-inline std::string ToonSamples(int ms, std::uint32_t frequentie = 22050, double hz = 440.0,
-                               double sterkte = 0.5) {
+inline std::string ToonSamples(int ms, std::uint32_t frequentie = 22050, double hz = 440.0, double sterkte = 0.5) {
     const auto n = static_cast<std::uint32_t>(static_cast<std::uint64_t>(frequentie) * ms / 1000);
     std::string s;
     s.reserve(n * 2);
@@ -125,4 +124,4 @@ inline std::string Midi(std::initializer_list<int> noten, int ms = 200) {
     return uit + spoor;
 }
 
-} // namespace tuinzin::test
+}  // namespace tuinzin::test

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -194,13 +194,13 @@ protected:
 
 TEST_F(AnimGifTest, LaadtElkBeeldInEenEigenElementBovenOpElement0) {
     laad("drie.gif");
-    const Log verwacht = {
-        "timer uit",
-        "wacht 0 100", "beeld 0 4x3", "verwerk",
-        "maak 1", "voor 1", "plaats 1 1230,5940", "wacht 1 200", "beeld 1 3x2", "verwerk",
-        "verwerk",  // the search found no further marker
-        "maak 2", "voor 2", "plaats 2 1095,5910", "wacht 2 50", "beeld 2 2x2",  // the last frame: no events after it
-        "interval 100", "timer aan"};
+    const Log verwacht = {"timer uit",    "wacht 0 100", "beeld 0 4x3",        "verwerk",
+                          "maak 1",       "voor 1",      "plaats 1 1230,5940", "wacht 1 200",
+                          "beeld 1 3x2",  "verwerk",
+                          "verwerk",  // the search found no further marker
+                          "maak 2",       "voor 2",      "plaats 2 1095,5910", "wacht 2 50",
+                          "beeld 2 2x2",  // the last frame: no events after it
+                          "interval 100", "timer aan"};
     EXPECT_EQ(log, verwacht);
     EXPECT_TRUE(omgeving.fouten.empty());
     ASSERT_EQ(elementen.aantal(), 3);
@@ -229,12 +229,14 @@ TEST_F(AnimGifTest, IntervalNaHetLadenVolgtDeEersteWachttijd) {
         {"32760 ms past", maakGif({{.wacht = 3276}}), 32760, 32760},
         {"32770 ms past niet", maakGif({{.wacht = 3277}}), 70, 32770},
         // Without any frame marker the delay comes from the signature: (0x39 + 256 * 0x61) * 10.
-        {"bestand zonder marker", [] {
+        {"bestand zonder marker",
+         [] {
              gifbouw::Gif g;
              g.netscape = false;
              g.frames = {{.besturing = false}};
              return gifbouw::maak(g);
-         }(), 70, 248890},
+         }(),
+         70, 248890},
         {"geen beeld en nog nooit een wachttijd", "GIF", 70, std::nullopt},
     };
     for (const Geval& g : gevallen) {
@@ -270,14 +272,18 @@ TEST_F(AnimGifTest, DeTimerToontDeBeeldenEenVoorEenEnBegintOpnieuw) {
         std::vector<Tik> tikken;
     };
     const std::vector<Geval> gevallen = {
-        {"drie beelden", {{.wacht = 10}, {.wacht = 20}, {.wacht = 5}}, 100,
+        {"drie beelden",
+         {{.wacht = 10}, {.wacht = 20}, {.wacht = 5}},
+         100,
          {{1, {true, true, false}, 200},
           {2, {true, true, true}, 50},
           {0, {true, false, false}, 100},
           {1, {true, true, false}, 200}}},
         {"een beeld", {{.wacht = 10}}, 100, {{0, {true}, 100}, {0, {true}, 100}}},
         {"wachttijd 0", {{.wacht = 10}, {.wacht = 0}}, 100, {{1, {true, true}, 0}}},
-        {"lange wachttijden", {{.wacht = 4000}, {.wacht = 7000}}, 0,
+        {"lange wachttijden",
+         {{.wacht = 4000}, {.wacht = 7000}},
+         0,
          {{1, {true, true}, 65535}, {0, {true, false}, 40000}}},
     };
     for (const Geval& g : gevallen) {
@@ -385,14 +391,13 @@ TEST_F(AnimGifTest, FoutHalverwegeLaatDeGemaakteElementenStaanEnDeTimerUit) {
         {"bestand niet leesbaar", kTwee, -1, true, 1, QSize(4, 3)},
         {"te veel beeldpunten samen", grootScherm, -1, false, 5, QSize(1, 1)},
         {"te veel beelden", teVeelBeelden, -1, false, kMaxGifBeelden, QSize(2, 2)},
-        {"eerste beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5, .lzwGrootte = 13}, {}}), -1,
-         false, 1, QSize(4, 3)},
-        {"tweede beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5}, {.lzwGrootte = 13}, {}}), -1,
-         false, 2, QSize(5, 5)},
+        {"eerste beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5, .lzwGrootte = 13}, {}}), -1, false, 1,
+         QSize(4, 3)},
+        {"tweede beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5}, {.lzwGrootte = 13}, {}}), -1, false, 2,
+         QSize(5, 5)},
         {"element 2 niet te maken", maakGif({{.breedte = 5, .hoogte = 5}, {}, {}}), 2, false, 2, QSize(5, 5)},
         // A marker with only two bytes after it: the third frame's segment is too short.
-        {"derde segment te kort", tweeZonderSlot + gifbouw::bytes({0x21, 0xF9, 0x01, 0x02}), -1, false, 2,
-         QSize(5, 5)},
+        {"derde segment te kort", tweeZonderSlot + gifbouw::bytes({0x21, 0xF9, 0x01, 0x02}), -1, false, 2, QSize(5, 5)},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -484,8 +489,8 @@ TEST_F(AnimGifTest, ResetTijdensHetLadenWachtTotHetLadenKlaarIs) {
         Log timerLog;
         for (const std::string& r : log2)
             if (r == "timer uit" || r == "timer aan") timerLog.push_back(r);
-        const Log tweeKeer = g.bijFout ? Log{"timer uit", "timer aan"}
-                                       : Log{"timer uit", "timer aan", "timer uit", "timer aan"};
+        const Log tweeKeer =
+            g.bijFout ? Log{"timer uit", "timer aan"} : Log{"timer uit", "timer aan", "timer uit", "timer aan"};
         EXPECT_EQ(timerLog, tweeKeer);
         EXPECT_EQ(std::count_if(log2.begin(), log2.end(), [](const std::string& r) { return r.rfind("toon", 0) == 0; }),
                   0);
@@ -566,5 +571,5 @@ TEST(AnimGifBestanden, LeestRelatiefTenOpzichteVanDeWerkmapEnSchrijftNiets) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kind), {}), "van het kind");
 }
 
-} // namespace
-} // namespace tuinzin
+}  // namespace
+}  // namespace tuinzin

@@ -1,8 +1,8 @@
 // Sound effects: reading a sound file, checking and repairing WAVE images, and playing malformed
 // images (with the dummy audio driver: nothing is heard, but SDL loads and mixes for real).
 
-#include "media/SdlGeluid.h"
 #include "media/SdlAudio.h"
+#include "media/SdlGeluid.h"
 
 #include "../core/TijdelijkeMap.h"
 #include "TestGeluid.h"
@@ -63,20 +63,17 @@ TEST_P(LeesGeluidInhoud, HoudtDeBytesZonderSpatiesAanDeRanden) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, LeesGeluidInhoud,
-    testing::Values(
-        LeesGeval{"leeg", "", ""},
-        LeesGeval{"alleenSpaties", std::string(3000, ' '), ""},
-        LeesGeval{"eenByte", "R", "R"},
-        // Sizes around the 1024-byte blocks a reader might use.
-        LeesGeval{"blokMinEen", Bytes(1023), Bytes(1023)},
-        LeesGeval{"blok", Bytes(1024), Bytes(1024)},
-        LeesGeval{"blokPlusEen", Bytes(1025), Bytes(1025)},
-        LeesGeval{"tweeBlokkenPlusEen", Bytes(2049), Bytes(2049)},
-        LeesGeval{"spatiesAanDeRanden", "   RIFF  data \x01 ", "RIFF  data \x01"},
-        // Only the space byte is trimmed; other white space, NUL and high bytes stay as they are.
-        LeesGeval{"andereWitruimte", std::string(" \t\0X\n\r\xA0 ", 8), std::string("\t\0X\n\r\xA0", 6)},
-        LeesGeval{"nulBytesAanDeRanden", std::string("\0\0RIFF\0\0", 8), std::string("\0\0RIFF\0\0", 8)},
-        LeesGeval{"spatiesNaEenBlokgrens", Bytes(1030) + std::string(2000, ' '), Bytes(1030)}),
+    testing::Values(LeesGeval{"leeg", "", ""}, LeesGeval{"alleenSpaties", std::string(3000, ' '), ""},
+                    LeesGeval{"eenByte", "R", "R"},
+                    // Sizes around the 1024-byte blocks a reader might use.
+                    LeesGeval{"blokMinEen", Bytes(1023), Bytes(1023)}, LeesGeval{"blok", Bytes(1024), Bytes(1024)},
+                    LeesGeval{"blokPlusEen", Bytes(1025), Bytes(1025)},
+                    LeesGeval{"tweeBlokkenPlusEen", Bytes(2049), Bytes(2049)},
+                    LeesGeval{"spatiesAanDeRanden", "   RIFF  data \x01 ", "RIFF  data \x01"},
+                    // Only the space byte is trimmed; other white space, NUL and high bytes stay as they are.
+                    LeesGeval{"andereWitruimte", std::string(" \t\0X\n\r\xA0 ", 8), std::string("\t\0X\n\r\xA0", 6)},
+                    LeesGeval{"nulBytesAanDeRanden", std::string("\0\0RIFF\0\0", 8), std::string("\0\0RIFF\0\0", 8)},
+                    LeesGeval{"spatiesNaEenBlokgrens", Bytes(1030) + std::string(2000, ' '), Bytes(1030)}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(LeesGeluid, LeestEenEchtWaveBestandOngewijzigd) {
@@ -137,7 +134,7 @@ std::optional<WaveBeeld> CheckKrap(const std::string& data) {
 }
 
 const std::string kFmt = Chunk("fmt ", FmtBody(1, 22050, 16));  // 16-bit mono, 2 bytes a frame
-const std::string kSamples = ToonSamples(20);                     // 441 frames
+const std::string kSamples = ToonSamples(20);                   // 441 frames
 
 struct WaveGeval {
     const char* naam;
@@ -147,9 +144,9 @@ struct WaveGeval {
 
 std::vector<WaveGeval> WaveGevallen() {
     std::string extensible = FmtBody(0xFFFE, 2, 22050, 16, 4);
-    test::Le16(extensible, 22);      // extra bytes
-    test::Le16(extensible, 16);      // valid bits
-    test::Le32(extensible, 3);       // channel mask
+    test::Le16(extensible, 22);  // extra bytes
+    test::Le16(extensible, 16);  // valid bits
+    test::Le32(extensible, 3);   // channel mask
     extensible += std::string("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 16);
     std::string adpcm = FmtBody(2, 1, 22050, 4, 256);
     test::Le16(adpcm, 0);
@@ -185,9 +182,11 @@ std::vector<WaveGeval> WaveGevallen() {
         {"dataAfgebroken", Riff({kFmt, Chunk("data", 100000, kSamples.substr(0, 200))}), 100},
         {"dataGrootteFFFFFFFF", Riff({kFmt, Chunk("data", 0xFFFFFFFF, kSamples.substr(0, 200))}), 100},
         {"dataHalfFrameAanHetEind", Riff({kFmt, Chunk("data", kSamples.substr(0, 201))}), 100},
-        {"onevenChunkMetOpvulling", Riff({Chunk("LIST", 3, std::string("abc\0", 4)), kFmt, Chunk("data", kSamples)}), 441},
+        {"onevenChunkMetOpvulling", Riff({Chunk("LIST", 3, std::string("abc\0", 4)), kFmt, Chunk("data", kSamples)}),
+         441},
         {"extraBytesNaData", Riff({kFmt, Chunk("data", kSamples), Chunk("LIST", "info")}) + "   rommel", 441},
-        {"fmtMetExtraBytes", Riff({Chunk("fmt ", FmtBody(1, 22050, 16) + std::string(2, '\0')), Chunk("data", kSamples)}), 441},
+        {"fmtMetExtraBytes",
+         Riff({Chunk("fmt ", FmtBody(1, 22050, 16) + std::string(2, '\0')), Chunk("data", kSamples)}), 441},
         {"extensiblePcm", Riff({Chunk("fmt ", extensible), Chunk("data", kSamples)}), 220},
         {"achtBitsStereo", Riff({Chunk("fmt ", FmtBody(2, 8000, 8)), Chunk("data", std::string(80, '\x90'))}), 40},
     };
@@ -285,7 +284,8 @@ TEST(CheckWave, NeemtDeEchteGeluidenOngewijzigdOver) {
         EXPECT_LT(wave->duur(), 5s);
         // Every sample comes through unchanged.
         const auto samples = static_cast<std::size_t>(wave->frames) * wave->blokGrootte;
-        EXPECT_NE(data.find(wave->bytes.substr(wave->bytes.size() - (samples & 1) - samples, samples)), std::string::npos);
+        EXPECT_NE(data.find(wave->bytes.substr(wave->bytes.size() - (samples & 1) - samples, samples)),
+                  std::string::npos);
     }
 }
 
@@ -303,5 +303,5 @@ TEST(SdlGeluidSpeler, LegeDataSpeeltNiets) {
     EXPECT_LT(std::chrono::steady_clock::now() - begin, 100ms);
 }
 
-} // namespace
-} // namespace tuinzin
+}  // namespace
+}  // namespace tuinzin

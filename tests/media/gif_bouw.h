@@ -132,4 +132,4 @@ inline std::string maak(const Gif& g) {
     return s;
 }
 
-} // namespace gifbouw
+}  // namespace gifbouw

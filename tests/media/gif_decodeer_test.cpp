@@ -126,11 +126,12 @@ std::vector<VijandigGeval> vijandigeGevallen() {
     g.push_back({"logisch scherm van 65535 bij 65535", gifMetTweedeBeeld({}, 65535, 65535), {false, false}});
     // Within the decoder's own limits, but far beyond any picture of ours: refused before decoding.
     g.push_back({"logisch scherm van 5000 bij 5000", gifMetTweedeBeeld({}, 5000, 5000), {false, false}});
-    g.push_back({"logisch scherm 0, beeld ver weg",
-                 gifMetTweedeBeeld({.links = 65000, .boven = 65000}, 0, 0), {true, false}});
+    g.push_back(
+        {"logisch scherm 0, beeld ver weg", gifMetTweedeBeeld({.links = 65000, .boven = 65000}, 0, 0), {true, false}});
     g.push_back({"LZW-codegrootte 13", gifMetTweedeBeeld({.lzwGrootte = 13}), {true, false}});
     g.push_back({"afgebroken midden in de beelddata",
-                 gifMetTweedeBeeld({.breedte = 20, .hoogte = 10}).substr(0, 120), {true, true}});
+                 gifMetTweedeBeeld({.breedte = 20, .hoogte = 10}).substr(0, 120),
+                 {true, true}});
     g.push_back({"geen GIF", "\x89PNG\r\n\x1A\n" + gifbouw::kMarker + std::string(40, 'x'), {false}});
     return g;
 }
@@ -162,5 +163,5 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, VijandigeGif, testing::ValuesIn(vijandigeGeva
                              return n;
                          });
 
-} // namespace
-} // namespace tuinzin
+}  // namespace
+}  // namespace tuinzin

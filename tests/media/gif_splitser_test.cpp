@@ -54,7 +54,7 @@ struct SplitsGeval {
 };
 
 const std::string H = "GIF89a\x14\x00\x0A\x00kop";  // any bytes before the first marker
-const std::string H21 = H + bytes({0x00, 0x21});      // the header when the first marker follows H
+const std::string H21 = H + bytes({0x00, 0x21});    // the header when the first marker follows H
 
 std::vector<SplitsGeval> splitsGevallen() {
     std::vector<SplitsGeval> g;
@@ -70,23 +70,25 @@ std::vector<SplitsGeval> splitsGevallen() {
     g.push_back({"drie bytes", "GIF", "G", {geenMeer, einde}});
     g.push_back({"vier bytes: segment van 3", "GIF8", "G", {geenMeer, {Soort::TeKort}}});
     g.push_back({"vijf bytes: segment van 4", "GIF89", "G", {geenMeer, {Soort::TeKort}}});
-    g.push_back({"geen marker", "GIF89a" + bytes({2, 0, 2, 0, 0, 0, 0, 0x3B}), "G",
-                 {geenMeer,
-                  {Soort::SlotBeeld, "GIF89a" + bytes({2, 0, 2, 0, 0, 0, 0, 0x3B}), signatuurWacht},
-                  einde}});
+    g.push_back({"geen marker",
+                 "GIF89a" + bytes({2, 0, 2, 0, 0, 0, 0, 0x3B}),
+                 "G",
+                 {geenMeer, {Soort::SlotBeeld, "GIF89a" + bytes({2, 0, 2, 0, 0, 0, 0, 0x3B}), signatuurWacht}, einde}});
 
     // One marker: one frame, from step 3, running to the file's last byte (trailer included).
     {
         const std::string na = velden(5, 7, 8) + "beeld" + kEindTerm;
-        g.push_back({"een marker", H + kMarker + na, H21,
-                     {geenMeer, {Soort::SlotBeeld, H21 + "\xF9" + na, 50}, einde}});
+        g.push_back(
+            {"een marker", H + kMarker + na, H21, {geenMeer, {Soort::SlotBeeld, H21 + "\xF9" + na, 50}, einde}});
     }
     // Two markers: the first frame ends with the 00 21 of the second marker and has no trailer;
     // the second one's position is read, the first one's never.
     {
         const std::string a = velden(3, 9, 9) + "een";
         const std::string b = velden(4, 10, 4) + "twee" + kEindTerm;
-        g.push_back({"twee markers", H + kMarker + a + kMarker + b, H21,
+        g.push_back({"twee markers",
+                     H + kMarker + a + kMarker + b,
+                     H21,
                      {{Soort::Beeld, H21 + "\xF9" + a + bytes({0x00, 0x21}), 30},
                       geenMeer,
                       {Soort::SlotBeeld, H21 + "\xF9" + b, 40, 10, 4},
@@ -98,13 +100,15 @@ std::vector<SplitsGeval> splitsGevallen() {
         const std::string a = velden(2, 0, 0) + "ab";
         const std::string vals = bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0});
         const std::string c = velden(6, 1, 2) + "q" + kEindTerm;
-        g.push_back({"marker in beelddata", H + kMarker + a + kMarker + vals + kMarker + c, H21,
-                     {{Soort::Beeld, H21 + "\xF9" + a + bytes({0x00, 0x21}), 20},
-                      {Soort::Beeld, H21 + "\xF9" + vals + bytes({0x00, 0x21}), (3 + 256 * 4) * 10,
-                       8 + 256 * 9, 10 + 256 * 11},
-                      geenMeer,
-                      {Soort::SlotBeeld, H21 + "\xF9" + c, 60, 1, 2},
-                      einde}});
+        g.push_back(
+            {"marker in beelddata",
+             H + kMarker + a + kMarker + vals + kMarker + c,
+             H21,
+             {{Soort::Beeld, H21 + "\xF9" + a + bytes({0x00, 0x21}), 20},
+              {Soort::Beeld, H21 + "\xF9" + vals + bytes({0x00, 0x21}), (3 + 256 * 4) * 10, 8 + 256 * 9, 10 + 256 * 11},
+              geenMeer,
+              {Soort::SlotBeeld, H21 + "\xF9" + c, 60, 1, 2},
+              einde}});
     }
     // The first extension follows a colour table ending in FF: it is no marker, so the header runs
     // on through the first image up to the second extension.
@@ -114,7 +118,9 @@ std::vector<SplitsGeval> splitsGevallen() {
                                    bytes({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4C, 0x01, 0x00});
         const std::string kop = voor + eerste + bytes({0x21});
         const std::string na = velden(7, 3, 3) + "x" + kEindTerm;
-        g.push_back({"eerste uitbreiding niet na 00", voor + eerste + bytes({0x21, 0xF9}) + na, kop,
+        g.push_back({"eerste uitbreiding niet na 00",
+                     voor + eerste + bytes({0x21, 0xF9}) + na,
+                     kop,
                      {geenMeer, {Soort::SlotBeeld, kop + "\xF9" + na, 70}, einde}});
     }
 
@@ -124,30 +130,46 @@ std::vector<SplitsGeval> splitsGevallen() {
     g.push_back({"1 byte na de enige marker", H + kMarker + "x", H21, {geenMeer, einde}});
     g.push_back({"2 bytes na de enige marker", H + kMarker + "xy", H21, {geenMeer, {Soort::TeKort}}});
     g.push_back({"3 bytes na de enige marker", H + kMarker + "xyz", H21, {geenMeer, {Soort::TeKort}}});
-    g.push_back({"4 bytes na de enige marker", H + kMarker + bytes({1, 2, 3, 4}), H21,
+    g.push_back({"4 bytes na de enige marker",
+                 H + kMarker + bytes({1, 2, 3, 4}),
+                 H21,
                  {geenMeer, {Soort::SlotBeeld, H21 + "\xF9" + bytes({1, 2, 3, 4}), (3 + 256 * 4) * 10}, einde}});
     {
         const std::string a = velden(1, 0, 0) + "a";
         const std::string eerste = H21 + "\xF9" + a + bytes({0x00, 0x21});
-        g.push_back({"0 bytes na de laatste marker", H + kMarker + a + kMarker, H21,
+        g.push_back({"0 bytes na de laatste marker",
+                     H + kMarker + a + kMarker,
+                     H21,
                      {{Soort::Beeld, eerste, 10}, geenMeer, einde}});
-        g.push_back({"1 byte na de laatste marker", H + kMarker + a + kMarker + "x", H21,
+        g.push_back({"1 byte na de laatste marker",
+                     H + kMarker + a + kMarker + "x",
+                     H21,
                      {{Soort::Beeld, eerste, 10}, geenMeer, einde}});
-        g.push_back({"2 bytes na de laatste marker", H + kMarker + a + kMarker + "xy", H21,
+        g.push_back({"2 bytes na de laatste marker",
+                     H + kMarker + a + kMarker + "xy",
+                     H21,
                      {{Soort::Beeld, eerste, 10}, geenMeer, {Soort::TeKort}}});
         // A later frame needs 12 bytes (up to the top position): 10 after the F9 are one short.
-        g.push_back({"later slotsegment van 11 bytes", H + kMarker + a + kMarker + velden(1, 2, 3).substr(0, 10), H21,
+        g.push_back({"later slotsegment van 11 bytes",
+                     H + kMarker + a + kMarker + velden(1, 2, 3).substr(0, 10),
+                     H21,
                      {{Soort::Beeld, eerste, 10}, geenMeer, {Soort::TeKort}}});
-        g.push_back({"later slotsegment van 12 bytes", H + kMarker + a + kMarker + velden(1, 2, 3), H21,
-                     {{Soort::Beeld, eerste, 10}, geenMeer,
-                      {Soort::SlotBeeld, H21 + "\xF9" + velden(1, 2, 3), 10, 2, 3}, einde}});
+        g.push_back({"later slotsegment van 12 bytes",
+                     H + kMarker + a + kMarker + velden(1, 2, 3),
+                     H21,
+                     {{Soort::Beeld, eerste, 10},
+                      geenMeer,
+                      {Soort::SlotBeeld, H21 + "\xF9" + velden(1, 2, 3), 10, 2, 3},
+                      einde}});
         // Between two markers: F9 + 8 bytes + 00 21 = 11 bytes, too short for a later frame.
-        g.push_back({"kort later segment tussen markers", H + kMarker + a + kMarker + "12345678" + kMarker + velden(2, 0, 0),
-                     H21, {{Soort::Beeld, eerste, 10}, {Soort::TeKort}}});
+        g.push_back({"kort later segment tussen markers",
+                     H + kMarker + a + kMarker + "12345678" + kMarker + velden(2, 0, 0),
+                     H21,
+                     {{Soort::Beeld, eerste, 10}, {Soort::TeKort}}});
     }
     // Between two markers: F9 + 1 byte + 00 21 = 4 bytes, too short even for the first frame.
-    g.push_back({"kort eerste segment tussen markers", H + kMarker + "a" + kMarker + velden(1, 0, 0), H21,
-                 {{Soort::TeKort}}});
+    g.push_back(
+        {"kort eerste segment tussen markers", H + kMarker + "a" + kMarker + velden(1, 0, 0), H21, {{Soort::TeKort}}});
     return g;
 }
 
@@ -218,8 +240,7 @@ TEST(ZoekGifMarker, VindtDeMarkerAanDeRanden) {
         {"vanaf precies de marker", "ab" + kMarker + kMarker, 5, 5},
         {"vanaf voorbij het eind", kMarker, 7, geen},
     };
-    for (const Geval& g : gevallen)
-        EXPECT_EQ(ZoekGifMarker(g.bytes, g.vanaf), g.verwacht) << g.naam;
+    for (const Geval& g : gevallen) EXPECT_EQ(ZoekGifMarker(g.bytes, g.vanaf), g.verwacht) << g.naam;
 }
 
 std::string leesAlles(const std::filesystem::path& pad) {
@@ -255,5 +276,5 @@ TEST(SplitsGif, BloemenGifGeeftAlleBeeldenDieDeDecoderZiet) {
     EXPECT_EQ(aantal, aantalVolgensQt);
 }
 
-} // namespace
-} // namespace tuinzin
+}  // namespace
+}  // namespace tuinzin

@@ -120,9 +120,8 @@ TEST_F(MuziekTest, StartreeksLaatHetStartdeuntjeSpelen) {
 TEST_F(MuziekTest, SpeelKeuzeSpeeltHetDeuntjeVanElkeOptie) {
     // The tune each caption stands for, written out independently of the tables.
     const std::map<std::string, std::string> perOpschrift = {
-        {"even dansen ?", "duits.mid"},       {"Iers deuntje 1", "wilucome.mid"},
-        {"kleine symfonie", "ballet.mid"},    {"Iers deuntje 2", "pipeswed.mid"},
-        {"piano-muziek", "furelise2.mid"},    {"Iers deuntje 3", "highreel.mid"},
+        {"even dansen ?", "duits.mid"},     {"Iers deuntje 1", "wilucome.mid"}, {"kleine symfonie", "ballet.mid"},
+        {"Iers deuntje 2", "pipeswed.mid"}, {"piano-muziek", "furelise2.mid"},  {"Iers deuntje 3", "highreel.mid"},
         {"regendansje", "singingrain.mid"},
     };
     for (const auto& optie : kMuziekOpties) {
@@ -140,8 +139,8 @@ TEST_F(MuziekTest, SpeelKeuzeLeestHetGetalSoepel) {
         const char* tekst;
         const char* deuntje;
     } gevallen[] = {
-        {" 7", "pipeswed.mid"}, {"\t3", "highreel.mid"}, {"2abc", "ballet.mid"}, {"6.0", "singingrain.mid"},
-        {"+4", "furelise2.mid"}, {"8", "cooleys.mid"},  {"01", "wilucome.mid"},
+        {" 7", "pipeswed.mid"},  {"\t3", "highreel.mid"}, {"2abc", "ballet.mid"}, {"6.0", "singingrain.mid"},
+        {"+4", "furelise2.mid"}, {"8", "cooleys.mid"},    {"01", "wilucome.mid"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.tekst);
@@ -203,9 +202,8 @@ TEST(TekstNaarGetal, LeestZoalsEenSoepeleGetalomzetting) {
         const char* tekst;
         double waarde;
     } gevallen[] = {
-        {"7", 7},     {" 7", 7},      {"  \t7", 7},  {"7abc", 7}, {"7 ", 7},   {"", 0},    {"abc", 0},
-        {"-", 0},     {".", 0},       {"-3", -3},    {"+3", 3},   {"2.5", 2.5}, {"007", 7}, {"12", 12},
-        {"a7", 0},    {"\r\n5", 5},  {"1,5", 1},
+        {"7", 7},   {" 7", 7}, {"  \t7", 7}, {"7abc", 7}, {"7 ", 7},  {"", 0},   {"abc", 0},   {"-", 0},   {".", 0},
+        {"-3", -3}, {"+3", 3}, {"2.5", 2.5}, {"007", 7},  {"12", 12}, {"a7", 0}, {"\r\n5", 5}, {"1,5", 1},
     };
     for (const auto& g : gevallen) {
         EXPECT_DOUBLE_EQ(TekstNaarGetal(g.tekst), g.waarde) << '"' << g.tekst << '"';
@@ -223,5 +221,5 @@ TEST(MuziekTabellen, TunesEnOptiesPassenBijElkaar) {
     EXPECT_EQ(kDeuntjes[kStartDeuntje - 1], "cooleys.mid");
 }
 
-} // namespace
-} // namespace tuinzin
+}  // namespace
+}  // namespace tuinzin

@@ -36,5 +36,5 @@ TEST(KiesSoundFont, NeemtDeEersteDieAlsBestandBestaat) {
     EXPECT_EQ(KiesSoundFont(links), link);
 }
 
-} // namespace
-} // namespace tuinzin
+}  // namespace
+}  // namespace tuinzin

@@ -18,73 +18,91 @@ namespace {
 
 // Record functions used below.
 enum : std::uint16_t {
-    SAVEDC = 0x001E, SETBKMODE = 0x0102, SETPOLYFILLMODE = 0x0106, RESTOREDC = 0x0127, SELECTOBJECT = 0x012D,
-    DELETEOBJECT = 0x01F0, SETWINDOWORG = 0x020B, SETWINDOWEXT = 0x020C, CREATEPENINDIRECT = 0x02FA,
-    CREATEFONTINDIRECT = 0x02FB, CREATEBRUSHINDIRECT = 0x02FC, POLYGON = 0x0324, POLYLINE = 0x0325,
-    RECTANGLE = 0x041B, TEXTOUT = 0x0521, POLYPOLYGON = 0x0538,
+    SAVEDC = 0x001E,
+    SETBKMODE = 0x0102,
+    SETPOLYFILLMODE = 0x0106,
+    RESTOREDC = 0x0127,
+    SELECTOBJECT = 0x012D,
+    DELETEOBJECT = 0x01F0,
+    SETWINDOWORG = 0x020B,
+    SETWINDOWEXT = 0x020C,
+    CREATEPENINDIRECT = 0x02FA,
+    CREATEFONTINDIRECT = 0x02FB,
+    CREATEBRUSHINDIRECT = 0x02FC,
+    POLYGON = 0x0324,
+    POLYLINE = 0x0325,
+    RECTANGLE = 0x041B,
+    TEXTOUT = 0x0521,
+    POLYPOLYGON = 0x0538,
 };
 
 // Writes tiny metafiles word by word, well formed unless told otherwise.
 class Bouwer {
 public:
     // A record whose size field is right.
-    Bouwer& record(std::uint16_t functie, std::vector<int> parameters = {})
-    {
+    Bouwer& record(std::uint16_t functie, std::vector<int> parameters = {}) {
         return ruwRecord(std::uint32_t(3 + parameters.size()), functie, parameters);
     }
     // A record with any size field at all.
-    Bouwer& ruwRecord(std::uint32_t woorden, std::uint16_t functie, const std::vector<int>& parameters)
-    {
+    Bouwer& ruwRecord(std::uint32_t woorden, std::uint16_t functie, const std::vector<int>& parameters) {
         records_.push_back(std::uint16_t(woorden & 0xFFFF));
         records_.push_back(std::uint16_t(woorden >> 16));
         records_.push_back(functie);
-        for (int p : parameters)
-            records_.push_back(std::uint16_t(p));
+        for (int p : parameters) records_.push_back(std::uint16_t(p));
         grootste_ = std::max(grootste_, woorden);
         return *this;
     }
-    Bouwer& venster(int x, int y, int breedte, int hoogte)
-    {
+    Bouwer& venster(int x, int y, int breedte, int hoogte) {
         return record(SETWINDOWORG, {y, x}).record(SETWINDOWEXT, {hoogte, breedte});
     }
-    Bouwer& kwast(QRgb kleur, int stijl = 0) { return record(CREATEBRUSHINDIRECT, {stijl, rg(kleur), qBlue(kleur), 0}); }
-    Bouwer& pen(QRgb kleur, int breedte = 0, int stijl = 0)
-    {
+    Bouwer& kwast(QRgb kleur, int stijl = 0) {
+        return record(CREATEBRUSHINDIRECT, {stijl, rg(kleur), qBlue(kleur), 0});
+    }
+    Bouwer& pen(QRgb kleur, int breedte = 0, int stijl = 0) {
         return record(CREATEPENINDIRECT, {stijl, breedte, 0, rg(kleur), qBlue(kleur)});
     }
     Bouwer& geenPen() { return pen(0, 0, 5); }
     Bouwer& kies(int slot) { return record(SELECTOBJECT, {slot}); }
     Bouwer& wis(int slot) { return record(DELETEOBJECT, {slot}); }
-    Bouwer& rechthoek(int links, int boven, int rechts, int onder) { return record(RECTANGLE, {onder, rechts, boven, links}); }
+    Bouwer& rechthoek(int links, int boven, int rechts, int onder) {
+        return record(RECTANGLE, {onder, rechts, boven, links});
+    }
 
-    Bouwer& plaatsbaar(int links, int boven, int rechts, int onder)
-    {
+    Bouwer& plaatsbaar(int links, int boven, int rechts, int onder) {
         plaatsbaar_ = {links, boven, rechts, onder};
         return *this;
     }
-    Bouwer& objecten(int aantal) { objecten_ = aantal; return *this; }
-    Bouwer& grootsteRecord(std::uint32_t woorden) { grootsteOpgegeven_ = woorden; return *this; }
-    Bouwer& kopWoord(std::size_t index, std::uint16_t waarde) { kopAfwijking_ = {index, waarde}; return *this; }
-    Bouwer& zonderEof() { eof_ = false; return *this; }
+    Bouwer& objecten(int aantal) {
+        objecten_ = aantal;
+        return *this;
+    }
+    Bouwer& grootsteRecord(std::uint32_t woorden) {
+        grootsteOpgegeven_ = woorden;
+        return *this;
+    }
+    Bouwer& kopWoord(std::size_t index, std::uint16_t waarde) {
+        kopAfwijking_ = {index, waarde};
+        return *this;
+    }
+    Bouwer& zonderEof() {
+        eof_ = false;
+        return *this;
+    }
 
-    std::vector<std::uint8_t> bytes() const
-    {
+    std::vector<std::uint8_t> bytes() const {
         std::vector<std::uint16_t> w;
         if (!plaatsbaar_.empty()) {
             w = {0xCDD7, 0x9AC6, 0};
-            for (int c : plaatsbaar_)
-                w.push_back(std::uint16_t(c));
+            for (int c : plaatsbaar_) w.push_back(std::uint16_t(c));
             w.insert(w.end(), {1440, 0, 0, 0});
         }
         const std::size_t kop = w.size();
         const std::uint32_t grootste = grootsteOpgegeven_.value_or(grootste_);
         w.insert(w.end(), {1, 9, 0x0300, 0, 0, std::uint16_t(objecten_), std::uint16_t(grootste & 0xFFFF),
                            std::uint16_t(grootste >> 16), 0});
-        if (kopAfwijking_)
-            w[kop + kopAfwijking_->first] = kopAfwijking_->second;
+        if (kopAfwijking_) w[kop + kopAfwijking_->first] = kopAfwijking_->second;
         w.insert(w.end(), records_.begin(), records_.end());
-        if (eof_)
-            w.insert(w.end(), {3, 0, 0});
+        if (eof_) w.insert(w.end(), {3, 0, 0});
         std::vector<std::uint8_t> uit;
         for (auto woord : w) {
             uit.push_back(std::uint8_t(woord & 0xFF));
@@ -108,8 +126,7 @@ private:
 // A file that draws, so that a case only differs from it in its one fault.
 Bouwer tekenend() { return Bouwer().venster(0, 0, 100, 100); }
 
-std::vector<std::uint8_t> afgekapt(std::vector<std::uint8_t> bytes, std::size_t lengte)
-{
+std::vector<std::uint8_t> afgekapt(std::vector<std::uint8_t> bytes, std::size_t lengte) {
     bytes.resize(lengte);
     return bytes;
 }
@@ -120,20 +137,25 @@ struct Fout {
     const char* reden;  // part of the reason given, so that each case is refused for its own fault
 };
 
-std::vector<Fout> fouten()
-{
+std::vector<Fout> fouten() {
     std::vector<Fout> f;
     f.push_back({"leeg", {}, "header cut off"});
     f.push_back({"kop_afgebroken", afgekapt(tekenend().bytes(), 12), "metafile header cut off"});
-    f.push_back({"plaatsbare_kop_afgebroken", afgekapt(tekenend().plaatsbaar(0, 0, 10, 10).bytes(), 16), "placeable header cut off"});
-    f.push_back({"plaatsbaar_zonder_metakop", afgekapt(tekenend().plaatsbaar(0, 0, 10, 10).bytes(), 30), "metafile header cut off"});
-    f.push_back({"plaatsbaar_kader_zonder_breedte", tekenend().plaatsbaar(10, 0, 10, 50).bytes(), "empty bounding box"});
-    f.push_back({"plaatsbaar_kader_binnenstebuiten", tekenend().plaatsbaar(0, 50, 100, 0).bytes(), "empty bounding box"});
+    f.push_back({"plaatsbare_kop_afgebroken", afgekapt(tekenend().plaatsbaar(0, 0, 10, 10).bytes(), 16),
+                 "placeable header cut off"});
+    f.push_back({"plaatsbaar_zonder_metakop", afgekapt(tekenend().plaatsbaar(0, 0, 10, 10).bytes(), 30),
+                 "metafile header cut off"});
+    f.push_back(
+        {"plaatsbaar_kader_zonder_breedte", tekenend().plaatsbaar(10, 0, 10, 50).bytes(), "empty bounding box"});
+    f.push_back(
+        {"plaatsbaar_kader_binnenstebuiten", tekenend().plaatsbaar(0, 50, 100, 0).bytes(), "empty bounding box"});
     f.push_back({"verkeerde_soort", tekenend().kopWoord(0, 7).bytes(), "not a metafile header"});
     f.push_back({"verkeerde_kopgrootte", tekenend().kopWoord(1, 10).bytes(), "not a metafile header"});
     f.push_back({"verkeerde_versie", tekenend().kopWoord(2, 0x0200).bytes(), "not a metafile header"});
     for (std::uint32_t woorden : {0u, 1u, 2u})
-        f.push_back({woorden == 0 ? "recordgrootte_0" : woorden == 1 ? "recordgrootte_1" : "recordgrootte_2",
+        f.push_back({woorden == 0   ? "recordgrootte_0"
+                     : woorden == 1 ? "recordgrootte_1"
+                                    : "recordgrootte_2",
                      tekenend().ruwRecord(woorden, RECTANGLE, {10, 10, 0, 0}).grootsteRecord(7).bytes(),
                      "smaller than its own header"});
     f.push_back({"record_voorbij_het_einde", tekenend().ruwRecord(200, RECTANGLE, {10, 10, 0, 0}).zonderEof().bytes(),
@@ -143,30 +165,35 @@ std::vector<Fout> fouten()
     f.push_back({"record_groter_dan_grootste_record", tekenend().rechthoek(0, 0, 10, 10).grootsteRecord(6).bytes(),
                  "larger than the header's largest record"});
     f.push_back({"geen_eof", tekenend().rechthoek(0, 0, 10, 10).zonderEof().bytes(), "no EOF"});
-    f.push_back({"halve_recordkop_aan_het_einde", afgekapt(tekenend().bytes(), tekenend().bytes().size() - 2), "no EOF"});
-    f.push_back({"record_te_kort_voor_zijn_parameters", tekenend().record(RECTANGLE, {10, 10, 0}).bytes(), "too short"});
-    f.push_back({"object_buiten_de_tabel", tekenend().objecten(2).kwast(qRgb(255, 0, 0)).kies(2).bytes(), "object index"});
+    f.push_back(
+        {"halve_recordkop_aan_het_einde", afgekapt(tekenend().bytes(), tekenend().bytes().size() - 2), "no EOF"});
+    f.push_back(
+        {"record_te_kort_voor_zijn_parameters", tekenend().record(RECTANGLE, {10, 10, 0}).bytes(), "too short"});
+    f.push_back(
+        {"object_buiten_de_tabel", tekenend().objecten(2).kwast(qRgb(255, 0, 0)).kies(2).bytes(), "object index"});
     f.push_back({"object_nooit_gemaakt", tekenend().kwast(qRgb(255, 0, 0)).kies(1).bytes(), "object index"});
     f.push_back({"gewist_object_gekozen", tekenend().kwast(qRgb(255, 0, 0)).wis(0).kies(0).bytes(), "object index"});
-    f.push_back({"gewist_object_nogmaals_gewist", tekenend().kwast(qRgb(255, 0, 0)).wis(0).wis(0).bytes(), "object index"});
+    f.push_back(
+        {"gewist_object_nogmaals_gewist", tekenend().kwast(qRgb(255, 0, 0)).wis(0).wis(0).bytes(), "object index"});
     f.push_back({"objecttabel_vol", tekenend().objecten(1).kwast(qRgb(255, 0, 0)).pen(0).bytes(), "object table full"});
     f.push_back({"objecttabel_van_nul", tekenend().objecten(0).kwast(qRgb(255, 0, 0)).bytes(), "object table full"});
     f.push_back({"veelhoek_negatief_aantal", tekenend().record(POLYGON, {-1, 0, 0, 10, 10}).bytes(), "point count"});
     f.push_back({"veelhoek_nul_punten", tekenend().record(POLYGON, {0}).bytes(), "point count"});
-    f.push_back({"veelhoek_meer_punten_dan_record", tekenend().record(POLYGON, {5, 0, 0, 10, 10}).bytes(), "more points"});
+    f.push_back(
+        {"veelhoek_meer_punten_dan_record", tekenend().record(POLYGON, {5, 0, 0, 10, 10}).bytes(), "more points"});
     f.push_back({"lijnen_grootst_mogelijk_aantal", tekenend().record(POLYLINE, {32767, 0, 0}).bytes(), "more points"});
     f.push_back({"veelveelhoek_zonder_veelhoeken", tekenend().record(POLYPOLYGON, {0}).bytes(), "without polygons"});
     f.push_back({"veelveelhoek_met_lege_veelhoek", tekenend().record(POLYPOLYGON, {2, 3, 0, 0, 0, 9, 0, 0, 9}).bytes(),
                  "empty polygon"});
     f.push_back({"veelveelhoek_boven_65535_punten", tekenend().record(POLYPOLYGON, {2, 40000, 40000, 0, 0}).bytes(),
                  "more than 65535"});
-    f.push_back({"veelveelhoek_65535_veelhoeken", tekenend().record(POLYPOLYGON, {65535, 1, 1}).bytes(), "counts past the record"});
+    f.push_back({"veelveelhoek_65535_veelhoeken", tekenend().record(POLYPOLYGON, {65535, 1, 1}).bytes(),
+                 "counts past the record"});
     f.push_back({"veelveelhoek_meer_punten_dan_record", tekenend().record(POLYPOLYGON, {1, 10, 0, 0, 9, 9}).bytes(),
                  "more points"});
     {
         Bouwer diep = tekenend();
-        for (int i = 0; i < 5000; ++i)
-            diep.record(SAVEDC);
+        for (int i = 0; i < 5000; ++i) diep.record(SAVEDC);
         f.push_back({"duizenden_savedc", diep.bytes(), "too many saved"});
     }
     f.push_back({"vensterbreedte_0", Bouwer().venster(0, 0, 0, 100).bytes(), "window extent of zero"});
@@ -180,8 +207,7 @@ std::vector<Fout> fouten()
 
 class WmfWeigert : public testing::TestWithParam<Fout> {};
 
-TEST_P(WmfWeigert, EenFoutBestandWordtSnelGeweigerd)
-{
+TEST_P(WmfWeigert, EenFoutBestandWordtSnelGeweigerd) {
     const auto& geval = GetParam();
     std::string fout;
     const auto begin = std::chrono::steady_clock::now();
@@ -205,79 +231,161 @@ struct Plaatje {
 
 constexpr QRgb rood = qRgb(255, 0, 0), blauw = qRgb(0, 0, 255), groen = qRgb(0, 160, 0);
 
-std::vector<Plaatje> plaatjes()
-{
+std::vector<Plaatje> plaatjes() {
     // Every picture is drawn onto 80 x 40 pixels. The square in the middle of the window (the
     // window's centre half) lands at x 20..60, y 10..30.
     const std::vector<QPoint> midden{{22, 12}, {40, 20}, {58, 28}};
     const std::vector<QPoint> buiten{{2, 2}, {17, 20}, {40, 7}, {63, 20}, {40, 33}, {78, 38}};
     std::vector<Plaatje> p;
     p.push_back({"venster_met_oorsprong_gaat_op_in_het_doel",
-                 Bouwer().venster(1000, 2000, 400, 200).kwast(rood).kies(0).geenPen().kies(1)
-                     .rechthoek(1100, 2050, 1300, 2150).bytes(),
+                 Bouwer()
+                     .venster(1000, 2000, 400, 200)
+                     .kwast(rood)
+                     .kies(0)
+                     .geenPen()
+                     .kies(1)
+                     .rechthoek(1100, 2050, 1300, 2150)
+                     .bytes(),
                  rood, midden, buiten});
     p.push_back({"plaatsbaar_kader_zonder_vensterrecords",
-                 Bouwer().plaatsbaar(-200, -100, 200, 100).kwast(rood).kies(0).geenPen().kies(1)
-                     .rechthoek(-100, -50, 100, 50).bytes(),
+                 Bouwer()
+                     .plaatsbaar(-200, -100, 200, 100)
+                     .kwast(rood)
+                     .kies(0)
+                     .geenPen()
+                     .kies(1)
+                     .rechthoek(-100, -50, 100, 50)
+                     .bytes(),
                  rood, midden, buiten});
-    p.push_back({"negatieve_hoogte_zet_het_beeld_op_zijn_kop",
-                 Bouwer().venster(0, 100, 100, -100).kwast(rood).kies(0).geenPen().kies(1)
-                     .rechthoek(0, 50, 100, 100).bytes(),
-                 rood, {{5, 2}, {75, 18}}, {{5, 22}, {75, 38}}});
-    p.push_back({"lege_kwast_laat_het_binnenste_doorzichtig",
-                 Bouwer().venster(0, 0, 80, 40).kwast(0, 1).kies(0).pen(blauw, 4).kies(1)
-                     .rechthoek(20, 10, 60, 30).bytes(),
-                 blauw, {{20, 20}, {60, 20}, {40, 10}}, {{40, 20}, {30, 15}, {50, 25}}});
+    p.push_back(
+        {"negatieve_hoogte_zet_het_beeld_op_zijn_kop",
+         Bouwer().venster(0, 100, 100, -100).kwast(rood).kies(0).geenPen().kies(1).rechthoek(0, 50, 100, 100).bytes(),
+         rood,
+         {{5, 2}, {75, 18}},
+         {{5, 22}, {75, 38}}});
+    p.push_back(
+        {"lege_kwast_laat_het_binnenste_doorzichtig",
+         Bouwer().venster(0, 0, 80, 40).kwast(0, 1).kies(0).pen(blauw, 4).kies(1).rechthoek(20, 10, 60, 30).bytes(),
+         blauw,
+         {{20, 20}, {60, 20}, {40, 10}},
+         {{40, 20}, {30, 15}, {50, 25}}});
     p.push_back({"gewist_slot_wordt_hergebruikt",
-                 Bouwer().venster(0, 0, 80, 40).objecten(3).kwast(rood).kwast(groen).wis(0).kwast(blauw)
-                     .kies(0).geenPen().kies(2).rechthoek(20, 10, 60, 30).bytes(),
+                 Bouwer()
+                     .venster(0, 0, 80, 40)
+                     .objecten(3)
+                     .kwast(rood)
+                     .kwast(groen)
+                     .wis(0)
+                     .kwast(blauw)
+                     .kies(0)
+                     .geenPen()
+                     .kies(2)
+                     .rechthoek(20, 10, 60, 30)
+                     .bytes(),
                  blauw, midden, buiten});
     p.push_back({"lettertype_neemt_een_slot_in",
-                 Bouwer().venster(0, 0, 80, 40).record(CREATEFONTINDIRECT, {-12, 0, 0, 0, 400, 0, 0, 0, 0x41})
-                     .kwast(groen).kies(1).kies(0).geenPen().kies(2).rechthoek(20, 10, 60, 30).bytes(),
+                 Bouwer()
+                     .venster(0, 0, 80, 40)
+                     .record(CREATEFONTINDIRECT, {-12, 0, 0, 0, 400, 0, 0, 0, 0x41})
+                     .kwast(groen)
+                     .kies(1)
+                     .kies(0)
+                     .geenPen()
+                     .kies(2)
+                     .rechthoek(20, 10, 60, 30)
+                     .bytes(),
                  groen, midden, buiten});
     p.push_back({"herstel_geeft_de_bewaarde_kwast_terug",
-                 Bouwer().venster(0, 0, 80, 40).kwast(rood).kwast(blauw).geenPen().kies(2).kies(0)
-                     .record(SAVEDC).kies(1).record(RESTOREDC, {-1}).rechthoek(20, 10, 60, 30).bytes(),
+                 Bouwer()
+                     .venster(0, 0, 80, 40)
+                     .kwast(rood)
+                     .kwast(blauw)
+                     .geenPen()
+                     .kies(2)
+                     .kies(0)
+                     .record(SAVEDC)
+                     .kies(1)
+                     .record(RESTOREDC, {-1})
+                     .rechthoek(20, 10, 60, 30)
+                     .bytes(),
                  rood, midden, buiten});
     p.push_back({"herstel_zonder_bewaren_wordt_genegeerd",
-                 Bouwer().venster(0, 0, 80, 40).kwast(rood).geenPen().kies(0).kies(1)
-                     .record(RESTOREDC, {-1}).record(RESTOREDC, {3}).rechthoek(20, 10, 60, 30).bytes(),
+                 Bouwer()
+                     .venster(0, 0, 80, 40)
+                     .kwast(rood)
+                     .geenPen()
+                     .kies(0)
+                     .kies(1)
+                     .record(RESTOREDC, {-1})
+                     .record(RESTOREDC, {3})
+                     .rechthoek(20, 10, 60, 30)
+                     .bytes(),
                  rood, midden, buiten});
     p.push_back({"onbekend_record_wordt_overgeslagen",
-                 Bouwer().venster(0, 0, 80, 40).kwast(rood).kies(0).geenPen().kies(1)
-                     .record(TEXTOUT, {3, 0x6261, 0x63, 20, 20}).record(0x7777, {1, 2, 3})
-                     .rechthoek(20, 10, 60, 30).bytes(),
+                 Bouwer()
+                     .venster(0, 0, 80, 40)
+                     .kwast(rood)
+                     .kies(0)
+                     .geenPen()
+                     .kies(1)
+                     .record(TEXTOUT, {3, 0x6261, 0x63, 20, 20})
+                     .record(0x7777, {1, 2, 3})
+                     .rechthoek(20, 10, 60, 30)
+                     .bytes(),
                  rood, midden, buiten});
     // Two nested squares in one poly-polygon: the inner one is a hole only under the alternate rule.
     const std::vector<int> genest{2, 4, 4, 10, 0, 70, 0, 70, 40, 10, 40, 30, 10, 50, 10, 50, 30, 30, 30};
     p.push_back({"afwisselend_vullen_laat_een_gat",
-                 Bouwer().venster(0, 0, 80, 40).kwast(groen).kies(0).geenPen().kies(1)
-                     .record(SETPOLYFILLMODE, {1}).record(POLYPOLYGON, genest).bytes(),
-                 groen, {{15, 5}, {65, 35}}, {{40, 20}, {5, 20}}});
+                 Bouwer()
+                     .venster(0, 0, 80, 40)
+                     .kwast(groen)
+                     .kies(0)
+                     .geenPen()
+                     .kies(1)
+                     .record(SETPOLYFILLMODE, {1})
+                     .record(POLYPOLYGON, genest)
+                     .bytes(),
+                 groen,
+                 {{15, 5}, {65, 35}},
+                 {{40, 20}, {5, 20}}});
     p.push_back({"winding_vullen_vult_het_gat",
-                 Bouwer().venster(0, 0, 80, 40).kwast(groen).kies(0).geenPen().kies(1)
-                     .record(SETPOLYFILLMODE, {2}).record(POLYPOLYGON, genest).bytes(),
-                 groen, {{15, 5}, {40, 20}, {65, 35}}, {{5, 20}, {75, 20}}});
+                 Bouwer()
+                     .venster(0, 0, 80, 40)
+                     .kwast(groen)
+                     .kies(0)
+                     .geenPen()
+                     .kies(1)
+                     .record(SETPOLYFILLMODE, {2})
+                     .record(POLYPOLYGON, genest)
+                     .bytes(),
+                 groen,
+                 {{15, 5}, {40, 20}, {65, 35}},
+                 {{5, 20}, {75, 20}}});
     p.push_back({"dunne_lijnen_zonder_vulling",
-                 Bouwer().venster(0, 0, 80, 40).kwast(rood).kies(0).pen(blauw, 2).kies(1).record(SETBKMODE, {1})
-                     .record(POLYLINE, {3, 10, 10, 70, 10, 70, 30}).bytes(),
-                 blauw, {{40, 10}, {70, 20}}, {{40, 20}, {60, 22}}});
+                 Bouwer()
+                     .venster(0, 0, 80, 40)
+                     .kwast(rood)
+                     .kies(0)
+                     .pen(blauw, 2)
+                     .kies(1)
+                     .record(SETBKMODE, {1})
+                     .record(POLYLINE, {3, 10, 10, 70, 10, 70, 30})
+                     .bytes(),
+                 blauw,
+                 {{40, 10}, {70, 20}},
+                 {{40, 20}, {60, 22}}});
     return p;
 }
 
 class WmfTekent : public testing::TestWithParam<Plaatje> {};
 
-TEST_P(WmfTekent, KleurLandtOpDeVerwachtePixels)
-{
+TEST_P(WmfTekent, KleurLandtOpDeVerwachtePixels) {
     const auto& geval = GetParam();
     std::string fout;
     const QImage beeld = wmfNaarBeeld(geval.bytes, QSize(80, 40), &fout);
     ASSERT_FALSE(beeld.isNull()) << fout;
-    for (const QPoint& p : geval.gekleurd)
-        EXPECT_EQ(beeld.pixel(p), geval.kleur) << "at " << p.x() << "," << p.y();
-    for (const QPoint& p : geval.leeg)
-        EXPECT_EQ(qAlpha(beeld.pixel(p)), 0) << "at " << p.x() << "," << p.y();
+    for (const QPoint& p : geval.gekleurd) EXPECT_EQ(beeld.pixel(p), geval.kleur) << "at " << p.x() << "," << p.y();
+    for (const QPoint& p : geval.leeg) EXPECT_EQ(qAlpha(beeld.pixel(p)), 0) << "at " << p.x() << "," << p.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(Wmf, WmfTekent, testing::ValuesIn(plaatjes()),
@@ -290,8 +398,7 @@ struct ZwaarWerk {
     QSize grootte;
 };
 
-std::vector<int> zigzag(int punten, int breedte)
-{
+std::vector<int> zigzag(int punten, int breedte) {
     std::vector<int> p{punten};
     for (int i = 0; i < punten; ++i) {
         p.push_back((i * 37) % breedte);
@@ -300,41 +407,33 @@ std::vector<int> zigzag(int punten, int breedte)
     return p;
 }
 
-std::vector<ZwaarWerk> zwaarWerk()
-{
+std::vector<ZwaarWerk> zwaarWerk() {
     std::vector<ZwaarWerk> z;
     Bouwer zigzags = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
-    for (int i = 0; i < 10; ++i)
-        zigzags.record(POLYGON, zigzag(3000, 100));
+    for (int i = 0; i < 10; ++i) zigzags.record(POLYGON, zigzag(3000, 100));
     z.push_back({"veelhoeken_van_duizenden_kruisende_randen", zigzags.bytes(), QSize(337, 377)});
     Bouwer dik = Bouwer().venster(0, 0, 100, 100).pen(blauw, 30000).kies(0);
-    for (int i = 0; i < 100; ++i)
-        dik.record(POLYLINE, zigzag(50, 100));
+    for (int i = 0; i < 100; ++i) dik.record(POLYLINE, zigzag(50, 100));
     z.push_back({"pen_veel_breder_dan_het_beeld", dik.bytes(), QSize(337, 377)});
     // Zigzags over the whole picture whose edges cross each row eight times: each is quick to draw
     // antialiased, but not twenty thousand of them.
     std::vector<int> kam{8};
-    for (int i = 0; i < 8; ++i)
-        kam.insert(kam.end(), {i * 100 / 7, i % 2 ? 110 : -10});
+    for (int i = 0; i < 8; ++i) kam.insert(kam.end(), {i * 100 / 7, i % 2 ? 110 : -10});
     Bouwer vlakken = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
-    for (int i = 0; i < 20000; ++i)
-        vlakken.record(POLYGON, kam);
+    for (int i = 0; i < 20000; ++i) vlakken.record(POLYGON, kam);
     z.push_back({"duizenden_keer_het_hele_beeld_met_veel_randen", vlakken.bytes(), QSize(1000, 1000)});
     // Zigzags lying on their side: few edges cross each row, but the edges are long.
     std::vector<int> liggend{4000};
-    for (int i = 0; i < 4000; ++i)
-        liggend.insert(liggend.end(), {i % 2 ? 100 : 0, i / 40});
+    for (int i = 0; i < 4000; ++i) liggend.insert(liggend.end(), {i % 2 ? 100 : 0, i / 40});
     Bouwer liggende = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
-    for (int i = 0; i < 200; ++i)
-        liggende.record(POLYGON, liggend);
+    for (int i = 0; i < 200; ++i) liggende.record(POLYGON, liggend);
     z.push_back({"liggende_zigzags_met_lange_randen", liggende.bytes(), QSize(1000, 1000)});
     return z;
 }
 
 class WmfBegrensd : public testing::TestWithParam<ZwaarWerk> {};
 
-TEST_P(WmfBegrensd, TekentIetsBinnenEnkeleSeconden)
-{
+TEST_P(WmfBegrensd, TekentIetsBinnenEnkeleSeconden) {
     const auto& geval = GetParam();
     const auto begin = std::chrono::steady_clock::now();
     const QImage beeld = wmfNaarBeeld(geval.bytes, geval.grootte);
@@ -346,10 +445,9 @@ TEST_P(WmfBegrensd, TekentIetsBinnenEnkeleSeconden)
 INSTANTIATE_TEST_SUITE_P(Wmf, WmfBegrensd, testing::ValuesIn(zwaarWerk()),
                          [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(Wmf, TekentInHetDoelVanDePainterEnLaatDePainterZoalsHijWas)
-{
-    const auto plaatje = leesWmf(Bouwer().venster(0, 0, 10, 10).kwast(rood).kies(0).geenPen().kies(1)
-                                     .rechthoek(0, 0, 10, 10).bytes());
+TEST(Wmf, TekentInHetDoelVanDePainterEnLaatDePainterZoalsHijWas) {
+    const auto plaatje =
+        leesWmf(Bouwer().venster(0, 0, 10, 10).kwast(rood).kies(0).geenPen().kies(1).rechthoek(0, 0, 10, 10).bytes());
     ASSERT_TRUE(plaatje.has_value());
     QImage beeld(100, 100, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::transparent);
@@ -369,8 +467,7 @@ TEST(Wmf, TekentInHetDoelVanDePainterEnLaatDePainterZoalsHijWas)
 // The rose of the closing window, at the picture box's design size.
 class Roos : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         std::ifstream in(TUINZIN_ASSETS "/Beeld/roos.wmf", std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         std::string fout;
@@ -381,9 +478,9 @@ protected:
 };
 QImage Roos::beeld_;
 
-TEST_F(Roos, BloemIsRood)
-{
-    for (QPoint p : {QPoint(170, 113), QPoint(170, 160), QPoint(90, 140), QPoint(250, 140), QPoint(120, 80), QPoint(170, 60)}) {
+TEST_F(Roos, BloemIsRood) {
+    for (QPoint p :
+         {QPoint(170, 113), QPoint(170, 160), QPoint(90, 140), QPoint(250, 140), QPoint(120, 80), QPoint(170, 60)}) {
         const QRgb k = beeld_.pixel(p);
         EXPECT_EQ(qAlpha(k), 255) << p.x() << "," << p.y();
         EXPECT_GT(qRed(k), 140) << p.x() << "," << p.y();
@@ -392,8 +489,7 @@ TEST_F(Roos, BloemIsRood)
     }
 }
 
-TEST_F(Roos, SteelEnBladerenZijnGroen)
-{
+TEST_F(Roos, SteelEnBladerenZijnGroen) {
     for (QPoint p : {QPoint(171, 265), QPoint(105, 273), QPoint(221, 325), QPoint(160, 360)}) {
         const QRgb k = beeld_.pixel(p);
         EXPECT_EQ(qAlpha(k), 255) << p.x() << "," << p.y();
@@ -402,8 +498,7 @@ TEST_F(Roos, SteelEnBladerenZijnGroen)
     }
 }
 
-TEST_F(Roos, AchtergrondIsDoorzichtig)
-{
+TEST_F(Roos, AchtergrondIsDoorzichtig) {
     for (QPoint p : {QPoint(2, 2), QPoint(334, 2), QPoint(2, 374), QPoint(334, 374), QPoint(40, 150)})
         EXPECT_EQ(qAlpha(beeld_.pixel(p)), 0) << p.x() << "," << p.y();
 }

@@ -46,4 +46,4 @@ private:
     Log* log_;
 };
 
-} // namespace tuinzin::test
+}  // namespace tuinzin::test

@@ -39,9 +39,9 @@ UiTest::UiTest() {
     std::random_device rd;
     map_ = std::filesystem::temp_directory_path() / ("tuinzin-ui-" + std::to_string(rd()) + std::to_string(rd()));
     const std::filesystem::path assets = TUINZIN_ASSETS;
-    for (const auto& [doel, deel] : {std::pair{programMap(), "Beeld"}, std::pair{programMap(), "Geluid"},
-                                     std::pair{programMap(), "Data"}, std::pair{werkmap(), "Data"},
-                                     std::pair{werkmap(), "Geluid"}, std::pair{werkmap(), "Beeld"}}) {
+    for (const auto& [doel, deel] :
+         {std::pair{programMap(), "Beeld"}, std::pair{programMap(), "Geluid"}, std::pair{programMap(), "Data"},
+          std::pair{werkmap(), "Data"}, std::pair{werkmap(), "Geluid"}, std::pair{werkmap(), "Beeld"}}) {
         std::filesystem::create_directories(doel / deel);
         if (std::filesystem::exists(assets / deel)) {
             std::filesystem::copy(assets / deel, doel / deel, std::filesystem::copy_options::recursive);
@@ -93,4 +93,4 @@ void UiTest::zetAlleZinnen(const std::string& zin) const {
     }
 }
 
-} // namespace tuinzin::test
+}  // namespace tuinzin::test

@@ -31,7 +31,7 @@ public:
     bool openLink(const QUrl& link) override;
     void beeindig() override { ++beeindigd; }
 
-    std::deque<int> antwoorden;        // for message boxes
+    std::deque<int> antwoorden;  // for message boxes
     std::deque<QString> invoerAntwoorden;
     std::vector<GetoondBericht> berichten;
     std::vector<GetoondBericht> invoerVragen;
@@ -63,4 +63,4 @@ private:
     std::unique_ptr<Diensten> vorige_;
 };
 
-} // namespace tuinzin::test
+}  // namespace tuinzin::test

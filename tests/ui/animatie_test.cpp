@@ -49,7 +49,7 @@ protected:
     frmTuinzin* venster = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(AnimatieTest, EveryFrameIsAnElementAtItsOffsetWithItsOwnDelay) {
     const auto frames = framesVan(werkmap() / "Beeld" / "bloemen.gif");
@@ -76,7 +76,8 @@ TEST_F(AnimatieTest, TheTimerRevealsFrameByFrameThenStartsOver) {
     for (int k = 1; k < n; ++k) {
         venster->tmrAnimGif_Timer();
         EXPECT_TRUE(venster->imgAnimGif[static_cast<std::size_t>(k)]->isVisible()) << k;
-        EXPECT_EQ(venster->tmrAnimGif.interval(), venster->imgAnimGif[static_cast<std::size_t>(k)]->property("wachttijd").toInt());
+        EXPECT_EQ(venster->tmrAnimGif.interval(),
+                  venster->imgAnimGif[static_cast<std::size_t>(k)]->property("wachttijd").toInt());
     }
     venster->tmrAnimGif_Timer();
     for (int k = 1; k < n; ++k) EXPECT_FALSE(venster->imgAnimGif[static_cast<std::size_t>(k)]->isVisible()) << k;

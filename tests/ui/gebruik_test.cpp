@@ -1,8 +1,8 @@
 // The agreement page: opened from the main window in the middle of a series and left again by its
 // button, Alt+A or a close request, with the series, score and settings untouched; the hand
 // pointer over the two links; the links handed to the desktop and the message when that fails.
-#include "UiTest.h"
 #include "NepMedia.h"
+#include "UiTest.h"
 
 #include "ui/Vensters.h"
 #include "ui/frmGebruik.h"
@@ -11,9 +11,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QUrlQuery>
 #include <QWindow>
 
@@ -213,7 +213,8 @@ TEST_F(GebruikTest, LinksGoToTheDesktopAndAFailureIsExplained) {
         QString inBericht;
     } gevallen[] = {
         {"mail", &frmGebruik::lblMail,
-         QStringLiteral("mailto:") + mail + QStringLiteral("?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20TAALVIS."),
+         QStringLiteral("mailto:") + mail +
+             QStringLiteral("?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20TAALVIS."),
          mail},
         {"website", &frmGebruik::lblURL, QUrl(website).toString(QUrl::FullyEncoded), website},
     };
@@ -250,5 +251,5 @@ TEST_F(GebruikTest, LinksGoToTheDesktopAndAFailureIsExplained) {
     EXPECT_EQ(frmGebruik::mailLink().path(), mail);
 }
 
-} // namespace
-} // namespace tuinzin::test
+}  // namespace
+}  // namespace tuinzin::test

@@ -1,7 +1,7 @@
 // The help window: frames composed off screen (gradient, line colours, centring), the end of a
 // pass and its restart, the help file's odd cases, independent windows and the ways it closes.
-#include "UiTest.h"
 #include "NepMedia.h"
+#include "UiTest.h"
 
 #include "ui/Vensters.h"
 #include "ui/frmHelp.h"
@@ -146,13 +146,12 @@ TEST_F(HelpTest, LineColourFollowsItsTop) {
         int y;
         QColor kleur;
     } gevallen[] = {
-        {30, QColor(0, 0, 0)},          // the top band: black
-        {31, QColor(34, 34, 255)},      // the blue zone starts
-        {47, QColor(51, 51, 255)},
-        {100, QColor(109, 109, 255)},
-        {234, QColor(254, 254, 255)},   // red and green just under their cap
-        {245, QColor(255, 255, 255)},   // the white zone
-        {262, QColor(255, 255, 255)},   // partly below the bottom edge
+        {30, QColor(0, 0, 0)},      // the top band: black
+        {31, QColor(34, 34, 255)},  // the blue zone starts
+        {47, QColor(51, 51, 255)},    {100, QColor(109, 109, 255)},
+        {234, QColor(254, 254, 255)},  // red and green just under their cap
+        {245, QColor(255, 255, 255)},  // the white zone
+        {262, QColor(255, 255, 255)},  // partly below the bottom edge
     };
     for (const auto& g : gevallen) {
         tikMetRegelOp(*v, 1, g.y);
@@ -241,9 +240,9 @@ TEST_F(HelpTest, ReadsTheHelpFileLineByLine) {
         std::string inhoud;
         QStringList regels;
     } gevallen[] = {
-        {"Een\r\n\r\nTwee\r\n", {"Een", "", "Twee"}},              // empty lines are gaps
-        {"Een\r\nTwee", {"Een", "Twee"}},                           // no line end after the last line
-        {"Een\nTwee\rDrie\r\n", {"Een", "Twee", "Drie"}},           // lone LF or CR
+        {"Een\r\n\r\nTwee\r\n", {"Een", "", "Twee"}},      // empty lines are gaps
+        {"Een\r\nTwee", {"Een", "Twee"}},                  // no line end after the last line
+        {"Een\nTwee\rDrie\r\n", {"Een", "Twee", "Drie"}},  // lone LF or CR
         {"\r\n", {""}},
         {"Dat mag \xE9\xE9n keer \x96 echt.\r\n", {QStringLiteral("Dat mag één keer – echt.")}},  // Windows-1252
     };
@@ -359,8 +358,8 @@ TEST_F(HelpHoofdvensterTest, AClickOnALabelIsNoClickOnTheBackgroundButOneOnTheBa
     QTest::mouseClick(h->cmdStarten, Qt::LeftButton);
     auto help = openHelp(*h, 2);
     ASSERT_EQ(help.size(), 2u);
-    for (QWidget* label : {static_cast<QWidget*>(h->lbl1), static_cast<QWidget*>(h->lblOpdracht),
-                           static_cast<QWidget*>(h->lblScore)}) {
+    for (QWidget* label :
+         {static_cast<QWidget*>(h->lbl1), static_cast<QWidget*>(h->lblOpdracht), static_cast<QWidget*>(h->lblScore)}) {
         QTest::mouseClick(label, Qt::LeftButton);
         verwijderd();
         EXPECT_EQ(h->aantalHelpVensters(), 2) << label->objectName().toStdString();
@@ -388,5 +387,5 @@ TEST_F(HelpHoofdvensterTest, ClosingSequenceClosesEveryHelpWindow) {
     }
 }
 
-} // namespace
-} // namespace tuinzin::test
+}  // namespace
+}  // namespace tuinzin::test

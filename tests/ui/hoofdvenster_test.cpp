@@ -36,7 +36,7 @@ protected:
     std::vector<Geluidsdata> gespeeld;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(HoofdvensterTest, ASeriesOfTenWithRightWrongAndPeekedAnswers) {
     Algemeen::Naam() = QStringLiteral("Sanne");
@@ -63,7 +63,8 @@ TEST_F(HoofdvensterTest, ASeriesOfTenWithRightWrongAndPeekedAnswers) {
             venster->tmrTijd_Timer();
             EXPECT_FALSE(venster->lblZin->isVisible());
         }
-        QTest::keyClicks(venster->txtAntwoord, soort == 0 ? QStringLiteral("kom je spelen?") : QString::fromStdString(kZin));
+        QTest::keyClicks(venster->txtAntwoord,
+                         soort == 0 ? QStringLiteral("kom je spelen?") : QString::fromStdString(kZin));
         klik(venster->cmdControleer);
         punten += soort == 0 ? 0 : (soort == 1 ? 2 : 1);
         EXPECT_EQ(venster->lblScore->text(), QString::number(punten)) << "exercise " << i;

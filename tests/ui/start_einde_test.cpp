@@ -32,7 +32,7 @@ protected:
     NepMuziekSpeler::Log muziek;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
     auto* intro = new frmIntro();

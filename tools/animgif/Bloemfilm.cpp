@@ -17,14 +17,12 @@ constexpr double Schaal = 2.0;
 constexpr double Pi = 3.14159265358979323846;
 const QPointF Voet(112, 152);  // where the stem leaves the soil
 
-QPointF gedraaid(QPointF v, double graden)
-{
+QPointF gedraaid(QPointF v, double graden) {
     const double a = graden * Pi / 180.0;
     return {v.x() * std::cos(a) - v.y() * std::sin(a), v.x() * std::sin(a) + v.y() * std::cos(a)};
 }
 
-void tekenPot(QPainter& p)
-{
+void tekenPot(QPainter& p) {
     p.save();
     p.translate(Voet - QPointF(95, 152));
     p.setPen(Qt::NoPen);
@@ -53,8 +51,7 @@ void tekenPot(QPainter& p)
     p.restore();
 }
 
-void tekenBlad(QPainter& p, QPointF voet, double hoek, double lengte)
-{
+void tekenBlad(QPainter& p, QPointF voet, double hoek, double lengte) {
     p.save();
     p.translate(voet);
     p.rotate(hoek);
@@ -75,8 +72,7 @@ void tekenBlad(QPainter& p, QPointF voet, double hoek, double lengte)
     p.restore();
 }
 
-void tekenKnop(QPainter& p, QPointF kop, double hoek, double maat)
-{
+void tekenKnop(QPainter& p, QPointF kop, double hoek, double maat) {
     p.save();
     p.translate(kop);
     p.rotate(hoek);
@@ -102,16 +98,14 @@ void tekenKnop(QPainter& p, QPointF kop, double hoek, double maat)
     p.restore();
 }
 
-void tekenBloem(QPainter& p, QPointF kop, double hoek, double open)
-{
+void tekenBloem(QPainter& p, QPointF kop, double hoek, double open) {
     p.save();
     p.translate(kop);
     p.rotate(hoek);
     const int n = 8;
     const double L = 20 + 18 * open;
     std::vector<double> hoeken;
-    for (int i = 0; i < n; ++i)
-        hoeken.push_back((-180.0 + 360.0 * (i + 0.5) / n) * open);
+    for (int i = 0; i < n; ++i) hoeken.push_back((-180.0 + 360.0 * (i + 0.5) / n) * open);
     // Outer petals first, so the middle of the fan lies on top while the bud opens.
     std::stable_sort(hoeken.begin(), hoeken.end(), [](double a, double b) { return std::abs(a) > std::abs(b); });
     for (double a : hoeken) {
@@ -144,8 +138,7 @@ void tekenBloem(QPainter& p, QPointF kop, double hoek, double open)
     p.restore();
 }
 
-void tekenVlinder(QPainter& p, QPointF plek, double hoek, double vleugels)
-{
+void tekenVlinder(QPainter& p, QPointF plek, double hoek, double vleugels) {
     p.save();
     p.translate(plek);
     p.rotate(hoek);
@@ -188,8 +181,7 @@ void tekenVlinder(QPainter& p, QPointF plek, double hoek, double vleugels)
 
 }  // namespace
 
-std::vector<Scene> draaiboek()
-{
+std::vector<Scene> draaiboek() {
     std::vector<Scene> s;
     auto groei = [&](double steel, double blaadjes, double knop, double open, int wacht) {
         Scene sc;
@@ -226,8 +218,7 @@ std::vector<Scene> draaiboek()
     return s;
 }
 
-QImage tekenScene(const Scene& scene)
-{
+QImage tekenScene(const Scene& scene) {
     QImage groot(static_cast<int>(FilmBreedte * Schaal), static_cast<int>(FilmHoogte * Schaal),
                  QImage::Format_ARGB32_Premultiplied);
     groot.fill(Achtergrond);

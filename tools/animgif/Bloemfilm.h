@@ -16,17 +16,17 @@ constexpr int FilmHoogte = 100;
 inline const QColor Achtergrond(224, 224, 224);
 
 struct Scene {
-    double steel = 0;       // stem height (in pixels at double size)
-    double blaadjes = 0;    // leaf size 0..1
-    double knop = -1;       // bud size 0..1; below 0 no bud yet
-    double open = 0;        // 0 closed bud .. 1 fully open flower
-    double zwaai = 0;       // lean of the stem in degrees
+    double steel = 0;     // stem height (in pixels at double size)
+    double blaadjes = 0;  // leaf size 0..1
+    double knop = -1;     // bud size 0..1; below 0 no bud yet
+    double open = 0;      // 0 closed bud .. 1 fully open flower
+    double zwaai = 0;     // lean of the stem in degrees
     bool vlinder = false;
-    QPointF vlinderPlek;    // at double size; on the flower when `opBloem`
+    QPointF vlinderPlek;  // at double size; on the flower when `opBloem`
     bool opBloem = false;
-    double vleugels = 1;    // 1 wings spread, towards 0 folded up
+    double vleugels = 1;  // 1 wings spread, towards 0 folded up
     double vlinderHoek = 0;
-    int wachttijd = 0;      // hundredths of a second
+    int wachttijd = 0;  // hundredths of a second
 };
 
 // The scenes of the film, in order.

@@ -19,27 +19,22 @@ struct Verschil {
     bool klein = true;
 };
 
-Verschil vergelijk(const QImage& a, const QImage& b)
-{
+Verschil vergelijk(const QImage& a, const QImage& b) {
     Verschil v;
-    if (a.size() != b.size())
-        return {a.width() * a.height(), false};
+    if (a.size() != b.size()) return {a.width() * a.height(), false};
     const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
     for (int j = 0; j < x.height(); ++j)
         for (int i = 0; i < x.width(); ++i) {
             const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
-            if (p == q)
-                continue;
+            if (p == q) continue;
             ++v.pixels;
             const int d = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-            if (d > 60)
-                v.klein = false;
+            if (d > 60) v.klein = false;
         }
     return v;
 }
 
-QImage leesEen(const QByteArray& gegevens)
-{
+QImage leesEen(const QByteArray& gegevens) {
     QByteArray kopie = gegevens;
     QBuffer buffer(&kopie);
     buffer.open(QIODevice::ReadOnly);
@@ -49,15 +44,11 @@ QImage leesEen(const QByteArray& gegevens)
     return beeld;
 }
 
-int woord(const std::vector<std::uint8_t>& b, std::size_t i)
-{
-    return b[i] + 256 * b[i + 1];
-}
+int woord(const std::vector<std::uint8_t>& b, std::size_t i) { return b[i] + 256 * b[i + 1]; }
 
 }  // namespace
 
-Controleverslag controleer(const Resultaat& resultaat, const std::vector<QImage>& bedoeld)
-{
+Controleverslag controleer(const Resultaat& resultaat, const std::vector<QImage>& bedoeld) {
     Controleverslag verslag;
     auto fout = [&](const QString& tekst) { verslag.fouten << tekst; };
     const std::vector<std::uint8_t>& b = resultaat.bytes;
@@ -89,13 +80,11 @@ Controleverslag controleer(const Resultaat& resultaat, const std::vector<QImage>
             if (v.pixels > toegestaan || !v.klein)
                 fout(QStringLiteral("frame %1 from QImageReader differs in %2 pixels").arg(k + 1).arg(v.pixels));
         }
-        if (lezer.canRead())
-            fout(QStringLiteral("QImageReader finds more frames than expected"));
+        if (lezer.canRead()) fout(QStringLiteral("QImageReader finds more frames than expected"));
     }
 
     // The player's way: cut at every marker, decode each frame image alone, stack the rectangles.
-    if (markers.empty())
-        return verslag;
+    if (markers.empty()) return verslag;
     const std::size_t m0 = markers.front();
     const QByteArray kop = alles.left(static_cast<qsizetype>(m0 + 2));
     QImage scherm;
@@ -125,10 +114,8 @@ Controleverslag controleer(const Resultaat& resultaat, const std::vector<QImage>
     return verslag;
 }
 
-QImage contactblad(const std::vector<QImage>& beelden, int perRij)
-{
-    if (beelden.empty())
-        return {};
+QImage contactblad(const std::vector<QImage>& beelden, int perRij) {
+    if (beelden.empty()) return {};
     const QSize maat = beelden.front().size() * 2;
     const int rijen = (static_cast<int>(beelden.size()) + perRij - 1) / perRij;
     QImage blad(perRij * (maat.width() + 8) + 8, rijen * (maat.height() + 8) + 8, QImage::Format_RGB32);
@@ -136,8 +123,8 @@ QImage contactblad(const std::vector<QImage>& beelden, int perRij)
     QPainter p(&blad);
     for (std::size_t i = 0; i < beelden.size(); ++i) {
         const int k = static_cast<int>(i);
-        p.drawImage(QRect(8 + (k % perRij) * (maat.width() + 8), 8 + (k / perRij) * (maat.height() + 8),
-                          maat.width(), maat.height()),
+        p.drawImage(QRect(8 + (k % perRij) * (maat.width() + 8), 8 + (k / perRij) * (maat.height() + 8), maat.width(),
+                          maat.height()),
                     beelden[i]);
     }
     return blad;

@@ -16,15 +16,10 @@ namespace {
 // byte where in the picture its first code began.
 class BitSchrijver {
 public:
-    BitSchrijver(std::vector<std::uint8_t>& uit, std::vector<std::size_t>* herkomst)
-        : uit_(uit), herkomst_(herkomst)
-    {
-    }
+    BitSchrijver(std::vector<std::uint8_t>& uit, std::vector<std::size_t>* herkomst) : uit_(uit), herkomst_(herkomst) {}
 
-    void schrijf(int code, int grootte, std::size_t oorsprong)
-    {
-        if (bits_ == 0)
-            eerste_ = oorsprong;
+    void schrijf(int code, int grootte, std::size_t oorsprong) {
+        if (bits_ == 0) eerste_ = oorsprong;
         buffer_ |= static_cast<std::uint32_t>(code) << bits_;
         bits_ += grootte;
         while (bits_ >= 8) {
@@ -35,20 +30,16 @@ public:
         }
     }
 
-    void sluit()
-    {
-        if (bits_ > 0)
-            lever();
+    void sluit() {
+        if (bits_ > 0) lever();
         buffer_ = 0;
         bits_ = 0;
     }
 
 private:
-    void lever()
-    {
+    void lever() {
         uit_.push_back(static_cast<std::uint8_t>(buffer_ & 0xffu));
-        if (herkomst_)
-            herkomst_->push_back(eerste_);
+        if (herkomst_) herkomst_->push_back(eerste_);
     }
 
     std::vector<std::uint8_t>& uit_;
@@ -58,18 +49,15 @@ private:
     std::size_t eerste_ = 0;
 };
 
-void woord(std::vector<std::uint8_t>& uit, int waarde)
-{
+void woord(std::vector<std::uint8_t>& uit, int waarde) {
     uit.push_back(static_cast<std::uint8_t>(waarde & 0xff));
     uit.push_back(static_cast<std::uint8_t>((waarde >> 8) & 0xff));
 }
 
 // The size field of a colour table: the table holds 2^(veld+1) entries.
-int tabelVeld(std::size_t kleuren)
-{
+int tabelVeld(std::size_t kleuren) {
     int veld = 0;
-    while ((std::size_t{2} << veld) < kleuren)
-        ++veld;
+    while ((std::size_t{2} << veld) < kleuren) ++veld;
     return veld;
 }
 
@@ -91,15 +79,13 @@ struct Opbouw {
 
 constexpr std::size_t KopLengte = 13;  // signature and logical screen descriptor
 
-Opbouw bouw(const Film& film, const Bijsturing& bij)
-{
+Opbouw bouw(const Film& film, const Bijsturing& bij) {
     Opbouw o;
     auto& uit = o.resultaat.bytes;
     const int veld = tabelVeld(bij.palet.size());
     const int minCode = std::max(2, veld + 1);
 
-    for (char c : std::string("GIF89a"))
-        uit.push_back(static_cast<std::uint8_t>(c));
+    for (char c : std::string("GIF89a")) uit.push_back(static_cast<std::uint8_t>(c));
     woord(uit, film.breedte);
     woord(uit, film.hoogte);
     uit.push_back(static_cast<std::uint8_t>(0x80 | (7 << 4) | veld));  // global table, 8 bits per primary
@@ -114,8 +100,7 @@ Opbouw bouw(const Film& film, const Bijsturing& bij)
 
     // Application extension: loop for ever.
     uit.insert(uit.end(), {0x21, 0xFF, 0x0B});
-    for (char c : std::string("NETSCAPE2.0"))
-        uit.push_back(static_cast<std::uint8_t>(c));
+    for (char c : std::string("NETSCAPE2.0")) uit.push_back(static_cast<std::uint8_t>(c));
     uit.insert(uit.end(), {0x03, 0x01, 0x00, 0x00, 0x00});
 
     const std::size_t n = static_cast<std::size_t>(film.breedte) * static_cast<std::size_t>(film.hoogte);
@@ -129,8 +114,7 @@ Opbouw bouw(const Film& film, const Bijsturing& bij)
         if (f > 0) {
             int x0 = film.breedte, y0 = film.hoogte, x1 = -1, y1 = -1;
             for (std::size_t i = 0; i < n; ++i) {
-                if (doel[i] == scherm[i])
-                    continue;
+                if (doel[i] == scherm[i]) continue;
                 const int x = static_cast<int>(i % static_cast<std::size_t>(film.breedte));
                 const int y = static_cast<int>(i / static_cast<std::size_t>(film.breedte));
                 x0 = std::min(x0, x);
@@ -191,35 +175,28 @@ Opbouw bouw(const Film& film, const Bijsturing& bij)
     return o;
 }
 
-void controleer(const Film& film)
-{
+void controleer(const Film& film) {
     if (film.breedte < 1 || film.breedte > 65535 || film.hoogte < 1 || film.hoogte > 65535)
         throw std::invalid_argument("logical screen size out of range");
     if (film.palet.size() < 2 || film.palet.size() > 256)
         throw std::invalid_argument("a palette holds 2 to 256 colours");
-    if (film.achtergrond >= film.palet.size())
-        throw std::invalid_argument("background index outside the palette");
-    if (film.beelden.empty())
-        throw std::invalid_argument("no frames");
+    if (film.achtergrond >= film.palet.size()) throw std::invalid_argument("background index outside the palette");
+    if (film.beelden.empty()) throw std::invalid_argument("no frames");
     const std::size_t n = static_cast<std::size_t>(film.breedte) * static_cast<std::size_t>(film.hoogte);
     for (const Beeldje& b : film.beelden) {
-        if (b.pixels.size() != n)
-            throw std::invalid_argument("a frame is not the size of the logical screen");
+        if (b.pixels.size() != n) throw std::invalid_argument("a frame is not the size of the logical screen");
         for (std::uint8_t i : b.pixels)
-            if (i >= film.palet.size())
-                throw std::invalid_argument("pixel index outside the palette");
+            if (i >= film.palet.size()) throw std::invalid_argument("pixel index outside the palette");
     }
 }
 
 // For every palette entry the nearest other entry: the gentlest change for a pixel.
-std::vector<std::uint8_t> naasteBuren(const std::vector<Kleur>& palet)
-{
+std::vector<std::uint8_t> naasteBuren(const std::vector<Kleur>& palet) {
     std::vector<std::uint8_t> buur(palet.size());
     for (std::size_t i = 0; i < palet.size(); ++i) {
         long beste = -1;
         for (std::size_t j = 0; j < palet.size(); ++j) {
-            if (j == i)
-                continue;
+            if (j == i) continue;
             const long dr = palet[i].r - palet[j].r, dg = palet[i].g - palet[j].g, db = palet[i].b - palet[j].b;
             const long d = dr * dr + dg * dg + db * db;
             if (beste < 0 || d < beste) {
@@ -234,13 +211,11 @@ std::vector<std::uint8_t> naasteBuren(const std::vector<Kleur>& palet)
 }  // namespace
 
 std::vector<std::uint8_t> lzwComprimeer(const std::vector<std::uint8_t>& indices, int minCodeGrootte,
-                                        std::vector<std::size_t>* herkomst)
-{
+                                        std::vector<std::size_t>* herkomst) {
     const int wis = 1 << minCodeGrootte;
     const int eind = wis + 1;
     std::vector<std::uint8_t> uit;
-    if (herkomst)
-        herkomst->clear();
+    if (herkomst) herkomst->clear();
     BitSchrijver bits(uit, herkomst);
     // tabel[prefix * 256 + byte] = code of the string prefix+byte, or -1.
     std::vector<std::int16_t> tabel(4096 * 256, -1);
@@ -260,8 +235,7 @@ std::vector<std::uint8_t> lzwComprimeer(const std::vector<std::uint8_t>& indices
             bits.schrijf(huidig, grootte, begin);
             tabel[static_cast<std::size_t>(huidig * 256 + k)] = static_cast<std::int16_t>(volgende);
             // The reader adds this entry one code later and widens its codes at the same moment.
-            if (volgende >= (1 << grootte))
-                ++grootte;
+            if (volgende >= (1 << grootte)) ++grootte;
             ++volgende;
             if (volgende == 4096) {
                 bits.schrijf(wis, grootte, i);
@@ -279,17 +253,14 @@ std::vector<std::uint8_t> lzwComprimeer(const std::vector<std::uint8_t>& indices
     return uit;
 }
 
-std::vector<std::size_t> zoekMarkers(const std::vector<std::uint8_t>& bytes)
-{
+std::vector<std::size_t> zoekMarkers(const std::vector<std::uint8_t>& bytes) {
     std::vector<std::size_t> plekken;
     for (std::size_t i = 0; i + 2 < bytes.size(); ++i)
-        if (bytes[i] == 0x00 && bytes[i + 1] == 0x21 && bytes[i + 2] == 0xF9)
-            plekken.push_back(i);
+        if (bytes[i] == 0x00 && bytes[i + 1] == 0x21 && bytes[i + 2] == 0xF9) plekken.push_back(i);
     return plekken;
 }
 
-Resultaat schrijfGif(const Film& film)
-{
+Resultaat schrijfGif(const Film& film) {
     controleer(film);
     const std::vector<std::uint8_t> buren = naasteBuren(film.palet);
     Bijsturing bij{film.palet, {}};
@@ -318,8 +289,7 @@ Resultaat schrijfGif(const Film& film)
         }
         const auto beeld = std::find_if(o.beeldData.begin(), o.beeldData.end(),
                                         [m](const auto& d) { return m + 2 >= d.first && m < d.second; });
-        if (beeld == o.beeldData.end())
-            throw std::runtime_error("frame marker outside colour table and picture data");
+        if (beeld == o.beeldData.end()) throw std::runtime_error("frame marker outside colour table and picture data");
         // In the picture data: change the pixel whose code put the first of the stray bytes there
         // to its nearest colour; if that pixel was changed before, the one before it.
         const std::size_t f = static_cast<std::size_t>(beeld - o.beeldData.begin());
@@ -331,10 +301,8 @@ Resultaat schrijfGif(const Film& film)
                                             static_cast<int>(i) % r.breedte);
         };
         const std::size_t aantal = static_cast<std::size_t>(r.breedte * r.hoogte);
-        while (j > 0 && bij.pixels.count({f, schermPixel(j)}))
-            --j;
-        while (j + 1 < aantal && bij.pixels.count({f, schermPixel(j)}))
-            ++j;
+        while (j > 0 && bij.pixels.count({f, schermPixel(j)})) --j;
+        while (j + 1 < aantal && bij.pixels.count({f, schermPixel(j)})) ++j;
         const std::size_t pixel = schermPixel(j);
         bij.pixels[{f, pixel}] = buren[film.beelden[f].pixels[pixel]];
     }

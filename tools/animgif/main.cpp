@@ -13,8 +13,7 @@
 
 using namespace animgif;
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: %s <output.gif> [<contact sheet.png>]\n", argv[0]);
         return 2;
@@ -61,10 +60,8 @@ int main(int argc, char** argv)
     const Controleverslag verslag = controleer(gif, bedoeld);
     if (argc == 3 && !contactblad(verslag.gestapeld, 4).save(QString::fromLocal8Bit(argv[2])))
         std::fprintf(stderr, "cannot write the contact sheet %s\n", argv[2]);
-    for (const QString& f : verslag.fouten)
-        std::fprintf(stderr, "check failed: %s\n", qPrintable(f));
-    if (!verslag.fouten.isEmpty())
-        return 1;
+    for (const QString& f : verslag.fouten) std::fprintf(stderr, "check failed: %s\n", qPrintable(f));
+    if (!verslag.fouten.isEmpty()) return 1;
 
     QFile uit(QString::fromLocal8Bit(argv[1]));
     if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -7,16 +7,14 @@
 
 namespace bloemen {
 
-void lucht(QPainter& p, QColor boven, QColor onder, double tot)
-{
+void lucht(QPainter& p, QColor boven, QColor onder, double tot) {
     QLinearGradient g(0, 0, 0, tot);
     g.setColorAt(0.0, boven);
     g.setColorAt(1.0, onder);
     p.fillRect(QRectF(0, 0, Breedte, Hoogte), g);
 }
 
-void wolken(QPainter& p, Toeval& t, int aantal, QRectF gebied, double maat)
-{
+void wolken(QPainter& p, Toeval& t, int aantal, QRectF gebied, double maat) {
     QImage laag = nieuwDoek();
     {
         QPainter q(&laag);
@@ -46,8 +44,7 @@ void wolken(QPainter& p, Toeval& t, int aantal, QRectF gebied, double maat)
     plak(p, laag, 0.95);
 }
 
-void zon(QPainter& p, QPointF plek, double straal, QColor kleur)
-{
+void zon(QPainter& p, QPointF plek, double straal, QColor kleur) {
     p.save();
     p.setPen(Qt::NoPen);
     QRadialGradient g(plek, straal * 6);
@@ -66,8 +63,7 @@ void zon(QPainter& p, QPointF plek, double straal, QColor kleur)
 }
 
 void heuvel(QPainter& p, Toeval& t, double hoogte, double golving, int bulten, QColor boven, QColor onder,
-            double vervaging)
-{
+            double vervaging) {
     std::vector<QPointF> rand;
     rand.emplace_back(-50, Hoogte + 50);
     const double fase = t.tussen(0, 2 * Pi);
@@ -101,8 +97,7 @@ void heuvel(QPainter& p, Toeval& t, double hoogte, double golving, int bulten, Q
     plak(p, laag);
 }
 
-void gras(QPainter& p, Toeval& t, QRectF gebied, int aantal, double lengte, QColor donker, QColor licht)
-{
+void gras(QPainter& p, Toeval& t, QRectF gebied, int aantal, double lengte, QColor donker, QColor licht) {
     p.save();
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < aantal; ++i) {
@@ -127,8 +122,7 @@ void gras(QPainter& p, Toeval& t, QRectF gebied, int aantal, double lengte, QCol
 }
 
 void bokeh(QPainter& p, Toeval& t, int aantal, QRectF gebied, double rMin, double rMax,
-           const std::vector<QColor>& kleuren, double vervaging, bool ringen)
-{
+           const std::vector<QColor>& kleuren, double vervaging, bool ringen) {
     QImage laag = nieuwDoek();
     {
         QPainter q(&laag);
@@ -155,9 +149,7 @@ void bokeh(QPainter& p, Toeval& t, int aantal, QRectF gebied, double rMin, doubl
     plak(p, laag);
 }
 
-void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekMidden, double spreiding,
-                  QColor kleur)
-{
+void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekMidden, double spreiding, QColor kleur) {
     QImage laag = nieuwDoek();
     {
         QPainter q(&laag);
@@ -186,8 +178,7 @@ void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekM
     p.restore();
 }
 
-void tekenAar(QPainter& p, QPointF voet, QPointF top, double maat)
-{
+void tekenAar(QPainter& p, QPointF voet, QPointF top, double maat) {
     const QPointF as = top - voet;
     p.save();
     p.setPen(QPen(QColor(200, 170, 90), maat * 0.08, Qt::SolidLine, Qt::RoundCap));
@@ -215,8 +206,7 @@ void tekenAar(QPainter& p, QPointF voet, QPointF top, double maat)
     p.restore();
 }
 
-void tekenBij(QPainter& p, QPointF plek, double maat, double hoek)
-{
+void tekenBij(QPainter& p, QPointF plek, double maat, double hoek) {
     p.save();
     p.translate(plek);
     p.rotate(hoek);
@@ -246,8 +236,7 @@ void tekenBij(QPainter& p, QPointF plek, double maat, double hoek)
     p.save();
     p.setClipPath(lijf, Qt::IntersectClip);
     p.setBrush(QColor(40, 28, 20));
-    for (int i = 0; i < 3; ++i)
-        p.drawRect(QRectF(-s * 0.4, s * (0.12 + 0.22 * i), s * 0.8, s * 0.1));
+    for (int i = 0; i < 3; ++i) p.drawRect(QRectF(-s * 0.4, s * (0.12 + 0.22 * i), s * 0.8, s * 0.1));
     QRadialGradient glans(QPointF(-s * 0.12, s * 0.1), s * 0.35);
     glans.setColorAt(0.0, QColor(255, 255, 255, 110));
     glans.setColorAt(1.0, QColor(255, 255, 255, 0));
@@ -270,8 +259,7 @@ void tekenBij(QPainter& p, QPointF plek, double maat, double hoek)
 }
 
 void tekenVlinder(QPainter& p, QPointF plek, double maat, double hoek, QColor voor, QColor achter, QColor rand,
-                  double open)
-{
+                  double open) {
     p.save();
     p.translate(plek);
     p.rotate(hoek);
@@ -280,10 +268,13 @@ void tekenVlinder(QPainter& p, QPointF plek, double maat, double hoek, QColor vo
         p.save();
         p.scale(zijde * open, 1.0);
         // Forewing and hindwing as smooth shapes to the right; mirrored for the left side.
-        const QPainterPath voorvleugel =
-            vloeiend({{0, -s * 0.05}, {s * 0.35, -s * 0.55}, {s * 0.85, -s * 0.72}, {s * 0.95, -s * 0.5},
-                      {s * 0.7, -s * 0.12}, {s * 0.2, s * 0.02}},
-                     true);
+        const QPainterPath voorvleugel = vloeiend({{0, -s * 0.05},
+                                                   {s * 0.35, -s * 0.55},
+                                                   {s * 0.85, -s * 0.72},
+                                                   {s * 0.95, -s * 0.5},
+                                                   {s * 0.7, -s * 0.12},
+                                                   {s * 0.2, s * 0.02}},
+                                                  true);
         const QPainterPath achtervleugel = vloeiend(
             {{0, s * 0.02}, {s * 0.45, s * 0.0}, {s * 0.72, s * 0.28}, {s * 0.5, s * 0.62}, {s * 0.15, s * 0.5}}, true);
         for (const auto* vleugel : {&achtervleugel, &voorvleugel}) {
@@ -330,8 +321,7 @@ void tekenVlinder(QPainter& p, QPointF plek, double maat, double hoek, QColor vo
     p.restore();
 }
 
-void tekenLieveheersbeestje(QPainter& p, QPointF plek, double maat, double hoek)
-{
+void tekenLieveheersbeestje(QPainter& p, QPointF plek, double maat, double hoek) {
     p.save();
     p.translate(plek);
     p.rotate(hoek);
@@ -350,15 +340,13 @@ void tekenLieveheersbeestje(QPainter& p, QPointF plek, double maat, double hoek)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(25, 20, 20));
     const QPointF stippen[] = {{-0.22, -0.2}, {0.22, -0.2}, {-0.25, 0.15}, {0.25, 0.15}, {-0.1, 0.32}, {0.1, 0.32}};
-    for (const auto& st : stippen)
-        p.drawEllipse(QPointF(st.x() * s, st.y() * s), s * 0.08, s * 0.08);
+    for (const auto& st : stippen) p.drawEllipse(QPointF(st.x() * s, st.y() * s), s * 0.08, s * 0.08);
     p.setBrush(QColor(255, 255, 255, 170));
     p.drawEllipse(QPointF(-s * 0.2, -s * 0.3), s * 0.09, s * 0.05);
     p.restore();
 }
 
-void tekenLibel(QPainter& p, QPointF plek, double maat, double hoek)
-{
+void tekenLibel(QPainter& p, QPointF plek, double maat, double hoek) {
     p.save();
     p.translate(plek);
     p.rotate(hoek);

@@ -19,8 +19,7 @@ void gras(QPainter& p, Toeval& t, QRectF gebied, int aantal, double lengte, QCol
 void bokeh(QPainter& p, Toeval& t, int aantal, QRectF gebied, double rMin, double rMax,
            const std::vector<QColor>& kleuren, double vervaging, bool ringen = false);
 // Slanting rays of light from a point above the picture.
-void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekMidden, double spreiding,
-                  QColor kleur);
+void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekMidden, double spreiding, QColor kleur);
 
 // An ear of wheat on its straw: straw from voet, ear ending at top.
 void tekenAar(QPainter& p, QPointF voet, QPointF top, double maat);

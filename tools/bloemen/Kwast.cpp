@@ -8,15 +8,13 @@
 
 namespace bloemen {
 
-QImage nieuwDoek(QColor vulling)
-{
+QImage nieuwDoek(QColor vulling) {
     QImage img(Breedte, Hoogte, QImage::Format_ARGB32_Premultiplied);
     img.fill(vulling);
     return img;
 }
 
-void zetPenseel(QPainter& p)
-{
+void zetPenseel(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
@@ -24,51 +22,43 @@ void zetPenseel(QPainter& p)
 namespace {
 
 // One box pass along a line of pixels (stride `stap`), window 2r+1, edges clamped.
-void blokLijn(std::uint32_t* lijn, int n, int stap, int r, std::vector<std::uint32_t>& kopie)
-{
+void blokLijn(std::uint32_t* lijn, int n, int stap, int r, std::vector<std::uint32_t>& kopie) {
     kopie.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        kopie[static_cast<std::size_t>(i)] = lijn[i * stap];
+    for (int i = 0; i < n; ++i) kopie[static_cast<std::size_t>(i)] = lijn[i * stap];
     auto at = [&](int i) { return kopie[static_cast<std::size_t>(std::clamp(i, 0, n - 1))]; };
     std::uint32_t s[4] = {0, 0, 0, 0};
     auto voegToe = [&](std::uint32_t px, int teken) {
         for (int c = 0; c < 4; ++c)
-            s[c] = static_cast<std::uint32_t>(static_cast<int>(s[c]) + teken * static_cast<int>((px >> (8 * c)) & 0xff));
+            s[c] =
+                static_cast<std::uint32_t>(static_cast<int>(s[c]) + teken * static_cast<int>((px >> (8 * c)) & 0xff));
     };
-    for (int k = -r; k <= r; ++k)
-        voegToe(at(k), 1);
+    for (int k = -r; k <= r; ++k) voegToe(at(k), 1);
     const std::uint32_t deler = static_cast<std::uint32_t>(2 * r + 1);
     for (int i = 0; i < n; ++i) {
         std::uint32_t px = 0;
-        for (int c = 0; c < 4; ++c)
-            px |= ((s[c] + deler / 2) / deler) << (8 * c);
+        for (int c = 0; c < 4; ++c) px |= ((s[c] + deler / 2) / deler) << (8 * c);
         lijn[i * stap] = px;
         voegToe(at(i - r), -1);
         voegToe(at(i + r + 1), 1);
     }
 }
 
-void blokVervaging(QImage& img, int r)
-{
+void blokVervaging(QImage& img, int r) {
     std::vector<std::uint32_t> kopie;
     const int w = img.width();
     const int h = img.height();
     auto* basis = reinterpret_cast<std::uint32_t*>(img.bits());
     const int rij = static_cast<int>(img.bytesPerLine() / 4);
     for (int ronde = 0; ronde < 3; ++ronde) {
-        for (int y = 0; y < h; ++y)
-            blokLijn(basis + y * rij, w, 1, r, kopie);
-        for (int x = 0; x < w; ++x)
-            blokLijn(basis + x, h, rij, r, kopie);
+        for (int y = 0; y < h; ++y) blokLijn(basis + y * rij, w, 1, r, kopie);
+        for (int x = 0; x < w; ++x) blokLijn(basis + x, h, rij, r, kopie);
     }
 }
 
 }  // namespace
 
-void vervaag(QImage& img, double straal)
-{
-    if (straal < 0.5)
-        return;
+void vervaag(QImage& img, double straal) {
+    if (straal < 0.5) return;
     if (img.format() != QImage::Format_ARGB32_Premultiplied)
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (straal <= 6) {
@@ -77,16 +67,16 @@ void vervaag(QImage& img, double straal)
     }
     const double schaal = std::min(8.0, straal / 4.0);
     const QSize origineel = img.size();
-    QImage klein = img.scaled(static_cast<int>(origineel.width() / schaal), static_cast<int>(origineel.height() / schaal),
-                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage klein =
+        img.scaled(static_cast<int>(origineel.width() / schaal), static_cast<int>(origineel.height() / schaal),
+                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     blokVervaging(klein, std::max(1, static_cast<int>(std::lround(straal / schaal))));
     img = klein.scaled(origineel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void plak(QPainter& p, const QImage& laag, double dekking)
-{
+void plak(QPainter& p, const QImage& laag, double dekking) {
     p.save();
     p.resetTransform();
     p.setOpacity(dekking);
@@ -94,28 +84,23 @@ void plak(QPainter& p, const QImage& laag, double dekking)
     p.restore();
 }
 
-QColor meng(const QColor& a, const QColor& b, double t)
-{
+QColor meng(const QColor& a, const QColor& b, double t) {
     auto m = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
     return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()), m(a.alpha(), b.alpha()));
 }
 
-QColor metAlfa(const QColor& c, int alfa)
-{
+QColor metAlfa(const QColor& c, int alfa) {
     QColor k = c;
     k.setAlpha(std::clamp(alfa, 0, 255));
     return k;
 }
 
-QPainterPath vloeiend(const std::vector<QPointF>& punten, bool gesloten)
-{
+QPainterPath vloeiend(const std::vector<QPointF>& punten, bool gesloten) {
     QPainterPath pad;
     const int n = static_cast<int>(punten.size());
-    if (n < 2)
-        return pad;
+    if (n < 2) return pad;
     auto pt = [&](int i) {
-        if (gesloten)
-            return punten[static_cast<std::size_t>(((i % n) + n) % n)];
+        if (gesloten) return punten[static_cast<std::size_t>(((i % n) + n) % n)];
         return punten[static_cast<std::size_t>(std::clamp(i, 0, n - 1))];
     };
     pad.moveTo(pt(0));
@@ -124,13 +109,11 @@ QPainterPath vloeiend(const std::vector<QPointF>& punten, bool gesloten)
         const QPointF p0 = pt(i - 1), p1 = pt(i), p2 = pt(i + 1), p3 = pt(i + 2);
         pad.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
     }
-    if (gesloten)
-        pad.closeSubpath();
+    if (gesloten) pad.closeSubpath();
     return pad;
 }
 
-QPainterPath bloembladVorm(double lengte, double breedte, double rond, double inkeping, double voet)
-{
+QPainterPath bloembladVorm(double lengte, double breedte, double rond, double inkeping, double voet) {
     const double L = lengte, W = breedte / 2.0, b = voet / 2.0;
     QPainterPath pad;
     pad.moveTo(-b, 0);
@@ -150,8 +133,7 @@ QPainterPath bloembladVorm(double lengte, double breedte, double rond, double in
     return pad;
 }
 
-QPainterPath golfbladVorm(double lengte, double breedte, int golven, double diepte, Toeval& t)
-{
+QPainterPath golfbladVorm(double lengte, double breedte, int golven, double diepte, Toeval& t) {
     // A fan: narrow at the base, a wide crinkled rim around the top.
     std::vector<QPointF> pt;
     pt.emplace_back(0, 0);
@@ -166,8 +148,7 @@ QPainterPath golfbladVorm(double lengte, double breedte, int golven, double diep
     return vloeiend(pt, true);
 }
 
-void kleurBlad(QPainter& p, const QPainterPath& vorm, double lengte, const Tinten& kleur, double aderen, double glans)
-{
+void kleurBlad(QPainter& p, const QPainterPath& vorm, double lengte, const Tinten& kleur, double aderen, double glans) {
     p.save();
     QLinearGradient g(0, 0, 0, -lengte);
     g.setColorAt(0.0, kleur.voet);
@@ -220,8 +201,7 @@ void kleurBlad(QPainter& p, const QPainterPath& vorm, double lengte, const Tinte
 }
 
 void tekenBlad(QPainter& p, QPointF voet, double hoek, double lengte, double breedte, QColor donker, QColor licht,
-               double buiging)
-{
+               double buiging) {
     p.save();
     p.translate(voet);
     p.rotate(hoek);
@@ -275,8 +255,7 @@ void tekenBlad(QPainter& p, QPointF voet, double hoek, double lengte, double bre
 }
 
 void tekenLintblad(QPainter& p, QPointF voet, QPointF top, double breedte, double buiging, QColor donker,
-                   QColor licht)
-{
+                   QColor licht) {
     p.save();
     const QPointF as = top - voet;
     const double L = std::hypot(as.x(), as.y());
@@ -316,8 +295,7 @@ void tekenLintblad(QPainter& p, QPointF voet, QPointF top, double breedte, doubl
     p.restore();
 }
 
-void tekenSteel(QPainter& p, const std::vector<QPointF>& punten, double dikte, QColor kleur)
-{
+void tekenSteel(QPainter& p, const std::vector<QPointF>& punten, double dikte, QColor kleur) {
     p.save();
     const QPainterPath pad = vloeiend(punten, false);
     p.setBrush(Qt::NoBrush);
@@ -332,8 +310,7 @@ void tekenSteel(QPainter& p, const std::vector<QPointF>& punten, double dikte, Q
     p.restore();
 }
 
-void tekenDruppel(QPainter& p, QPointF plek, double straal)
-{
+void tekenDruppel(QPainter& p, QPointF plek, double straal) {
     p.save();
     p.setPen(Qt::NoPen);
     // A soft shadow beside it, a body that is dark where it faces the light and bright where the
@@ -359,8 +336,7 @@ void tekenDruppel(QPainter& p, QPointF plek, double straal)
 }
 
 void tekenHart(QPainter& p, QPointF midden, double straal, QColor buiten, QColor binnen, QColor stip, double stipMaat,
-               double platheid)
-{
+               double platheid) {
     p.save();
     p.translate(midden);
     p.scale(1.0, platheid);
@@ -393,8 +369,7 @@ void tekenHart(QPainter& p, QPointF midden, double straal, QColor buiten, QColor
     p.restore();
 }
 
-void tekenKrans(QPainter& p, QPointF midden, const Krans& k, double platheid, double kantelHoek, Toeval& t)
-{
+void tekenKrans(QPainter& p, QPointF midden, const Krans& k, double platheid, double kantelHoek, Toeval& t) {
     p.save();
     p.translate(midden);
     p.rotate(kantelHoek);
@@ -419,8 +394,7 @@ void tekenKrans(QPainter& p, QPointF midden, const Krans& k, double platheid, do
     p.restore();
 }
 
-void vignet(QPainter& p, double sterkte)
-{
+void vignet(QPainter& p, double sterkte) {
     p.save();
     p.resetTransform();
     QRadialGradient g(QPointF(Breedte / 2.0, Hoogte / 2.0), Breedte * 0.75);
@@ -431,8 +405,7 @@ void vignet(QPainter& p, double sterkte)
     p.restore();
 }
 
-void lichtgloed(QPainter& p, QPointF bron, double straal, QColor kleur)
-{
+void lichtgloed(QPainter& p, QPointF bron, double straal, QColor kleur) {
     p.save();
     p.resetTransform();
     p.setCompositionMode(QPainter::CompositionMode_Screen);

@@ -69,8 +69,7 @@ void kleurBlad(QPainter& p, const QPainterPath& vorm, double lengte, const Tinte
 void tekenBlad(QPainter& p, QPointF voet, double hoek, double lengte, double breedte, QColor donker, QColor licht,
                double buiging = 0.0);
 // A long narrow leaf (tulip, daffodil, crocus, grass) following a gentle curve.
-void tekenLintblad(QPainter& p, QPointF voet, QPointF top, double breedte, double buiging, QColor donker,
-                   QColor licht);
+void tekenLintblad(QPainter& p, QPointF voet, QPointF top, double breedte, double buiging, QColor donker, QColor licht);
 // A round stem along smooth points, with a light and a dark side.
 void tekenSteel(QPainter& p, const std::vector<QPointF>& punten, double dikte, QColor kleur);
 // A water drop that catches the light.

@@ -2,14 +2,13 @@
 
 namespace bloemen {
 
-QImage maakPlaat(int nummer)
-{
+QImage maakPlaat(int nummer) {
     using Maker = QImage (*)();
     static const Maker makers[AantalPlaten] = {
-        plaatTulpen,         plaatRoos,          plaatZonnebloemen, plaatMadeliefjes,  plaatKlaprozen,
-        plaatLelie,          plaatLavendel,      plaatPaardenbloemen, plaatVergeetmijnietjes, plaatWaterlelies,
-        plaatKrokussen,      plaatKorenbloemen,  plaatViooltjes,    plaatBoshyacinten, plaatKersenbloesem,
-        plaatDahlias,        plaatNarcissen,     plaatBloemenveld,
+        plaatTulpen,    plaatRoos,         plaatZonnebloemen,   plaatMadeliefjes,       plaatKlaprozen,
+        plaatLelie,     plaatLavendel,     plaatPaardenbloemen, plaatVergeetmijnietjes, plaatWaterlelies,
+        plaatKrokussen, plaatKorenbloemen, plaatViooltjes,      plaatBoshyacinten,      plaatKersenbloesem,
+        plaatDahlias,   plaatNarcissen,    plaatBloemenveld,
     };
     return makers[nummer - 1]();
 }

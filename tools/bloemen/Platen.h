@@ -36,8 +36,7 @@ QImage plaatBloemenveld();
 // Paints with `teken` on a transparent layer, blurs it and lays it over the picture: used for
 // everything that is out of focus.
 template <typename Teken>
-void opLaag(QPainter& p, double vervaging, Teken&& teken, double dekking = 1.0)
-{
+void opLaag(QPainter& p, double vervaging, Teken&& teken, double dekking = 1.0) {
     QImage laag = nieuwDoek();
     {
         QPainter q(&laag);

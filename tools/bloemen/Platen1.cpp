@@ -22,8 +22,7 @@ const QColor BladLicht(115, 175, 70);
 
 }  // namespace
 
-QImage plaatTulpen()
-{
+QImage plaatTulpen() {
     Toeval t(1001);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -56,7 +55,7 @@ QImage plaatTulpen()
         double x, y, maat, hoek;
         const Tinten* kleur;
     };
-    const Tulp tulpen[] = {{140, 480, 150, -9, &Rood},  {325, 415, 178, 4, &Geel},  {530, 365, 205, -3, &Roze},
+    const Tulp tulpen[] = {{140, 480, 150, -9, &Rood},  {325, 415, 178, 4, &Geel},   {530, 365, 205, -3, &Roze},
                            {735, 400, 188, 6, &Oranje}, {915, 450, 165, -5, &Paars}, {1085, 490, 150, 9, &Rood}};
     for (const Tulp& tu : tulpen) {
         const double dx = std::sin(tu.hoek * Pi / 180.0) * tu.maat * 0.4;
@@ -68,8 +67,8 @@ QImage plaatTulpen()
         const double kant = tu.x < Breedte / 2 ? 1 : -1;
         tekenLintblad(p, QPointF(tu.x - 30, Hoogte + 30), QPointF(tu.x - 60 * kant - 50, tu.y + 170), 95, 0.12 * kant,
                       BladDonker, BladLicht);
-        tekenLintblad(p, QPointF(tu.x + 25, Hoogte + 30), QPointF(tu.x + 70 * kant + 40, tu.y + 240), 85,
-                      -0.1 * kant, BladDonker, BladLicht);
+        tekenLintblad(p, QPointF(tu.x + 25, Hoogte + 30), QPointF(tu.x + 70 * kant + 40, tu.y + 240), 85, -0.1 * kant,
+                      BladDonker, BladLicht);
     }
     tekenBij(p, QPointF(860, 190), 46, 28);
     vignet(p, 0.2);
@@ -78,8 +77,7 @@ QImage plaatTulpen()
 
 namespace {
 
-void tekenRozenknop(QPainter& p, QPointF voet, double maat, double hoek)
-{
+void tekenRozenknop(QPainter& p, QPointF voet, double maat, double hoek) {
     p.save();
     p.translate(voet);
     p.rotate(hoek);
@@ -97,8 +95,7 @@ void tekenRozenknop(QPainter& p, QPointF voet, double maat, double hoek)
 
 }  // namespace
 
-QImage plaatRoos()
-{
+QImage plaatRoos() {
     Toeval t(2002);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -122,14 +119,12 @@ QImage plaatRoos()
     tekenRozenknop(p, QPointF(1000, 400), 150, 8);
     tekenRoos(p, QPointF(590, 420), 285, QColor(175, 8, 45), QColor(255, 125, 150), t);
     const QPointF dauw[] = {{420, 470}, {760, 330}, {690, 560}, {480, 280}, {800, 470}, {565, 610}, {1015, 330}};
-    for (const QPointF& d : dauw)
-        tekenDruppel(p, d, t.tussen(10, 16));
+    for (const QPointF& d : dauw) tekenDruppel(p, d, t.tussen(10, 16));
     vignet(p, 0.3);
     return doek;
 }
 
-QImage plaatZonnebloemen()
-{
+QImage plaatZonnebloemen() {
     Toeval t(3003);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -172,8 +167,7 @@ QImage plaatZonnebloemen()
     return doek;
 }
 
-QImage plaatMadeliefjes()
-{
+QImage plaatMadeliefjes() {
     Toeval t(4004);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -200,14 +194,13 @@ QImage plaatMadeliefjes()
         QPointF m;
         double r, plat, kantel;
     };
-    const Madelief voor[] = {{{180, 540}, 95, 0.8, -10}, {{420, 470}, 115, 0.9, 5},   {{700, 560}, 105, 0.75, 12},
+    const Madelief voor[] = {{{180, 540}, 95, 0.8, -10},  {{420, 470}, 115, 0.9, 5},  {{700, 560}, 105, 0.75, 12},
                              {{930, 450}, 110, 0.88, -6}, {{1100, 640}, 85, 0.7, 15}, {{560, 730}, 80, 0.7, -12}};
     for (const Madelief& d : voor) {
         tekenSteel(p, {{d.m.x() + 20, Hoogte + 20}, {d.m.x() + 10, (d.m.y() + Hoogte) / 2}, d.m}, 9,
                    QColor(90, 150, 60));
     }
-    for (const Madelief& d : voor)
-        tekenMadeliefje(p, d.m, d.r, d.plat, d.kantel, t);
+    for (const Madelief& d : voor) tekenMadeliefje(p, d.m, d.r, d.plat, d.kantel, t);
     gras(p, t, QRectF(0, 760, 1200, 110), 160, 120, QColor(40, 100, 30), QColor(150, 200, 80));
     tekenLieveheersbeestje(p, QPointF(450, 400), 26, 30);
     tekenVlinder(p, QPointF(980, 215), 85, 18, QColor(250, 150, 30), QColor(245, 120, 20), QColor(40, 25, 20), 0.9);
@@ -217,8 +210,7 @@ QImage plaatMadeliefjes()
     return doek;
 }
 
-QImage plaatKlaprozen()
-{
+QImage plaatKlaprozen() {
     Toeval t(5005);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -243,7 +235,9 @@ QImage plaatKlaprozen()
         QPointF m;
         double r, plat, kantel;
     };
-    const Klaproos bloemen[] = {{{210, 430}, 130, 0.8, -12}, {{540, 330}, 160, 0.85, 6}, {{870, 440}, 140, 0.75, 14},
+    const Klaproos bloemen[] = {{{210, 430}, 130, 0.8, -12},
+                                {{540, 330}, 160, 0.85, 6},
+                                {{870, 440}, 140, 0.75, 14},
                                 {{1080, 300}, 110, 0.8, -8}};
     for (const Klaproos& k : bloemen)
         tekenSteel(p, {{k.m.x() + 40, Hoogte + 20}, {k.m.x() - 20, (k.m.y() + Hoogte) / 2}, k.m}, 8,
@@ -256,16 +250,14 @@ QImage plaatKlaprozen()
         tekenSteel(p, {{c.x(), Hoogte + 20}, c}, 5, QColor(110, 140, 100));
         tekenKorenbloem(p, c, 45, 0.8, 0, t);
     }
-    for (const Klaproos& k : bloemen)
-        tekenKlaproos(p, k.m, k.r, k.plat, k.kantel, t);
+    for (const Klaproos& k : bloemen) tekenKlaproos(p, k.m, k.r, k.plat, k.kantel, t);
     gras(p, t, QRectF(0, 740, 1200, 120), 200, 120, QColor(110, 120, 45), QColor(225, 200, 110));
     tekenVlinder(p, QPointF(760, 150), 70, -15, QColor(255, 255, 255), QColor(245, 245, 240), QColor(70, 70, 80), 0.8);
     vignet(p, 0.2);
     return doek;
 }
 
-QImage plaatLelie()
-{
+QImage plaatLelie() {
     Toeval t(6006);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -291,8 +283,7 @@ QImage plaatLelie()
     p.restore();
     tekenLelie(p, QPointF(560, 400), 330, 15, t);
     const QPointF dauw[] = {{390, 250}, {770, 520}, {640, 170}, {330, 520}, {860, 330}};
-    for (const QPointF& d : dauw)
-        tekenDruppel(p, d, t.tussen(7, 12));
+    for (const QPointF& d : dauw) tekenDruppel(p, d, t.tussen(7, 12));
     vignet(p, 0.2);
     return doek;
 }

@@ -15,26 +15,22 @@ const QColor BladDonker(40, 95, 35);
 const QColor BladLicht(115, 175, 70);
 
 // A row of lavender running from the foreground to the vanishing point, in perspective.
-QPainterPath perspectiefRij(QPointF verdwijn, double zij, double halveBreedte)
-{
+QPainterPath perspectiefRij(QPointF verdwijn, double zij, double halveBreedte) {
     QPainterPath rij;
     const int n = 40;
     auto punt = [&](double afstand, double kant) {
         return QPointF(verdwijn.x() + (zij + kant * halveBreedte) / afstand,
                        verdwijn.y() + (Hoogte + 40 - verdwijn.y()) / afstand);
     };
-    for (int i = 0; i <= n; ++i)
-        i == 0 ? rij.moveTo(punt(0.8 + i * 1.5, -1)) : rij.lineTo(punt(0.8 + i * 1.5, -1));
-    for (int i = n; i >= 0; --i)
-        rij.lineTo(punt(0.8 + i * 1.5, 1));
+    for (int i = 0; i <= n; ++i) i == 0 ? rij.moveTo(punt(0.8 + i * 1.5, -1)) : rij.lineTo(punt(0.8 + i * 1.5, -1));
+    for (int i = n; i >= 0; --i) rij.lineTo(punt(0.8 + i * 1.5, 1));
     rij.closeSubpath();
     return rij;
 }
 
 }  // namespace
 
-QImage plaatLavendel()
-{
+QImage plaatLavendel() {
     Toeval t(7007);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -96,8 +92,7 @@ QImage plaatLavendel()
     return doek;
 }
 
-QImage plaatPaardenbloemen()
-{
+QImage plaatPaardenbloemen() {
     Toeval t(8008);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -121,8 +116,7 @@ QImage plaatPaardenbloemen()
     tekenSteel(p, {{790, Hoogte + 20}, {800, 600}, {820, 330}}, 11, QColor(150, 175, 105));
     tekenPluisbol(p, QPointF(820, 320), 190, t);
     const QPointF vlucht[] = {{1000, 200}, {1080, 130}, {960, 110}, {1140, 60}, {1060, 260}, {1170, 190}, {900, 60}};
-    for (const QPointF& v : vlucht)
-        tekenPluisje(p, v, t.tussen(45, 70), t.tussen(15, 55));
+    for (const QPointF& v : vlucht) tekenPluisje(p, v, t.tussen(45, 70), t.tussen(15, 55));
     tekenSteel(p, {{350, Hoogte + 20}, {330, 700}, {300, 520}}, 12, QColor(110, 160, 70));
     tekenPaardenbloem(p, QPointF(300, 510), 125, 0.85, -8, t);
     tekenSteel(p, {{560, Hoogte + 20}, {545, 700}, {535, 650}}, 9, QColor(110, 160, 70));
@@ -137,8 +131,7 @@ namespace {
 
 // A spray of forget-me-nots: a curved stem with flowers along its upper part, smaller towards the
 // tip, and pink buds at the very end. Returns where the biggest flowers sit (for dewdrops).
-std::vector<QPointF> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, double maat, Toeval& t)
-{
+std::vector<QPointF> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, double maat, Toeval& t) {
     const QPointF as = top - voet;
     const std::vector<QPointF> steel = {voet, voet + as * 0.5 + QPointF(as.y() * 0.12, 0), top};
     const QPainterPath pad = vloeiend(steel, false);
@@ -170,8 +163,7 @@ std::vector<QPointF> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, d
             p.drawEllipse(plek, r * 0.32, r * 0.36);
         } else {
             tekenVergeetmijniet(p, plek, r, t.tussen(0, 72));
-            if (i < 4)
-                plekken.push_back(plek);
+            if (i < 4) plekken.push_back(plek);
         }
     }
     return plekken;
@@ -179,8 +171,7 @@ std::vector<QPointF> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, d
 
 }  // namespace
 
-QImage plaatVergeetmijnietjes()
-{
+QImage plaatVergeetmijnietjes() {
     Toeval t(9009);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -203,11 +194,12 @@ QImage plaatVergeetmijnietjes()
     struct Tak {
         double x, topX, topY, maat;
     };
-    const Tak takken[] = {{90, 160, 330, 36},  {300, 250, 230, 42},  {470, 540, 360, 34}, {640, 610, 200, 44},
+    const Tak takken[] = {{90, 160, 330, 36},  {300, 250, 230, 42},  {470, 540, 360, 34},  {640, 610, 200, 44},
                           {820, 900, 320, 38}, {1020, 980, 240, 42}, {1150, 1120, 420, 32}};
     std::vector<QPointF> dauw;
     for (const Tak& tak : takken) {
-        const auto plekken = vergeetmijnietTak(p, QPointF(tak.x, Hoogte + 30), QPointF(tak.topX, tak.topY), tak.maat, t);
+        const auto plekken =
+            vergeetmijnietTak(p, QPointF(tak.x, Hoogte + 30), QPointF(tak.topX, tak.topY), tak.maat, t);
         if (!plekken.empty())
             dauw.push_back(plekken[static_cast<std::size_t>(t.geheel(0, static_cast<int>(plekken.size()) - 1))]);
     }
@@ -218,8 +210,7 @@ QImage plaatVergeetmijnietjes()
     return doek;
 }
 
-QImage plaatWaterlelies()
-{
+QImage plaatWaterlelies() {
     Toeval t(10010);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -264,8 +255,7 @@ QImage plaatWaterlelies()
             const QPointF d = b.m - nieuw.m;
             return std::hypot(d.x(), d.y() / 0.38) > (b.r + nieuw.r) * 1.02;
         });
-        if (vrij)
-            bladen.push_back(nieuw);
+        if (vrij) bladen.push_back(nieuw);
     }
     std::sort(bladen.begin(), bladen.end(), [](const Pad& a, const Pad& b) { return a.m.y() < b.m.y(); });
     // Reflection of the big flower, then the pads and flowers.
@@ -282,8 +272,7 @@ QImage plaatWaterlelies()
     p.setOpacity(0.35);
     p.drawImage(QPointF(0, 2 * 450 - Hoogte + 40), spiegel);
     p.restore();
-    for (const Pad& b : bladen)
-        tekenLeliepad(p, b.m, b.r, 0.38, t.tussen(0, 360), t);
+    for (const Pad& b : bladen) tekenLeliepad(p, b.m, b.r, 0.38, t.tussen(0, 360), t);
     tekenWaterlelie(p, QPointF(950, 300), 95, t);
     tekenWaterlelie(p, QPointF(260, 585), 120, t);
     Toeval kopie(10011);
@@ -298,8 +287,7 @@ QImage plaatWaterlelies()
     return doek;
 }
 
-QImage plaatKrokussen()
-{
+QImage plaatKrokussen() {
     Toeval t(11011);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -323,7 +311,8 @@ QImage plaatKrokussen()
     heuvel(p, t, 400, 10, 3, QColor(150, 200, 90), QColor(85, 145, 50), 1.5);
     opLaag(p, 4, [&](QPainter& q) {
         q.setPen(Qt::NoPen);
-        const QColor stippen[] = {QColor(150, 95, 205), QColor(250, 248, 255), QColor(255, 200, 30), QColor(195, 160, 230)};
+        const QColor stippen[] = {QColor(150, 95, 205), QColor(250, 248, 255), QColor(255, 200, 30),
+                                  QColor(195, 160, 230)};
         for (int i = 0; i < 170; ++i) {
             const double y = t.tussen(400, 520);
             const double r = 3 + (y - 395) * 0.08;
@@ -359,11 +348,11 @@ QImage plaatKrokussen()
         bool open;
     };
     std::vector<Krokus> krokussen;
-    const Krokus plekken[] = {{115, 560, 130, -8, 0, true},   {300, 650, 170, 5, 2, false},
-                              {465, 545, 120, -4, 1, true},   {640, 615, 165, 7, 3, true},
-                              {800, 525, 115, -6, 2, true},   {965, 660, 175, -3, 0, false},
-                              {1110, 565, 130, 9, 1, true},   {545, 745, 140, -10, 2, true},
-                              {1030, 480, 95, 4, 3, false},   {225, 470, 95, -5, 2, true}};
+    const Krokus plekken[] = {{115, 560, 130, -8, 0, true}, {300, 650, 170, 5, 2, false},
+                              {465, 545, 120, -4, 1, true}, {640, 615, 165, 7, 3, true},
+                              {800, 525, 115, -6, 2, true}, {965, 660, 175, -3, 0, false},
+                              {1110, 565, 130, 9, 1, true}, {545, 745, 140, -10, 2, true},
+                              {1030, 480, 95, 4, 3, false}, {225, 470, 95, -5, 2, true}};
     krokussen.assign(std::begin(plekken), std::end(plekken));
     std::sort(krokussen.begin(), krokussen.end(), [](const Krokus& a, const Krokus& b) { return a.y < b.y; });
     for (const Krokus& k : krokussen) {
@@ -382,8 +371,7 @@ QImage plaatKrokussen()
     return doek;
 }
 
-QImage plaatKorenbloemen()
-{
+QImage plaatKorenbloemen() {
     Toeval t(12012);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -413,7 +401,7 @@ QImage plaatKorenbloemen()
         QPointF m;
         double r, plat, kantel;
     };
-    const Korenbloem bloemen[] = {{{210, 420}, 90, 0.8, -10}, {{480, 330}, 110, 0.9, 8},  {{760, 450}, 100, 0.75, 12},
+    const Korenbloem bloemen[] = {{{210, 420}, 90, 0.8, -10},  {{480, 330}, 110, 0.9, 8},  {{760, 450}, 100, 0.75, 12},
                                   {{1010, 340}, 95, 0.85, -6}, {{620, 620}, 75, 0.7, -12}, {{110, 660}, 70, 0.7, 6}};
     for (const Korenbloem& k : bloemen) {
         tekenSteel(p, {{k.m.x() + 30, Hoogte + 20}, {k.m.x() - 10, (k.m.y() + Hoogte) / 2}, k.m}, 7,
@@ -435,8 +423,7 @@ QImage plaatKorenbloemen()
         p.drawEllipse(QPointF(0, -24), 10, 6);
         p.restore();
     }
-    for (const Korenbloem& k : bloemen)
-        tekenKorenbloem(p, k.m, k.r, k.plat, k.kantel, t);
+    for (const Korenbloem& k : bloemen) tekenKorenbloem(p, k.m, k.r, k.plat, k.kantel, t);
     tekenVlinder(p, QPointF(690, 170), 70, 12, QColor(110, 150, 250), QColor(140, 175, 255), QColor(60, 60, 90), 0.9);
     lichtgloed(p, QPointF(1100, 60), 600, QColor(255, 245, 210, 120));
     vignet(p, 0.18);

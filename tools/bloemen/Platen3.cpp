@@ -15,8 +15,7 @@ const QColor BladDonker(40, 95, 35);
 const QColor BladLicht(115, 175, 70);
 
 // A tapering branch along smooth points, with bark lines.
-void tekenTak(QPainter& p, const std::vector<QPointF>& punten, double dikStart, double dikEind)
-{
+void tekenTak(QPainter& p, const std::vector<QPointF>& punten, double dikStart, double dikEind) {
     const QPainterPath lijn = vloeiend(punten, false);
     const int n = 60;
     std::vector<QPointF> links, rechts;
@@ -31,10 +30,8 @@ void tekenTak(QPainter& p, const std::vector<QPointF>& punten, double dikStart, 
     }
     QPainterPath vorm;
     vorm.moveTo(links.front());
-    for (const QPointF& q : links)
-        vorm.lineTo(q);
-    for (auto it = rechts.rbegin(); it != rechts.rend(); ++it)
-        vorm.lineTo(*it);
+    for (const QPointF& q : links) vorm.lineTo(q);
+    for (auto it = rechts.rbegin(); it != rechts.rend(); ++it) vorm.lineTo(*it);
     vorm.closeSubpath();
     p.save();
     p.setPen(QPen(QColor(50, 30, 25), 1.5));
@@ -56,8 +53,7 @@ struct Viooltje {
 
 }  // namespace
 
-QImage plaatViooltjes()
-{
+QImage plaatViooltjes() {
     Toeval t(13013);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -126,8 +122,7 @@ QImage plaatViooltjes()
     return doek;
 }
 
-QImage plaatBoshyacinten()
-{
+QImage plaatBoshyacinten() {
     Toeval t(14014);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -205,33 +200,33 @@ QImage plaatBoshyacinten()
     return doek;
 }
 
-QImage plaatKersenbloesem()
-{
+QImage plaatKersenbloesem() {
     Toeval t(15015);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
     zetPenseel(p);
     lucht(p, QColor(75, 155, 240), QColor(205, 232, 252));
     wolken(p, t, 4, QRectF(100, 300, 1000, 350), 160);
-    opLaag(p, 7, [&](QPainter& q) {
-        tekenTak(q, {{1250, 760}, {950, 690}, {700, 720}, {480, 650}}, 26, 8);
-        for (int i = 0; i < 26; ++i) {
-            const QPointF m(t.tussen(480, 1220), t.tussen(620, 780));
-            tekenBloesem(q, m, t.tussen(25, 38), t.tussen(0, 72), t.tussen(0.6, 1.0), t);
-        }
-    }, 0.85);
+    opLaag(
+        p, 7,
+        [&](QPainter& q) {
+            tekenTak(q, {{1250, 760}, {950, 690}, {700, 720}, {480, 650}}, 26, 8);
+            for (int i = 0; i < 26; ++i) {
+                const QPointF m(t.tussen(480, 1220), t.tussen(620, 780));
+                tekenBloesem(q, m, t.tussen(25, 38), t.tussen(0, 72), t.tussen(0.6, 1.0), t);
+            }
+        },
+        0.85);
     const std::vector<QPointF> hoofdtak = {{-60, 150}, {200, 230}, {480, 250}, {760, 330}, {1000, 330}, {1260, 420}};
     const std::vector<std::vector<QPointF>> twijgen = {{{330, 245}, {390, 150}, {460, 70}},
                                                        {{620, 290}, {690, 420}, {720, 520}},
                                                        {{880, 335}, {940, 240}, {1050, 170}},
                                                        {{160, 220}, {210, 330}, {190, 430}}};
-    for (const auto& twijg : twijgen)
-        tekenTak(p, twijg, 16, 5);
+    for (const auto& twijg : twijgen) tekenTak(p, twijg, 16, 5);
     tekenTak(p, hoofdtak, 48, 14);
     const QPainterPath hoofd = vloeiend(hoofdtak, false);
     std::vector<QPointF> plekken;
-    for (int i = 0; i < 11; ++i)
-        plekken.push_back(hoofd.pointAtPercent(0.08 + 0.085 * i));
+    for (int i = 0; i < 11; ++i) plekken.push_back(hoofd.pointAtPercent(0.08 + 0.085 * i));
     for (const auto& twijg : twijgen) {
         const QPainterPath pad = vloeiend(twijg, false);
         plekken.push_back(pad.pointAtPercent(0.55));
@@ -270,8 +265,7 @@ QImage plaatKersenbloesem()
     return doek;
 }
 
-QImage plaatDahlias()
-{
+QImage plaatDahlias() {
     Toeval t(16016);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -282,7 +276,9 @@ QImage plaatDahlias()
            QColor(230, 110, 120, 200)},
           45);
     bokeh(p, t, 26, QRectF(0, 0, 1200, 840), 16, 48, {QColor(255, 245, 200, 85), QColor(255, 225, 180, 70)}, 2, true);
-    opLaag(p, 6, [&](QPainter& q) { tekenDahlia(q, QPointF(1060, 160), 115, QColor(220, 40, 50), QColor(255, 150, 120), 0.85, t); });
+    opLaag(p, 6, [&](QPainter& q) {
+        tekenDahlia(q, QPointF(1060, 160), 115, QColor(220, 40, 50), QColor(255, 150, 120), 0.85, t);
+    });
     lichtgloed(p, QPointF(1000, 80), 700, QColor(255, 235, 190, 130));
     struct Dahlia {
         QPointF m;
@@ -293,14 +289,14 @@ QImage plaatDahlias()
                               {{1000, 610}, 175, QColor(245, 175, 10), QColor(255, 230, 110)},
                               {{620, 420}, 255, QColor(235, 80, 35), QColor(255, 170, 70)}};
     for (const Dahlia& d : bloemen) {
-        tekenSteel(p, {{d.m.x() + 20, Hoogte + 20}, {d.m.x() + 5, (d.m.y() + Hoogte) / 2}, d.m}, 14, QColor(75, 120, 50));
+        tekenSteel(p, {{d.m.x() + 20, Hoogte + 20}, {d.m.x() + 5, (d.m.y() + Hoogte) / 2}, d.m}, 14,
+                   QColor(75, 120, 50));
         tekenBlad(p, QPointF(d.m.x() + 10, d.m.y() + d.r * 1.0), -65, d.r * 1.1, d.r * 0.5, QColor(30, 75, 30),
                   QColor(90, 150, 60), 0.15);
         tekenBlad(p, QPointF(d.m.x() + 10, d.m.y() + d.r * 1.2), 70, d.r, d.r * 0.48, QColor(30, 75, 30),
                   QColor(90, 150, 60), -0.15);
     }
-    for (const Dahlia& d : bloemen)
-        tekenDahlia(p, d.m, d.r, d.buiten, d.binnen, 0.9, t);
+    for (const Dahlia& d : bloemen) tekenDahlia(p, d.m, d.r, d.buiten, d.binnen, 0.9, t);
     for (const QPointF& d : {QPointF(520, 330), QPointF(760, 520), QPointF(300, 340), QPointF(1050, 560)})
         tekenDruppel(p, d, t.tussen(8, 12));
     tekenBij(p, QPointF(830, 230), 50, -25);
@@ -308,8 +304,7 @@ QImage plaatDahlias()
     return doek;
 }
 
-QImage plaatNarcissen()
-{
+QImage plaatNarcissen() {
     Toeval t(17017);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -337,8 +332,8 @@ QImage plaatNarcissen()
                                    {{810, 400}, 90, -40, false}, {{970, 320}, 95, 10, true},
                                    {{1100, 450}, 80, 40, false}, {{560, 560}, 80, -25, false}};
     for (const Narcis& n : bloemen) {
-        tekenLintblad(p, QPointF(n.m.x() - 15, Hoogte + 30), QPointF(n.m.x() - 70, n.m.y() + 120), 30, 0.08,
-                      BladDonker, BladLicht);
+        tekenLintblad(p, QPointF(n.m.x() - 15, Hoogte + 30), QPointF(n.m.x() - 70, n.m.y() + 120), 30, 0.08, BladDonker,
+                      BladLicht);
         tekenLintblad(p, QPointF(n.m.x() + 15, Hoogte + 30), QPointF(n.m.x() + 60, n.m.y() + 160), 28, -0.08,
                       BladDonker, BladLicht);
     }
@@ -356,8 +351,7 @@ QImage plaatNarcissen()
     return doek;
 }
 
-QImage plaatBloemenveld()
-{
+QImage plaatBloemenveld() {
     Toeval t(18018);
     QImage doek = nieuwDoek(Qt::white);
     QPainter p(&doek);
@@ -367,8 +361,8 @@ QImage plaatBloemenveld()
     wolken(p, t, 5, QRectF(250, 60, 950, 200), 150);
     heuvel(p, t, 395, 30, 2, QColor(120, 165, 140), QColor(110, 160, 110), 6);
     heuvel(p, t, 450, 25, 3, QColor(125, 185, 80), QColor(80, 145, 50), 1.5);
-    const QColor kleuren[] = {QColor(225, 35, 30), QColor(60, 95, 220), QColor(252, 252, 250), QColor(255, 215, 20),
-                              QColor(160, 90, 200), QColor(255, 150, 190)};
+    const QColor kleuren[] = {QColor(225, 35, 30),  QColor(60, 95, 220),  QColor(252, 252, 250),
+                              QColor(255, 215, 20), QColor(160, 90, 200), QColor(255, 150, 190)};
     opLaag(p, 2, [&](QPainter& q) {
         q.setPen(Qt::NoPen);
         for (int i = 0; i < 700; ++i) {
@@ -386,7 +380,7 @@ QImage plaatBloemenveld()
         double r;
     };
     std::vector<Bloem> bloemen;
-    const Soort volgorde[] = {Klaproos, Korenbloem, Madelief, Boterbloem, Madelief, Klaproos, Lavendel,
+    const Soort volgorde[] = {Klaproos,   Korenbloem, Madelief, Boterbloem, Madelief,   Klaproos, Lavendel,
                               Boterbloem, Korenbloem, Madelief, Klaproos,   Boterbloem, Lavendel, Korenbloem};
     for (int i = 0; i < 14; ++i) {
         const double x = 40 + i * 86 + t.tussen(-30, 30);
@@ -403,17 +397,25 @@ QImage plaatBloemenveld()
         tekenSteel(p, {{b.m.x() + 15, Hoogte + 20}, {b.m.x() - 5, (b.m.y() + Hoogte) / 2}, b.m}, 6,
                    QColor(90, 145, 60));
         switch (b.soort) {
-        case Klaproos: tekenKlaproos(p, b.m, b.r * 1.1, 0.75, t.tussen(-12, 12), t); break;
-        case Korenbloem: tekenKorenbloem(p, b.m, b.r * 0.8, 0.8, t.tussen(-12, 12), t); break;
-        case Madelief: tekenMadeliefje(p, b.m, b.r * 0.8, 0.8, t.tussen(-12, 12), t); break;
-        case Boterbloem: tekenBoterbloem(p, b.m, b.r * 0.6, 0.8, t.tussen(-12, 12), t); break;
-        case Lavendel: break;
+        case Klaproos:
+            tekenKlaproos(p, b.m, b.r * 1.1, 0.75, t.tussen(-12, 12), t);
+            break;
+        case Korenbloem:
+            tekenKorenbloem(p, b.m, b.r * 0.8, 0.8, t.tussen(-12, 12), t);
+            break;
+        case Madelief:
+            tekenMadeliefje(p, b.m, b.r * 0.8, 0.8, t.tussen(-12, 12), t);
+            break;
+        case Boterbloem:
+            tekenBoterbloem(p, b.m, b.r * 0.6, 0.8, t.tussen(-12, 12), t);
+            break;
+        case Lavendel:
+            break;
         }
     }
     gras(p, t, QRectF(0, 770, 1200, 90), 160, 90, QColor(50, 115, 35), QColor(150, 205, 85));
     tekenVlinder(p, QPointF(700, 230), 70, 15, QColor(250, 150, 30), QColor(245, 120, 20), QColor(40, 25, 20), 0.9);
-    tekenVlinder(p, QPointF(1000, 300), 55, -20, QColor(120, 160, 255), QColor(150, 185, 255), QColor(70, 70, 95),
-                 0.8);
+    tekenVlinder(p, QPointF(1000, 300), 55, -20, QColor(120, 160, 255), QColor(150, 185, 255), QColor(70, 70, 95), 0.8);
     tekenBij(p, QPointF(420, 340), 40, 30);
     vignet(p, 0.18);
     return doek;

@@ -30,14 +30,11 @@ void tekenWaterlelie(QPainter& p, QPointF midden, double straal, Toeval& t);
 void tekenLeliepad(QPainter& p, QPointF midden, double straal, double platheid, double draai, Toeval& t);
 void tekenKrokus(QPainter& p, QPointF voet, double maat, double hoek, const Tinten& kleur, bool open);
 void tekenKorenbloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t);
-void tekenViooltje(QPainter& p, QPointF midden, double straal, double draai, QColor boven, QColor onder,
-                   QColor vlek);
+void tekenViooltje(QPainter& p, QPointF midden, double straal, double draai, QColor boven, QColor onder, QColor vlek);
 void tekenKlokje(QPainter& p, QPointF aanhechting, double maat, double hoek, QColor kleur);
 void tekenBloesem(QPainter& p, QPointF midden, double straal, double draai, double platheid, Toeval& t);
-void tekenDahlia(QPainter& p, QPointF midden, double straal, QColor buiten, QColor binnen, double platheid,
-                 Toeval& t);
-void tekenNarcis(QPainter& p, QPointF midden, double straal, double kijkHoek, QColor blad, QColor trompet,
-                 Toeval& t);
+void tekenDahlia(QPainter& p, QPointF midden, double straal, QColor buiten, QColor binnen, double platheid, Toeval& t);
+void tekenNarcis(QPainter& p, QPointF midden, double straal, double kijkHoek, QColor blad, QColor trompet, Toeval& t);
 void tekenBoterbloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t);
 
 }  // namespace bloemen

@@ -9,8 +9,7 @@
 
 namespace bloemen {
 
-QPainterPath eivorm(double lengte, double breedte, double punt)
-{
+QPainterPath eivorm(double lengte, double breedte, double punt) {
     const double L = lengte, h = breedte / 2.0, top = 0.8 - 0.4 * punt;
     return vloeiend({{0, 0},
                      {-0.75 * h, -0.1 * L},
@@ -23,8 +22,7 @@ QPainterPath eivorm(double lengte, double breedte, double punt)
                     true);
 }
 
-void tekenTulp(QPainter& p, QPointF voet, double maat, double hoek, const Tinten& kleur)
-{
+void tekenTulp(QPainter& p, QPointF voet, double maat, double hoek, const Tinten& kleur) {
     p.save();
     p.translate(voet);
     p.rotate(hoek);
@@ -49,8 +47,7 @@ void tekenTulp(QPainter& p, QPointF voet, double maat, double hoek, const Tinten
     p.restore();
 }
 
-void tekenRoos(QPainter& p, QPointF midden, double straal, QColor donker, QColor licht, Toeval& t)
-{
+void tekenRoos(QPainter& p, QPointF midden, double straal, QColor donker, QColor licht, Toeval& t) {
     p.save();
     p.translate(midden);
     const double R = straal;
@@ -60,8 +57,7 @@ void tekenRoos(QPainter& p, QPointF midden, double straal, QColor donker, QColor
     for (int ring = 0; ring < 2; ++ring) {
         const int n = 5;
         std::vector<double> hoeken;
-        for (int i = 0; i < n; ++i)
-            hoeken.push_back(ring * 36 + 10 + 360.0 * i / n + t.tussen(-8, 8));
+        for (int i = 0; i < n; ++i) hoeken.push_back(ring * 36 + 10 + 360.0 * i / n + t.tussen(-8, 8));
         std::stable_sort(hoeken.begin(), hoeken.end(),
                          [](double a, double b) { return std::cos(a * Pi / 180) > std::cos(b * Pi / 180); });
         for (double hoek : hoeken) {
@@ -87,8 +83,8 @@ void tekenRoos(QPainter& p, QPointF midden, double straal, QColor donker, QColor
         const bool voor = i < voorLagen;
         const double rr = voor ? R * (0.68 - 0.11 * i) : R * (0.3 * std::pow(1.0 - (i - voorLagen) / 7.0, 0.9) + 0.07);
         const QPointF c(R * 0.02 * std::sin(i * 1.7), voor ? -R * 0.045 * i : -R * 0.2);
-        const double a = (voor ? 90 + ((i % 2) ? 1 : -1) * 22 + t.tussen(-8, 8) : 90 + i * 137.5 + t.tussen(-15, 15)) *
-                         Pi / 180.0;
+        const double a =
+            (voor ? 90 + ((i % 2) ? 1 : -1) * 22 + t.tussen(-8, 8) : 90 + i * 137.5 + t.tussen(-15, 15)) * Pi / 180.0;
         const double span = ((voor ? 78 : 60 + 25 * (1.0 - f)) + t.tussen(-6, 6)) * Pi / 180.0;
         const double dik = 0.9;
         QPainterPath sikkel;
@@ -138,8 +134,7 @@ void tekenRoos(QPainter& p, QPointF midden, double straal, QColor donker, QColor
     p.restore();
 }
 
-void tekenZonnebloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t)
-{
+void tekenZonnebloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t) {
     p.save();
     p.translate(midden);
     p.rotate(kantelHoek);
@@ -171,8 +166,7 @@ void tekenZonnebloem(QPainter& p, QPointF midden, double straal, double platheid
     p.restore();
 }
 
-void tekenMadeliefje(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t)
-{
+void tekenMadeliefje(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t) {
     p.save();
     p.translate(midden);
     p.rotate(kantelHoek);
@@ -196,8 +190,7 @@ void tekenMadeliefje(QPainter& p, QPointF midden, double straal, double platheid
     p.restore();
 }
 
-void tekenKlaproos(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t)
-{
+void tekenKlaproos(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t) {
     p.save();
     p.translate(midden);
     p.rotate(kantelHoek);
@@ -245,8 +238,7 @@ void tekenKlaproos(QPainter& p, QPointF midden, double straal, double platheid, 
     p.restore();
 }
 
-void tekenKlaproosknop(QPainter& p, QPointF plek, double maat, double hoek)
-{
+void tekenKlaproosknop(QPainter& p, QPointF plek, double maat, double hoek) {
     p.save();
     p.translate(plek);
     p.rotate(hoek);
@@ -271,8 +263,7 @@ void tekenKlaproosknop(QPainter& p, QPointF plek, double maat, double hoek)
     p.restore();
 }
 
-void tekenLelie(QPainter& p, QPointF midden, double straal, double draai, Toeval& t)
-{
+void tekenLelie(QPainter& p, QPointF midden, double straal, double draai, Toeval& t) {
     p.save();
     p.translate(midden);
     p.rotate(draai);
@@ -337,8 +328,7 @@ void tekenLelie(QPainter& p, QPointF midden, double straal, double draai, Toeval
     p.restore();
 }
 
-void tekenLavendel(QPainter& p, QPointF voet, QPointF top, double dikte, Toeval& t)
-{
+void tekenLavendel(QPainter& p, QPointF voet, QPointF top, double dikte, Toeval& t) {
     const QPointF as = top - voet;
     const QPointF midden = voet + as * 0.5 + QPointF(as.y() * 0.04, 0);
     tekenSteel(p, {voet, midden, top}, dikte * 0.6, QColor(120, 140, 100));

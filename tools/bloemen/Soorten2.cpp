@@ -10,8 +10,7 @@
 
 namespace bloemen {
 
-void tekenVergeetmijniet(QPainter& p, QPointF midden, double straal, double draai)
-{
+void tekenVergeetmijniet(QPainter& p, QPointF midden, double straal, double draai) {
     p.save();
     p.translate(midden);
     p.rotate(draai);
@@ -41,8 +40,7 @@ void tekenVergeetmijniet(QPainter& p, QPointF midden, double straal, double draa
     p.restore();
 }
 
-void tekenLeliepad(QPainter& p, QPointF midden, double straal, double platheid, double draai, Toeval& t)
-{
+void tekenLeliepad(QPainter& p, QPointF midden, double straal, double platheid, double draai, Toeval& t) {
     p.save();
     p.translate(midden);
     p.scale(1.0, platheid);
@@ -78,8 +76,7 @@ void tekenLeliepad(QPainter& p, QPointF midden, double straal, double platheid, 
     p.restore();
 }
 
-void tekenWaterlelie(QPainter& p, QPointF midden, double straal, Toeval& t)
-{
+void tekenWaterlelie(QPainter& p, QPointF midden, double straal, Toeval& t) {
     p.save();
     p.translate(midden);
     const Tinten buiten{QColor(225, 150, 175), QColor(245, 205, 220), QColor(255, 245, 250)};
@@ -123,8 +120,7 @@ void tekenWaterlelie(QPainter& p, QPointF midden, double straal, Toeval& t)
     p.restore();
 }
 
-void tekenKrokus(QPainter& p, QPointF voet, double maat, double hoek, const Tinten& kleur, bool open)
-{
+void tekenKrokus(QPainter& p, QPointF voet, double maat, double hoek, const Tinten& kleur, bool open) {
     p.save();
     p.translate(voet);
     p.rotate(hoek);
@@ -140,11 +136,9 @@ void tekenKrokus(QPainter& p, QPointF voet, double maat, double hoek, const Tint
     if (open) {
         // Saffron stigma in the open cup.
         p.setPen(QPen(QColor(240, 110, 10), s * 0.035, Qt::SolidLine, Qt::RoundCap));
-        for (int i = -1; i <= 1; ++i)
-            p.drawLine(QPointF(0, -s * 0.2), QPointF(i * s * 0.1, -s * 0.62));
+        for (int i = -1; i <= 1; ++i) p.drawLine(QPointF(0, -s * 0.2), QPointF(i * s * 0.1, -s * 0.62));
         p.setPen(QPen(QColor(255, 220, 60), s * 0.03, Qt::SolidLine, Qt::RoundCap));
-        for (int i = -1; i <= 1; i += 2)
-            p.drawLine(QPointF(0, -s * 0.2), QPointF(i * s * 0.06, -s * 0.5));
+        for (int i = -1; i <= 1; i += 2) p.drawLine(QPointF(0, -s * 0.2), QPointF(i * s * 0.06, -s * 0.5));
     }
     for (int zijde = -1; zijde <= 1; zijde += 2) {
         p.save();
@@ -154,14 +148,12 @@ void tekenKrokus(QPainter& p, QPointF voet, double maat, double hoek, const Tint
         p.restore();
     }
     p.translate(0, 0.03 * s);
-    if (open)
-        p.scale(1.0, 0.9);
+    if (open) p.scale(1.0, 0.9);
     kleurBlad(p, eivorm(1.0 * s, 0.44 * s, 0.8), s, kleur, 0.8, 0.4);
     p.restore();
 }
 
-void tekenKorenbloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t)
-{
+void tekenKorenbloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t) {
     p.save();
     p.translate(midden);
     p.rotate(kantelHoek);
@@ -204,8 +196,7 @@ void tekenKorenbloem(QPainter& p, QPointF midden, double straal, double platheid
     p.restore();
 }
 
-void tekenViooltje(QPainter& p, QPointF midden, double straal, double draai, QColor boven, QColor onder, QColor vlek)
-{
+void tekenViooltje(QPainter& p, QPointF midden, double straal, double draai, QColor boven, QColor onder, QColor vlek) {
     p.save();
     p.translate(midden);
     p.rotate(draai);
@@ -242,8 +233,7 @@ void tekenViooltje(QPainter& p, QPointF midden, double straal, double draai, QCo
     p.restore();
 }
 
-void tekenKlokje(QPainter& p, QPointF aanhechting, double maat, double hoek, QColor kleur)
-{
+void tekenKlokje(QPainter& p, QPointF aanhechting, double maat, double hoek, QColor kleur) {
     p.save();
     p.translate(aanhechting);
     p.rotate(hoek);
@@ -293,8 +283,7 @@ void tekenKlokje(QPainter& p, QPointF aanhechting, double maat, double hoek, QCo
     p.restore();
 }
 
-void tekenBloesem(QPainter& p, QPointF midden, double straal, double draai, double platheid, Toeval& t)
-{
+void tekenBloesem(QPainter& p, QPointF midden, double straal, double draai, double platheid, Toeval& t) {
     Krans k;
     k.aantal = 5;
     k.lengte = straal;
@@ -322,9 +311,7 @@ void tekenBloesem(QPainter& p, QPointF midden, double straal, double draai, doub
     tekenMeeldraden(p, midden, 18, straal * 0.5, QColor(255, 220, 230), QColor(235, 180, 60), t, platheid);
 }
 
-void tekenDahlia(QPainter& p, QPointF midden, double straal, QColor buiten, QColor binnen, double platheid,
-                 Toeval& t)
-{
+void tekenDahlia(QPainter& p, QPointF midden, double straal, QColor buiten, QColor binnen, double platheid, Toeval& t) {
     const int ringen = 8;
     for (int ring = 0; ring < ringen; ++ring) {
         const double f = static_cast<double>(ring) / (ringen - 1);
@@ -353,8 +340,7 @@ void tekenDahlia(QPainter& p, QPointF midden, double straal, QColor buiten, QCol
     p.restore();
 }
 
-void tekenNarcis(QPainter& p, QPointF midden, double straal, double kijkHoek, QColor blad, QColor trompet, Toeval& t)
-{
+void tekenNarcis(QPainter& p, QPointF midden, double straal, double kijkHoek, QColor blad, QColor trompet, Toeval& t) {
     p.save();
     p.translate(midden);
     p.rotate(kijkHoek);
@@ -407,8 +393,7 @@ void tekenNarcis(QPainter& p, QPointF midden, double straal, double kijkHoek, QC
     p.restore();
 }
 
-void tekenBoterbloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t)
-{
+void tekenBoterbloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t) {
     Krans k;
     k.aantal = 5;
     k.lengte = straal;

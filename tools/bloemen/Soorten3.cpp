@@ -8,8 +8,7 @@
 
 namespace bloemen {
 
-void tekenPaardenbloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t)
-{
+void tekenPaardenbloem(QPainter& p, QPointF midden, double straal, double platheid, double kantelHoek, Toeval& t) {
     p.save();
     p.translate(midden);
     p.rotate(kantelHoek);
@@ -25,15 +24,15 @@ void tekenPaardenbloem(QPainter& p, QPointF midden, double straal, double plathe
         k.aderen = 0.3;
         k.glans = 0.25;
         const double f = ring / 5.0;
-        k.kleur = {meng(QColor(225, 150, 0), QColor(215, 125, 0), f), meng(QColor(255, 200, 10), QColor(250, 180, 0), f),
+        k.kleur = {meng(QColor(225, 150, 0), QColor(215, 125, 0), f),
+                   meng(QColor(255, 200, 10), QColor(250, 180, 0), f),
                    meng(QColor(255, 225, 60), QColor(255, 205, 40), f)};
         tekenKrans(p, QPointF(0, 0), k, platheid, 0, t);
     }
     p.restore();
 }
 
-void tekenPluisje(QPainter& p, QPointF plek, double maat, double hoek)
-{
+void tekenPluisje(QPainter& p, QPointF plek, double maat, double hoek) {
     p.save();
     p.translate(plek);
     p.rotate(hoek);
@@ -51,8 +50,7 @@ void tekenPluisje(QPainter& p, QPointF plek, double maat, double hoek)
     p.restore();
 }
 
-void tekenPluisbol(QPainter& p, QPointF midden, double straal, Toeval& t)
-{
+void tekenPluisbol(QPainter& p, QPointF midden, double straal, Toeval& t) {
     p.save();
     p.translate(midden);
     const int zaden = 190;
@@ -95,8 +93,7 @@ void tekenPluisbol(QPainter& p, QPointF midden, double straal, Toeval& t)
 }
 
 void tekenMeeldraden(QPainter& p, QPointF midden, int aantal, double straal, QColor draad, QColor knop, Toeval& t,
-                     double platheid)
-{
+                     double platheid) {
     p.save();
     p.translate(midden);
     p.scale(1.0, platheid);

@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <output folder> [number ...]\n", argv[0]);
         return 2;
@@ -21,11 +20,9 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<int> nummers;
-    for (int i = 2; i < argc; ++i)
-        nummers.push_back(std::atoi(argv[i]));
+    for (int i = 2; i < argc; ++i) nummers.push_back(std::atoi(argv[i]));
     if (nummers.empty())
-        for (int n = 1; n <= bloemen::AantalPlaten; ++n)
-            nummers.push_back(n);
+        for (int n = 1; n <= bloemen::AantalPlaten; ++n) nummers.push_back(n);
 
     for (int n : nummers) {
         if (n < 1 || n > bloemen::AantalPlaten) {

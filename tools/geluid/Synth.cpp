@@ -17,13 +17,13 @@ struct Partial {
 };
 
 struct Tone {
-    double start;     // seconds
-    double length;    // seconds until the release has ended
-    double freq;      // Hz at the start
-    double glide;     // relative pitch change over the tone (-0.03 = 3% down)
-    double attack;    // seconds
-    double release;   // seconds, at the end of `length`
-    double vibrato;   // relative depth of a 5.5 Hz vibrato
+    double start;    // seconds
+    double length;   // seconds until the release has ended
+    double freq;     // Hz at the start
+    double glide;    // relative pitch change over the tone (-0.03 = 3% down)
+    double attack;   // seconds
+    double release;  // seconds, at the end of `length`
+    double vibrato;  // relative depth of a 5.5 Hz vibrato
     double gain;
     std::vector<Partial> partials;
 };
@@ -71,8 +71,7 @@ Pcm finish(std::vector<double> s, double fadeIn, double fadeOut) {
     pcm.sampleRate = kRate;
     pcm.channels = 1;
     pcm.samples.reserve(s.size());
-    for (double v : s)
-        pcm.samples.push_back(static_cast<std::int16_t>(std::lround(v / peak * kPeak * 32767.0)));
+    for (double v : s) pcm.samples.push_back(static_cast<std::int16_t>(std::lround(v / peak * kPeak * 32767.0)));
     return pcm;
 }
 
@@ -84,8 +83,7 @@ double midiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 // strong fundamental, a softer octave, a touch of slightly stretched upper partials that die
 // away fast, so it sounds bright but never sharp.
 Pcm goed() {
-    const std::vector<Partial> bell = {
-        {1.0, 1.0, 0.42}, {2.0, 0.32, 0.22}, {3.01, 0.10, 0.12}, {4.18, 0.05, 0.06}};
+    const std::vector<Partial> bell = {{1.0, 1.0, 0.42}, {2.0, 0.32, 0.22}, {3.01, 0.10, 0.12}, {4.18, 0.05, 0.06}};
     const int notes[] = {79, 84, 88, 91};  // G5 C6 E6 G6
     std::vector<double> s(static_cast<std::size_t>(1.15 * kRate), 0.0);
     for (int i = 0; i < 4; ++i) {
@@ -148,8 +146,8 @@ std::vector<std::string> checkEffect(const Pcm& pcm, double& peakDb, double& rms
     if (pcm.samples.empty()) return {"no samples"};
     peakDb = 20 * std::log10(std::max(peak, 1) / 32768.0);
     rmsDb = 20 * std::log10(std::max(std::sqrt(sum / static_cast<double>(pcm.samples.size())), 1.0) / 32768.0);
-    const int edge = std::max(std::abs(static_cast<int>(pcm.samples.front())),
-                              std::abs(static_cast<int>(pcm.samples.back())));
+    const int edge =
+        std::max(std::abs(static_cast<int>(pcm.samples.front())), std::abs(static_cast<int>(pcm.samples.back())));
     if (pcm.seconds() >= 1.5) problems.push_back("longer than 1.5 s");
     if (peakDb < -3.5 || peakDb > -2.5) problems.push_back("peak not near -3 dBFS");
     if (edge > 16) problems.push_back("does not start and end at silence");

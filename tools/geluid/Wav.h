@@ -14,9 +14,7 @@ struct Pcm {
     std::vector<std::int16_t> samples;  // interleaved when stereo
 
     double seconds() const {
-        return channels == 0 || sampleRate == 0
-                   ? 0.0
-                   : static_cast<double>(samples.size()) / channels / sampleRate;
+        return channels == 0 || sampleRate == 0 ? 0.0 : static_cast<double>(samples.size()) / channels / sampleRate;
     }
 };
 

@@ -74,7 +74,11 @@ void rejectsBadLayouts() {
         {"three channels", [](Bytes& b) { b[22] = 3; }},
         {"48 kHz", [](Bytes& b) { put32(b, 24, 48000); }},
         {"byte rate wrong", [](Bytes& b) { put32(b, 28, 44100); }},
-        {"truncated data", [](Bytes& b) { b.pop_back(); put32(b, 4, static_cast<std::uint32_t>(b.size() - 8)); }},
+        {"truncated data",
+         [](Bytes& b) {
+             b.pop_back();
+             put32(b, 4, static_cast<std::uint32_t>(b.size() - 8));
+         }},
         {"not WAVE", [](Bytes& b) { b[8] = 'A'; }},
         {"header only half", [](Bytes& b) { b.resize(30); }},
     };

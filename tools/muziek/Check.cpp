@@ -15,7 +15,8 @@ std::vector<std::string> checkTune(const Song& song, const Bytes& file, SmfInfo&
         hits += v.hits.size();
         if (v.channel == 9) drumHits += v.hits.size();
         for (const Hit& h : v.hits)
-            if (h.velocity > 110) problems.push_back(v.name + ": velocity " + std::to_string(h.velocity) + " is too loud");
+            if (h.velocity > 110)
+                problems.push_back(v.name + ": velocity " + std::to_string(h.velocity) + " is too loud");
         // Nothing harsh: no distorted guitars, synth leads, synth effects or sound effects.
         const int p = v.program;
         if (v.channel != 9 && ((p >= 29 && p <= 31) || (p >= 80 && p <= 87) || (p >= 96 && p <= 103) || p >= 119))

@@ -61,9 +61,9 @@ void Track::marker(std::uint32_t tick, const std::string& t) { meta(tick, 0x06, 
 
 void Track::tempo(std::uint32_t tick, double bpm) {
     const auto usPerQuarter = static_cast<std::uint32_t>(std::lround(60'000'000.0 / bpm));
-    meta(tick, 0x51, {static_cast<std::uint8_t>(usPerQuarter >> 16),
-                      static_cast<std::uint8_t>(usPerQuarter >> 8),
-                      static_cast<std::uint8_t>(usPerQuarter)});
+    meta(tick, 0x51,
+         {static_cast<std::uint8_t>(usPerQuarter >> 16), static_cast<std::uint8_t>(usPerQuarter >> 8),
+          static_cast<std::uint8_t>(usPerQuarter)});
 }
 
 void Track::timeSignature(std::uint32_t tick, int numerator, int denominator) {
@@ -77,8 +77,8 @@ void Track::timeSignature(std::uint32_t tick, int numerator, int denominator) {
 
 void Track::keySignature(std::uint32_t tick, int sharps, bool minor) {
     if (sharps < -7 || sharps > 7) throw std::out_of_range("key signature out of range");
-    meta(tick, 0x59, {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)),
-                      static_cast<std::uint8_t>(minor ? 1 : 0)});
+    meta(tick, 0x59,
+         {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)), static_cast<std::uint8_t>(minor ? 1 : 0)});
 }
 
 void Track::program(std::uint32_t tick, int channel, int program) {

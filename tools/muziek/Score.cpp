@@ -37,15 +37,22 @@ Key parseKey(const std::string& name) {
     if (name.empty() || letterIndex(name[0]) < 0) fail("bad key " + name);
     int tonic = kNatural[letterIndex(name[0])];
     std::size_t i = 1;
-    if (i < name.size() && name[i] == '#') tonic += 1, ++i;
-    else if (i < name.size() && name[i] == 'b') tonic -= 1, ++i;
+    if (i < name.size() && name[i] == '#')
+        tonic += 1, ++i;
+    else if (i < name.size() && name[i] == 'b')
+        tonic -= 1, ++i;
     const std::string mode = name.substr(i);
     int degree;  // which degree of its parent major scale the tonic is
-    if (mode.empty() || mode == "maj") degree = 0;
-    else if (mode == "dor") degree = 1;
-    else if (mode == "mix") degree = 4;
-    else if (mode == "m" || mode == "min") degree = 5;
-    else fail("unknown mode in key " + name);
+    if (mode.empty() || mode == "maj")
+        degree = 0;
+    else if (mode == "dor")
+        degree = 1;
+    else if (mode == "mix")
+        degree = 4;
+    else if (mode == "m" || mode == "min")
+        degree = 5;
+    else
+        fail("unknown mode in key " + name);
     k.tonic = mod12(tonic);
     k.minor = degree == 5;
     const int parent = mod12(tonic - kMajor[degree]);
@@ -54,8 +61,7 @@ Key parseKey(const std::string& name) {
     k.sharps = sharps;
     static const int sharpOrder[7] = {3, 0, 4, 1, 5, 2, 6};  // F C G D A E B
     static const int flatOrder[7] = {6, 2, 5, 1, 4, 0, 3};   // B E A D G C F
-    for (int s = 0; s < std::abs(sharps); ++s)
-        k.alter[sharps > 0 ? sharpOrder[s] : flatOrder[s]] = sharps > 0 ? 1 : -1;
+    for (int s = 0; s < std::abs(sharps); ++s) k.alter[sharps > 0 ? sharpOrder[s] : flatOrder[s]] = sharps > 0 ? 1 : -1;
     for (int d = 0; d < 7; ++d) k.scale[d] = mod12(parent + kMajor[(degree + d) % 7]);
     return k;
 }
@@ -85,8 +91,10 @@ void readDuration(const std::string& s, std::size_t& i, long& num, long& den) {
     if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) num = readNumber(s, i);
     while (i < s.size() && s[i] == '/') {
         ++i;
-        if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) den *= readNumber(s, i);
-        else den *= 2;
+        if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            den *= readNumber(s, i);
+        else
+            den *= 2;
     }
     if (num == 0 || den == 0) fail("zero duration");
 }
@@ -235,15 +243,16 @@ namespace {
 
 Chord parseChordSymbol(const std::string& sym, const std::string& where) {
     static const std::map<std::string, std::vector<int>> qualities = {
-        {"", {0, 4, 7}},        {"m", {0, 3, 7}},     {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}}, {"6", {0, 4, 7, 9}},  {"m6", {0, 3, 7, 9}},
-        {"sus4", {0, 5, 7}},    {"dim7", {0, 3, 6, 9}}};
+        {"", {0, 4, 7}},    {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}},
+        {"dim", {0, 3, 6}}, {"6", {0, 4, 7, 9}}, {"m6", {0, 3, 7, 9}}, {"sus4", {0, 5, 7}},   {"dim7", {0, 3, 6, 9}}};
     auto readRoot = [&](std::size_t& i) {
         if (i >= sym.size() || letterIndex(sym[i]) < 0 || !std::isupper(static_cast<unsigned char>(sym[i])))
             fail(where + ": bad chord " + sym);
         int pc = kNatural[letterIndex(sym[i++])];
-        if (i < sym.size() && sym[i] == '#') pc += 1, ++i;
-        else if (i < sym.size() && sym[i] == 'b') pc -= 1, ++i;
+        if (i < sym.size() && sym[i] == '#')
+            pc += 1, ++i;
+        else if (i < sym.size() && sym[i] == 'b')
+            pc -= 1, ++i;
         return mod12(pc);
     };
     Chord c;
@@ -333,7 +342,8 @@ HarmonyReport checkHarmony(const Section& s, Meter meter) {
             const std::uint32_t from = std::max(n.start, c.start);
             const std::uint32_t to = std::min(n.start + n.length, c.start + c.length);
             if (to <= from || c.hasTone(n.key)) continue;
-            const std::string what = s.name + " " + position(from, meter) + ": " + noteName(n.key) + " against " + c.name;
+            const std::string what =
+                s.name + " " + position(from, meter) + ": " + noteName(n.key) + " against " + c.name;
             if (to - from >= beat) {
                 r.errors.push_back(what);
             } else if (from == n.start && n.start % beat == 0) {
@@ -423,9 +433,9 @@ std::vector<int> voice(const Chord& c, int low, int high, const std::vector<int>
                 for (std::size_t k = 0; k < n; ++k) score += std::abs(cand[k] - prev[k]);
             } else {
                 const double mean = std::accumulate(cand.begin(), cand.end(), 0.0) / static_cast<double>(n);
-                const double prevMean = prev.empty() ? (low + high) / 2.0
-                                                     : std::accumulate(prev.begin(), prev.end(), 0.0) /
-                                                           static_cast<double>(prev.size());
+                const double prevMean =
+                    prev.empty() ? (low + high) / 2.0
+                                 : std::accumulate(prev.begin(), prev.end(), 0.0) / static_cast<double>(prev.size());
                 score = std::abs(mean - prevMean) * static_cast<double>(n);
             }
             if (score < bestScore) bestScore = score, best = cand;
@@ -461,19 +471,19 @@ const Chord& chordAtOrFail(const Section& s, std::uint32_t t) {
 
 }  // namespace
 
-void playMelody(Voice& v, const Phrase& p, std::uint32_t at, int velocity, double gate, Meter meter,
-                int transpose) {
+void playMelody(Voice& v, const Phrase& p, std::uint32_t at, int velocity, double gate, Meter meter, int transpose) {
     for (const Note& n : p.notes) {
         int accent = -3;
-        if (n.start % meter.barTicks() == 0) accent = 6;
-        else if (n.start % meter.beatTicks() == 0) accent = 2;
+        if (n.start % meter.barTicks() == 0)
+            accent = 6;
+        else if (n.start % meter.beatTicks() == 0)
+            accent = 2;
         const auto len = static_cast<std::uint32_t>(std::lround(n.length * gate));
         add(v, at + n.start, len, n.key + transpose, velocity + accent);
     }
 }
 
-void playThirds(Voice& v, const Section& s, std::uint32_t at, const Key& key, int velocity, Meter meter,
-                double gate) {
+void playThirds(Voice& v, const Section& s, std::uint32_t at, const Key& key, int velocity, Meter meter, double gate) {
     for (const Note& n : s.melody.notes) {
         const Chord& c = chordAtOrFail(s, n.start);
         // The diatonic third below, as a second voice in a folk duet would sing it...
@@ -537,14 +547,21 @@ void playBass(Voice& v, const Section& s, std::uint32_t at, const std::vector<Ba
             }
             previous = &c;
             switch (tone) {
-            case 0: key = placeInRange(c.bass, low, high); break;
+            case 0:
+                key = placeInRange(c.bass, low, high);
+                break;
             case 1:
                 key = root + c.intervals[2 % c.intervals.size()];
                 if (key > high + 2) key -= 12;
                 break;
-            case 2: key = root + 12; break;
-            case 3: key = root + c.intervals[1]; break;
-            default: fail("bad bass tone");
+            case 2:
+                key = root + 12;
+                break;
+            case 3:
+                key = root + c.intervals[1];
+                break;
+            default:
+                fail("bad bass tone");
             }
             add(v, at + t, within(c, t, step.length), key, step.velocity);
         }
@@ -579,8 +596,8 @@ void playPad(Voice& v, const Section& s, std::uint32_t at, int velocity, int low
     }
 }
 
-void playArpeggio(Voice& v, const Section& s, std::uint32_t at, const std::vector<ArpStep>& pattern, int low,
-                  int high, std::uint32_t cycle) {
+void playArpeggio(Voice& v, const Section& s, std::uint32_t at, const std::vector<ArpStep>& pattern, int low, int high,
+                  std::uint32_t cycle) {
     if (cycle == 0) cycle = barOf(s);
     std::vector<int> prev;
     const Chord* last = nullptr;

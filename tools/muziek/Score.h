@@ -25,8 +25,8 @@ struct Meter {
 // A key as in ABC's K: field: "G", "D", "Am", "Edor", "Amix", "F", "Bb" ...
 struct Key {
     std::string name;
-    int tonic = 0;      // pitch class of the tonic
-    int sharps = 0;     // signature: > 0 sharps, < 0 flats
+    int tonic = 0;   // pitch class of the tonic
+    int sharps = 0;  // signature: > 0 sharps, < 0 flats
     bool minor = false;
     int alter[7] = {};  // signature accidental per letter C D E F G A B
     int scale[7] = {};  // pitch classes of the mode, from the tonic up
@@ -52,8 +52,7 @@ struct Phrase {
 // [ceg] chords, '|' bar lines (':' '[' ']' of repeat signs are ignored: repeats are spelled out
 // by the arrangement). Throws std::runtime_error naming `where` and the bar when a bar is not
 // exactly one bar long.
-Phrase parseMelody(const std::string& text, Meter meter, const Key& key, int unitDen,
-                   const std::string& where);
+Phrase parseMelody(const std::string& text, Meter meter, const Key& key, int unitDen, const std::string& where);
 
 struct Chord {
     std::uint32_t start = 0;
@@ -99,13 +98,13 @@ struct Hit {
 struct Voice {
     std::string name;
     int channel = 0;
-    int program = 0;  // General MIDI program 0..127
-    int volume = 90;  // controller 7
-    int pan = 64;     // controller 10
-    int reverb = 40;  // controller 91
-    int chorus = 0;   // controller 93
+    int program = 0;                                            // General MIDI program 0..127
+    int volume = 90;                                            // controller 7
+    int pan = 64;                                               // controller 10
+    int reverb = 40;                                            // controller 91
+    int chorus = 0;                                             // controller 93
     std::vector<std::pair<std::uint32_t, int>> programChanges;  // later changes of instrument
-    std::vector<std::tuple<std::uint32_t, int, int>> controls;   // (tick, controller, value)
+    std::vector<std::tuple<std::uint32_t, int, int>> controls;  // (tick, controller, value)
     std::vector<Hit> hits;
 };
 
@@ -120,8 +119,7 @@ struct Song {
     std::vector<Voice> voices;
 
     // Adds a voice on the next free channel (channel 10 for percussion) and returns its index.
-    int addVoice(const std::string& name, int program, int volume, int pan, int reverb = 40,
-                 int chorus = 0);
+    int addVoice(const std::string& name, int program, int volume, int pan, int reverb = 40, int chorus = 0);
     int addDrums(const std::string& name, int volume, int pan = 64);
     Voice& voice(int index) { return voices[static_cast<std::size_t>(index)]; }
     std::uint32_t end() const;  // tick of the last note-off
@@ -129,16 +127,15 @@ struct Song {
 
 // Plays a melody at `at`. Notes on the downbeat and on beats get a slight accent; `gate` is the
 // part of each note's written length that sounds.
-void playMelody(Voice& v, const Phrase& p, std::uint32_t at, int velocity, double gate = 0.92,
-                Meter meter = {}, int transpose = 0);
+void playMelody(Voice& v, const Phrase& p, std::uint32_t at, int velocity, double gate = 0.92, Meter meter = {},
+                int transpose = 0);
 
 // A harmony line: each melody note gets the diatonic third below it (in `key`); with
 // `perBeat`, one note per beat instead: the highest chord tone at least a minor third below the
 // melody note sounding on that beat.
-void playThirds(Voice& v, const Section& s, std::uint32_t at, const Key& key, int velocity,
-                Meter meter, double gate = 0.92);
-void playChordBelow(Voice& v, const Section& s, std::uint32_t at, int velocity, Meter meter,
-                    std::uint32_t step = 0);
+void playThirds(Voice& v, const Section& s, std::uint32_t at, const Key& key, int velocity, Meter meter,
+                double gate = 0.92);
+void playChordBelow(Voice& v, const Section& s, std::uint32_t at, int velocity, Meter meter, std::uint32_t step = 0);
 
 // Patterns repeat every `cycle` ticks (0: every bar); offsets are ticks from the cycle start.
 struct BassStep {
@@ -148,8 +145,8 @@ struct BassStep {
                // 4 root on a new chord, then fifth and root by turns while it lasts
     int velocity;
 };
-void playBass(Voice& v, const Section& s, std::uint32_t at, const std::vector<BassStep>& pattern,
-              int low = 36, int high = 47, std::uint32_t cycle = 0);
+void playBass(Voice& v, const Section& s, std::uint32_t at, const std::vector<BassStep>& pattern, int low = 36,
+              int high = 47, std::uint32_t cycle = 0);
 
 struct CompStep {
     std::uint32_t offset;
@@ -157,8 +154,8 @@ struct CompStep {
     int velocity;
 };
 // Chords voiced close between `low` and `high`, each voicing as near the last as it can be.
-void playComp(Voice& v, const Section& s, std::uint32_t at, const std::vector<CompStep>& pattern,
-              int low, int high, std::uint32_t cycle = 0);
+void playComp(Voice& v, const Section& s, std::uint32_t at, const std::vector<CompStep>& pattern, int low, int high,
+              std::uint32_t cycle = 0);
 // Each chord held for as long as it lasts.
 void playPad(Voice& v, const Section& s, std::uint32_t at, int velocity, int low, int high);
 // Broken chords: each step plays one note of the voicing (index from the bottom, wrapping).
@@ -168,8 +165,8 @@ struct ArpStep {
     int index;
     int velocity;
 };
-void playArpeggio(Voice& v, const Section& s, std::uint32_t at, const std::vector<ArpStep>& pattern,
-                  int low, int high, std::uint32_t cycle = 0);
+void playArpeggio(Voice& v, const Section& s, std::uint32_t at, const std::vector<ArpStep>& pattern, int low, int high,
+                  std::uint32_t cycle = 0);
 
 struct DrumStep {
     std::uint32_t offset;
@@ -181,8 +178,7 @@ void playDrums(Voice& v, std::uint32_t at, int bars, Meter meter, const std::vec
                const std::vector<DrumStep>& lastBar = {});
 
 // A final chord (root in the bass voice, chord in the others) lasting `length`.
-void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length, int velocity, int low,
-               int high);
+void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length, int velocity, int low, int high);
 
 // A section moved up or down by `semitones` (melody and chords).
 Section transpose(const Section& s, int semitones);

@@ -6,9 +6,9 @@ namespace muziek {
 
 const std::vector<TuneEntry>& tunes() {
     static const std::vector<TuneEntry> all = {
-        {"cooleys.mid", cooleys},     {"wilucome.mid", kesh},         {"pipeswed.mid", auldLangSyne},
-        {"highreel.mid", drowsyMaggie}, {"ballet.mid", minuet},       {"furelise2.mid", furElise},
-        {"duits.mid", augustin},      {"singingrain.mid", regendans},
+        {"cooleys.mid", cooleys},       {"wilucome.mid", kesh},         {"pipeswed.mid", auldLangSyne},
+        {"highreel.mid", drowsyMaggie}, {"ballet.mid", minuet},         {"furelise2.mid", furElise},
+        {"duits.mid", augustin},        {"singingrain.mid", regendans},
     };
     return all;
 }

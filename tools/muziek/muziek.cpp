@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
             auto problems = muziek::checkTune(song, bytes, info);
             if (check) {
                 muziek::Bytes onDisk;
-                if (!readFile(path, onDisk)) problems.push_back("cannot read the file");
-                else if (onDisk != bytes) problems.push_back("differs from what the generator makes now");
+                if (!readFile(path, onDisk))
+                    problems.push_back("cannot read the file");
+                else if (onDisk != bytes)
+                    problems.push_back("differs from what the generator makes now");
             } else if (problems.empty()) {
                 std::ofstream f(path, std::ios::binary | std::ios::trunc);
                 f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -40,16 +40,24 @@ std::string errorOf(const std::function<void()>& f) {
 }
 
 void varLen() {
-    const std::pair<std::uint32_t, Bytes> cases[] = {
-        {0, {0x00}},          {0x40, {0x40}},       {0x7F, {0x7F}},          {0x80, {0x81, 0x00}},
-        {0x2000, {0xC0, 0x00}}, {0x3FFF, {0xFF, 0x7F}}, {0x4000, {0x81, 0x80, 0x00}},
-        {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}}};
+    const std::pair<std::uint32_t, Bytes> cases[] = {{0, {0x00}},
+                                                     {0x40, {0x40}},
+                                                     {0x7F, {0x7F}},
+                                                     {0x80, {0x81, 0x00}},
+                                                     {0x2000, {0xC0, 0x00}},
+                                                     {0x3FFF, {0xFF, 0x7F}},
+                                                     {0x4000, {0x81, 0x80, 0x00}},
+                                                     {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}}};
     for (const auto& [value, bytes] : cases) {
         Bytes out;
         putVarLen(out, value);
         expect(out == bytes, "variable-length " + std::to_string(value));
     }
-    expect(!errorOf([] { Bytes b; putVarLen(b, 0x10000000); }).empty(), "variable-length over 28 bits throws");
+    expect(!errorOf([] {
+                Bytes b;
+                putVarLen(b, 0x10000000);
+            }).empty(),
+           "variable-length over 28 bits throws");
 }
 
 void melodies() {
@@ -63,7 +71,7 @@ void melodies() {
     const Case cases[] = {
         {"CDEF GABc", "C", {60, 62, 64, 65, 67, 69, 71, 72}, {240, 240, 240, 240, 240, 240, 240, 240}},
         {"C,2 C2 c2 c'2", "C", {48, 60, 72, 84}, {480, 480, 480, 480}},
-        {"F2 f2 =F2 F2", "G", {66, 78, 65, 65}, {480, 480, 480, 480}},           // natural lasts the bar
+        {"F2 f2 =F2 F2", "G", {66, 78, 65, 65}, {480, 480, 480, 480}},               // natural lasts the bar
         {"^F F F2 F4 | F8", "C", {66, 66, 66, 66, 65}, {240, 240, 480, 960, 1920}},  // and ends with it
         {"_B B c4 z2", "C", {70, 70, 72}, {240, 240, 960}},
         {"A>B A<B A4", "C", {69, 71, 69, 71, 69}, {360, 120, 120, 360, 960}},
@@ -78,26 +86,33 @@ void melodies() {
         std::vector<int> keys;
         std::vector<std::uint32_t> lengths;
         for (const Note& n : p.notes) keys.push_back(n.key), lengths.push_back(n.length);
-        expect(error.empty() && keys == c.keys && lengths == c.lengths, std::string("melody \"") + c.text + "\" " + error);
+        expect(error.empty() && keys == c.keys && lengths == c.lengths,
+               std::string("melody \"") + c.text + "\" " + error);
     }
 
     // The bar check names the bar that is off; ties must join equal notes.
-    const std::pair<const char*, const char*> bad[] = {
-        {"ABC", "bar 1"},         {"A8 | A7", "bar 2"},           {"A8 | A4 B4 c", "bar 2"},
-        {"(3ABc A4", "bar 1"},    {"A8- | B8", "tie to a different note"}, {"A8-", "tie at the end"},
-        {"A8 | x8", "note letter"}, {"(2AB A6", "triplets"}};
+    const std::pair<const char*, const char*> bad[] = {{"ABC", "bar 1"},
+                                                       {"A8 | A7", "bar 2"},
+                                                       {"A8 | A4 B4 c", "bar 2"},
+                                                       {"(3ABc A4", "bar 1"},
+                                                       {"A8- | B8", "tie to a different note"},
+                                                       {"A8-", "tie at the end"},
+                                                       {"A8 | x8", "note letter"},
+                                                       {"(2AB A6", "triplets"}};
     for (const auto& [text, message] : bad) {
         const std::string error = errorOf([&] { parseMelody(text, common, parseKey("C"), 8, "t"); });
         expect(error.find(message) != std::string::npos, std::string("rejects \"") + text + "\": " + error);
     }
     expect(parseMelody("d3 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t").bars == 2, "3/4 bars of six eighths");
-    expect(!errorOf([] { parseMelody("d2 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t"); }).empty(),
+    expect(!errorOf([] {
+                parseMelody("d2 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t");
+            }).empty(),
            "a short 3/4 bar is caught");
 }
 
 void keys() {
-    const std::tuple<const char*, int, int> cases[] = {
-        {"C", 0, 0}, {"G", 1, 7}, {"D", 2, 2}, {"F", -1, 5}, {"Bb", -2, 10}, {"Am", 0, 9}, {"Edor", 2, 4}, {"Amix", 2, 9}};
+    const std::tuple<const char*, int, int> cases[] = {{"C", 0, 0},    {"G", 1, 7},  {"D", 2, 2},    {"F", -1, 5},
+                                                       {"Bb", -2, 10}, {"Am", 0, 9}, {"Edor", 2, 4}, {"Amix", 2, 9}};
     for (const auto& [name, sharps, tonic] : cases) {
         const Key k = parseKey(name);
         expect(k.sharps == sharps && k.tonic == tonic, std::string("key ") + name);
@@ -128,7 +143,8 @@ void harmony() {
     };
     expect(report("F8", "C").errors.size() == 1, "a held F against C is an error");
     expect(report("c2 F2 G4", "C").errors.size() == 1, "a quarter F against C is an error");
-    expect(report("EFGA c4", "C").errors.empty() && report("EFGA c4", "C").warnings.empty(), "passing eighths are fine");
+    expect(report("EFGA c4", "C").errors.empty() && report("EFGA c4", "C").warnings.empty(),
+           "passing eighths are fine");
     expect(report("FE G2 c4", "C").warnings.size() == 1, "an F on the beat next to E is worth a look");
     expect(report("F8", "F . C .").errors.size() == 1, "checked against each chord it sounds under");
 }
@@ -188,7 +204,8 @@ void files() {
     expect(std::abs(info.seconds - 4.5) < 1e-9, "duration follows the tempo: " + std::to_string(info.seconds));
     // The second bar and the tail at 60: 2 s + 5 s.
     const bool read = readSmf(smallFile(60), info, error);
-    expect(read && std::abs(info.seconds - 7.0) < 1e-9, "a tempo change halfway is honoured: " + std::to_string(info.seconds));
+    expect(read && std::abs(info.seconds - 7.0) < 1e-9,
+           "a tempo change halfway is honoured: " + std::to_string(info.seconds));
 
     const Bytes good = smallFile(0);
     struct Case {
@@ -198,7 +215,10 @@ void files() {
     const Case cases[] = {
         {"truncated", [](Bytes& b) { b.pop_back(); }},
         {"track length one too long", [](Bytes& b) { b[14 + 7] += 1; }},
-        {"bytes after the last track", [](Bytes& b) { b.insert(b.end(), {'M', 'T', 'r', 'k', 0, 0}); }},
+        {"bytes after the last track",
+         [](Bytes& b) {
+             b.insert(b.end(), {'M', 'T', 'r', 'k', 0, 0});
+         }},
         {"header counts a track too many", [](Bytes& b) { b[11] += 1; }},
         {"format 0", [](Bytes& b) { b[9] = 0; }},
         {"not a MIDI file", [](Bytes& b) { b[0] = 'X'; }},

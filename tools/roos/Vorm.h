@@ -16,14 +16,12 @@ inline P operator*(P a, double f) { return {a.x * f, a.y * f}; }
 inline double lengte(P a) { return std::hypot(a.x, a.y); }
 inline P tussen(P a, P b, double t) { return a + (b - a) * t; }
 // The unit vector a quarter turn anticlockwise on screen (y points down) from richting.
-inline P links(P richting)
-{
+inline P links(P richting) {
     const double l = lengte(richting);
     return l == 0 ? P{} : P{richting.y / l, -richting.x / l};
 }
 
-inline P kubisch(P a, P b, P c, P d, double t)
-{
+inline P kubisch(P a, P b, P c, P d, double t) {
     const double s = 1 - t;
     return a * (s * s * s) + b * (3 * s * s * t) + c * (3 * s * t * t) + d * (t * t * t);
 }
@@ -32,20 +30,16 @@ inline P kubisch(P a, P b, P c, P d, double t)
 class Vorm {
 public:
     explicit Vorm(P begin) : p_{begin} {}
-    Vorm& naar(P c1, P c2, P eind, int stappen = 24)
-    {
+    Vorm& naar(P c1, P c2, P eind, int stappen = 24) {
         const P a = p_.back();
-        for (int i = 1; i <= stappen; ++i)
-            p_.push_back(kubisch(a, c1, c2, eind, double(i) / stappen));
+        for (int i = 1; i <= stappen; ++i) p_.push_back(kubisch(a, c1, c2, eind, double(i) / stappen));
         return *this;
     }
-    Vorm& lijn(P eind)
-    {
+    Vorm& lijn(P eind) {
         p_.push_back(eind);
         return *this;
     }
-    Vorm& plak(const std::vector<P>& punten)
-    {
+    Vorm& plak(const std::vector<P>& punten) {
         p_.insert(p_.end(), punten.begin(), punten.end());
         return *this;
     }
@@ -56,17 +50,12 @@ private:
     std::vector<P> p_;
 };
 
-inline std::vector<P> omgekeerd(std::vector<P> punten)
-{
-    return {punten.rbegin(), punten.rend()};
-}
+inline std::vector<P> omgekeerd(std::vector<P> punten) { return {punten.rbegin(), punten.rend()}; }
 
 // A band of varying width along a line: the outline of a stem or a twig.
-inline std::vector<P> band(const std::vector<P>& lijn, double breedteBegin, double breedteEinde)
-{
+inline std::vector<P> band(const std::vector<P>& lijn, double breedteBegin, double breedteEinde) {
     std::vector<double> afstand{0};
-    for (std::size_t i = 1; i < lijn.size(); ++i)
-        afstand.push_back(afstand.back() + lengte(lijn[i] - lijn[i - 1]));
+    for (std::size_t i = 1; i < lijn.size(); ++i) afstand.push_back(afstand.back() + lengte(lijn[i] - lijn[i - 1]));
     std::vector<P> links_, rechts_;
     for (std::size_t i = 0; i < lijn.size(); ++i) {
         const P richting = lijn[std::min(i + 1, lijn.size() - 1)] - lijn[i == 0 ? 0 : i - 1];

@@ -25,7 +25,7 @@ public:
 
     int pen(Kleur kleur, int breedte);  // a solid pen; returns its slot
     int geenPen();
-    int kwast(Kleur kleur);             // a solid brush
+    int kwast(Kleur kleur);  // a solid brush
     int geenKwast();
     void kies(int slot);
     void wis(int slot);

@@ -15,62 +15,54 @@ namespace {
 constexpr int breedte = 3370, hoogte = 3770;  // the picture box's proportions, 10 units to a pixel
 
 // Reds from shadow to light, greens from dark to light.
-constexpr Kleur rand{110, 6, 28}, schaduw{150, 14, 40}, donker{182, 22, 50}, rood{212, 36, 60},
-    licht{232, 66, 86}, glans{246, 118, 132}, glim{255, 176, 184};
-constexpr Kleur groenRand{26, 80, 34}, groenDonker{46, 122, 52}, groen{78, 156, 64},
-    groenLicht{120, 190, 88}, nerf{178, 224, 140};
+constexpr Kleur rand{110, 6, 28}, schaduw{150, 14, 40}, donker{182, 22, 50}, rood{212, 36, 60}, licht{232, 66, 86},
+    glans{246, 118, 132}, glim{255, 176, 184};
+constexpr Kleur groenRand{26, 80, 34}, groenDonker{46, 122, 52}, groen{78, 156, 64}, groenLicht{120, 190, 88},
+    nerf{178, 224, 140};
 
 // Draws shapes, creating a pen or brush only when the colour changes and deleting the old one.
 class Tekening {
 public:
     explicit Tekening(WmfSchrijver& w) : w_(w) {}
 
-    void vul(const std::vector<P>& vorm, Kleur vulling, std::optional<Kleur> lijn = std::nullopt, int dikte = 14)
-    {
+    void vul(const std::vector<P>& vorm, Kleur vulling, std::optional<Kleur> lijn = std::nullopt, int dikte = 14) {
         kiesKwast(vulling);
         kiesPen(lijn, dikte);
         const auto punten = afgerond(vorm);
         w_.veelhoek(punten);
     }
-    void lijn(const std::vector<P>& lijn, Kleur kleur, int dikte)
-    {
+    void lijn(const std::vector<P>& lijn, Kleur kleur, int dikte) {
         kiesPen(kleur, dikte);
         const auto punten = afgerond(lijn);
         w_.lijnen(punten);
     }
 
 private:
-    static std::vector<Punt> afgerond(const std::vector<P>& vorm)
-    {
+    static std::vector<Punt> afgerond(const std::vector<P>& vorm) {
         std::vector<Punt> uit;
         for (const P& p : vorm) {
             const Punt q{int(std::lround(p.x)), int(std::lround(p.y))};
-            if (uit.empty() || q.x != uit.back().x || q.y != uit.back().y)
-                uit.push_back(q);
+            if (uit.empty() || q.x != uit.back().x || q.y != uit.back().y) uit.push_back(q);
         }
         return uit;
     }
-    void kiesKwast(Kleur k)
-    {
+    void kiesKwast(Kleur k) {
         if (kwast_ && k.rood == kwastKleur_.rood && k.groen == kwastKleur_.groen && k.blauw == kwastKleur_.blauw)
             return;
         const int nieuw = w_.kwast(k);
         w_.kies(nieuw);
-        if (kwast_)
-            w_.wis(*kwast_);
+        if (kwast_) w_.wis(*kwast_);
         kwast_ = nieuw;
         kwastKleur_ = k;
     }
-    void kiesPen(std::optional<Kleur> k, int dikte)
-    {
+    void kiesPen(std::optional<Kleur> k, int dikte) {
         const Kleur kleur = k.value_or(Kleur{});
-        if (pen_ && k.has_value() == penZichtbaar_ && dikte == penDikte_ && kleur.rood == penKleur_.rood
-            && kleur.groen == penKleur_.groen && kleur.blauw == penKleur_.blauw)
+        if (pen_ && k.has_value() == penZichtbaar_ && dikte == penDikte_ && kleur.rood == penKleur_.rood &&
+            kleur.groen == penKleur_.groen && kleur.blauw == penKleur_.blauw)
             return;
         const int nieuw = k ? w_.pen(kleur, dikte) : w_.geenPen();
         w_.kies(nieuw);
-        if (pen_)
-            w_.wis(*pen_);
+        if (pen_) w_.wis(*pen_);
         pen_ = nieuw;
         penZichtbaar_ = k.has_value();
         penKleur_ = kleur;
@@ -89,12 +81,13 @@ constexpr P hart{1700, 1130};
 P b(double x, double y) { return hart + P{x, y}; }
 
 // A leaf from its foot to its tip: a darker and a lighter half with toothed edges, a midrib and veins.
-void blad(Tekening& t, P voet, P punt, double wijdte, double buiging)
-{
+void blad(Tekening& t, P voet, P punt, double wijdte, double buiging) {
     const P as = punt - voet;
     const P dwars = links(as);
     const int stappen = 60;
-    auto midden = [&](double u) { return voet + as * u + dwars * (buiging * lengte(as) * std::sin(std::numbers::pi * u)); };
+    auto midden = [&](double u) {
+        return voet + as * u + dwars * (buiging * lengte(as) * std::sin(std::numbers::pi * u));
+    };
     auto rand_ = [&](double u, double kant) {
         const double w = wijdte / 2 * std::pow(std::sin(std::numbers::pi * std::pow(u, 0.8)), 0.75);
         const double tand = u > 0.12 && u < 0.95 ? std::fmod(u * 9, 1.0) * wijdte * 0.05 : 0;
@@ -102,15 +95,12 @@ void blad(Tekening& t, P voet, P punt, double wijdte, double buiging)
     };
     for (double kant : {-1.0, 1.0}) {
         std::vector<P> helft;
-        for (int i = 0; i <= stappen; ++i)
-            helft.push_back(midden(double(i) / stappen));
-        for (int i = stappen; i >= 0; --i)
-            helft.push_back(rand_(double(i) / stappen, kant));
+        for (int i = 0; i <= stappen; ++i) helft.push_back(midden(double(i) / stappen));
+        for (int i = stappen; i >= 0; --i) helft.push_back(rand_(double(i) / stappen, kant));
         t.vul(helft, kant < 0 ? groenDonker : groen, groenRand, 14);
     }
     std::vector<P> nerfLijn;
-    for (int i = 0; i <= stappen - 4; ++i)
-        nerfLijn.push_back(midden(double(i) / stappen));
+    for (int i = 0; i <= stappen - 4; ++i) nerfLijn.push_back(midden(double(i) / stappen));
     t.lijn(nerfLijn, nerf, 16);
     for (double u : {0.22, 0.42, 0.62}) {
         for (double kant : {-1.0, 1.0}) {
@@ -122,15 +112,14 @@ void blad(Tekening& t, P voet, P punt, double wijdte, double buiging)
 }
 
 // A thorn on the edge of a stem: foot on the stem, hooked tip pointing up and outwards.
-void doorn(Tekening& t, P voet, double kant)
-{
+void doorn(Tekening& t, P voet, double kant) {
     auto d = [voet, kant](double x, double y) { return voet + P{kant * x * 1.4, y * 1.4}; };
-    const Vorm vorm = Vorm(d(0, -45)).naar(d(40, -55), d(80, -90), d(110, -120), 10).naar(d(85, -60), d(50, 20), d(0, 45), 10);
+    const Vorm vorm =
+        Vorm(d(0, -45)).naar(d(40, -55), d(80, -90), d(110, -120), 10).naar(d(85, -60), d(50, 20), d(0, 45), 10);
     t.vul(vorm, groenDonker, groenRand, 12);
 }
 
-void steel(Tekening& t)
-{
+void steel(Tekening& t) {
     const Vorm lijn = Vorm(b(0, 560)).naar(b(-60, 1200), b(120, 1800), b(-110, 2600), 60);
     t.vul(band(lijn, 118, 92), groenDonker, groenRand, 14);
     // A lighter stripe down the lit side.
@@ -142,30 +131,34 @@ void steel(Tekening& t)
     doorn(t, b(-90, 2420), 1);
 }
 
-void knop(Tekening& t)
-{
+void knop(Tekening& t) {
     // A twig from the stem up to the right, carrying a closed bud.
     const Vorm twijg = Vorm(b(20, 1420)).naar(b(400, 1300), b(1050, 1300), b(1180, 1070), 30);
     t.vul(band(twijg, 66, 46), groenDonker, groenRand, 12);
     const P k = b(1180, 900);
     auto q = [k](double x, double y) { return k + P{x, y} * 1.35; };
-    t.vul(Vorm(q(-120, 40)).naar(q(-150, -120), q(-40, -230), q(30, -260)).naar(q(40, -170), q(150, -60), q(110, 60))
+    t.vul(Vorm(q(-120, 40))
+              .naar(q(-150, -120), q(-40, -230), q(30, -260))
+              .naar(q(40, -170), q(150, -60), q(110, 60))
               .naar(q(60, 130), q(-80, 120), q(-120, 40)),
           rood, rand);
     t.vul(Vorm(q(-60, 0)).naar(q(-70, -110), q(-10, -190), q(30, -250)).naar(q(0, -140), q(10, -40), q(-60, 0)), glans);
     // Sepals hugging the bud.
-    t.vul(Vorm(q(-10, 110)).naar(q(-120, 100), q(-170, -20), q(-150, -90)).naar(q(-110, 0), q(-60, 50), q(0, 60))
-              .naar(q(60, 40), q(120, -20), q(170, -40)).naar(q(150, 40), q(90, 110), q(-10, 110)),
+    t.vul(Vorm(q(-10, 110))
+              .naar(q(-120, 100), q(-170, -20), q(-150, -90))
+              .naar(q(-110, 0), q(-60, 50), q(0, 60))
+              .naar(q(60, 40), q(120, -20), q(170, -40))
+              .naar(q(150, 40), q(90, 110), q(-10, 110)),
           groen, groenRand, 12);
-    t.vul(Vorm(q(-20, 70)).naar(q(-10, -20), q(20, -90), q(60, -150)).naar(q(60, -60), q(50, 10), q(30, 80)), groenDonker, groenRand, 12);
+    t.vul(Vorm(q(-20, 70)).naar(q(-10, -20), q(20, -90), q(60, -150)).naar(q(60, -60), q(50, 10), q(30, 80)),
+          groenDonker, groenRand, 12);
 }
 
 // A petal: its rim, a curve from left to right with the petal below it, and the rest of its outline
 // back to where the rim starts. The rim rolls outwards, showing the lighter underside as a band along
 // it, dikteLinks thick at its left end and dikteRechts at its right end.
 void bloemblad(Tekening& t, const Vorm& rim, const Vorm& terug, Kleur kleur, Kleur rolKleur, double dikteLinks,
-               double dikteRechts)
-{
+               double dikteRechts) {
     t.vul(Vorm(rim.punten().front()).plak(rim.punten()).plak(terug.punten()), kleur, rand);
     const auto& r = rim.punten();
     std::vector<P> binnen;
@@ -178,28 +171,41 @@ void bloemblad(Tekening& t, const Vorm& rim, const Vorm& terug, Kleur kleur, Kle
     t.vul(Vorm(r.front()).plak(r).plak(omgekeerd(binnen)), rolKleur, rand, 10);
 }
 
-void bloem(Tekening& t)
-{
+void bloem(Tekening& t) {
     // Sepals under the flower.
-    t.vul(Vorm(b(-60, 480)).naar(b(-300, 540), b(-520, 600), b(-720, 760)).naar(b(-520, 500), b(-300, 430), b(-100, 400)), groenDonker, groenRand);
-    t.vul(Vorm(b(60, 480)).naar(b(300, 540), b(520, 620), b(680, 800)).naar(b(520, 520), b(300, 430), b(100, 400)), groen, groenRand);
-    t.vul(Vorm(b(-80, 480)).naar(b(-60, 600), b(-10, 700), b(30, 800)).naar(b(60, 680), b(90, 580), b(80, 470)), groen, groenRand);
+    t.vul(
+        Vorm(b(-60, 480)).naar(b(-300, 540), b(-520, 600), b(-720, 760)).naar(b(-520, 500), b(-300, 430), b(-100, 400)),
+        groenDonker, groenRand);
+    t.vul(Vorm(b(60, 480)).naar(b(300, 540), b(520, 620), b(680, 800)).naar(b(520, 520), b(300, 430), b(100, 400)),
+          groen, groenRand);
+    t.vul(Vorm(b(-80, 480)).naar(b(-60, 600), b(-10, 700), b(30, 800)).naar(b(60, 680), b(90, 580), b(80, 470)), groen,
+          groenRand);
 
     // Back petals, darkest.
-    bloemblad(t, Vorm(b(-420, -330)).naar(b(-460, -700), b(-160, -820), b(0, -740)).naar(b(160, -820), b(460, -700), b(420, -330)),
+    bloemblad(t,
+              Vorm(b(-420, -330))
+                  .naar(b(-460, -700), b(-160, -820), b(0, -740))
+                  .naar(b(160, -820), b(460, -700), b(420, -330)),
               Vorm(b(420, -330)).naar(b(200, -180), b(-200, -180), b(-420, -330)), schaduw, donker, 30, 30);
     bloemblad(t, Vorm(b(-980, -430)).naar(b(-760, -700), b(-320, -640), b(-120, -260)),
-              Vorm(b(-120, -260)).naar(b(-200, 100), b(-450, 300), b(-700, 250)).naar(b(-900, 100), b(-960, -200), b(-980, -430)),
+              Vorm(b(-120, -260))
+                  .naar(b(-200, 100), b(-450, 300), b(-700, 250))
+                  .naar(b(-900, 100), b(-960, -200), b(-980, -430)),
               donker, rood, 80, 10);
-    bloemblad(t, Vorm(b(120, -260)).naar(b(320, -640), b(760, -700), b(980, -430)),
-              Vorm(b(980, -430)).naar(b(960, -200), b(900, 100), b(700, 250)).naar(b(450, 300), b(200, 100), b(120, -260)),
-              donker, rood, 10, 80);
+    bloemblad(
+        t, Vorm(b(120, -260)).naar(b(320, -640), b(760, -700), b(980, -430)),
+        Vorm(b(980, -430)).naar(b(960, -200), b(900, 100), b(700, 250)).naar(b(450, 300), b(200, 100), b(120, -260)),
+        donker, rood, 10, 80);
 
     // The heart: a closed bud whose petals wind in a spiral, seen from a little above.
-    t.vul(Vorm(b(-400, -460)).naar(b(-380, -740), b(380, -740), b(400, -460)).naar(b(450, -100), b(250, 200), b(0, 250))
+    t.vul(Vorm(b(-400, -460))
+              .naar(b(-380, -740), b(380, -740), b(400, -460))
+              .naar(b(450, -100), b(250, 200), b(0, 250))
               .naar(b(-250, 200), b(-450, -100), b(-400, -460)),
           rood, rand);
-    t.vul(Vorm(b(-350, -520)).naar(b(-330, -700), b(330, -710), b(350, -520)).naar(b(220, -430), b(-220, -430), b(-350, -520)),
+    t.vul(Vorm(b(-350, -520))
+              .naar(b(-330, -700), b(330, -710), b(350, -520))
+              .naar(b(220, -430), b(-220, -430), b(-350, -520)),
           schaduw, rand);
     std::vector<P> spiraal;
     for (int i = 0; i <= 90; ++i) {
@@ -212,31 +218,40 @@ void bloem(Tekening& t)
               Vorm(b(350, -520)).naar(b(380, -300), b(-380, -300), b(-350, -520)), rood, glans, 40, 40);
 
     // The ring around the heart: two petals wrapping it, each overlapping the other.
-    bloemblad(t, Vorm(b(-720, -330)).naar(b(-450, -220), b(-100, -200), b(150, -290)),
-              Vorm(b(150, -290)).naar(b(200, 0), b(100, 300), b(-80, 420)).naar(b(-400, 420), b(-760, 200), b(-720, -330)),
-              rood, glans, 70, 25);
-    bloemblad(t, Vorm(b(-120, -280)).naar(b(100, -170), b(450, -190), b(740, -300)),
-              Vorm(b(740, -300)).naar(b(760, 220), b(420, 420), b(120, 420)).naar(b(-60, 300), b(-180, 20), b(-120, -280)),
-              rood, glans, 25, 70);
+    bloemblad(
+        t, Vorm(b(-720, -330)).naar(b(-450, -220), b(-100, -200), b(150, -290)),
+        Vorm(b(150, -290)).naar(b(200, 0), b(100, 300), b(-80, 420)).naar(b(-400, 420), b(-760, 200), b(-720, -330)),
+        rood, glans, 70, 25);
+    bloemblad(
+        t, Vorm(b(-120, -280)).naar(b(100, -170), b(450, -190), b(740, -300)),
+        Vorm(b(740, -300)).naar(b(760, 220), b(420, 420), b(120, 420)).naar(b(-60, 300), b(-180, 20), b(-120, -280)),
+        rood, glans, 25, 70);
 
     // The open petals in front, lightest, their rims rolled back and catching the light.
     bloemblad(t, Vorm(b(-1000, -130)).naar(b(-760, 60), b(-400, 160), b(120, 110)),
-              Vorm(b(120, 110)).naar(b(150, 300), b(-50, 560), b(-420, 600)).naar(b(-760, 580), b(-1040, 260), b(-1000, -130)),
+              Vorm(b(120, 110))
+                  .naar(b(150, 300), b(-50, 560), b(-420, 600))
+                  .naar(b(-760, 580), b(-1040, 260), b(-1000, -130)),
               licht, glim, 80, 25);
-    bloemblad(t, Vorm(b(-120, 130)).naar(b(300, 190), b(760, 80), b(1000, -90)),
-              Vorm(b(1000, -90)).naar(b(1040, 280), b(760, 590), b(420, 610)).naar(b(100, 600), b(-150, 330), b(-120, 130)),
-              licht, glim, 25, 80);
-    bloemblad(t, Vorm(b(-460, 230)).naar(b(-220, 420), b(220, 420), b(460, 230)),
-              Vorm(b(460, 230)).naar(b(460, 450), b(220, 660), b(0, 660)).naar(b(-220, 660), b(-460, 450), b(-460, 230)),
-              licht, glim, 45, 45);
+    bloemblad(
+        t, Vorm(b(-120, 130)).naar(b(300, 190), b(760, 80), b(1000, -90)),
+        Vorm(b(1000, -90)).naar(b(1040, 280), b(760, 590), b(420, 610)).naar(b(100, 600), b(-150, 330), b(-120, 130)),
+        licht, glim, 25, 80);
+    bloemblad(
+        t, Vorm(b(-460, 230)).naar(b(-220, 420), b(220, 420), b(460, 230)),
+        Vorm(b(460, 230)).naar(b(460, 450), b(220, 660), b(0, 660)).naar(b(-220, 660), b(-460, 450), b(-460, 230)),
+        licht, glim, 45, 45);
 
     // Soft shine along the rounded sides.
-    t.vul(Vorm(b(-930, 100)).naar(b(-880, 300), b(-740, 440), b(-580, 500)).naar(b(-720, 400), b(-840, 280), b(-930, 100)), glans);
-    t.vul(Vorm(b(930, 120)).naar(b(880, 320), b(740, 450), b(580, 510)).naar(b(720, 410), b(840, 300), b(930, 120)), glans);
+    t.vul(Vorm(b(-930, 100))
+              .naar(b(-880, 300), b(-740, 440), b(-580, 500))
+              .naar(b(-720, 400), b(-840, 280), b(-930, 100)),
+          glans);
+    t.vul(Vorm(b(930, 120)).naar(b(880, 320), b(740, 450), b(580, 510)).naar(b(720, 410), b(840, 300), b(930, 120)),
+          glans);
 }
 
-std::vector<std::uint8_t> teken()
-{
+std::vector<std::uint8_t> teken() {
     WmfSchrijver w(breedte, hoogte, 960);  // 960 units to the inch: 3370 units are 5055 twips
     Tekening t(w);
     steel(t);
@@ -251,8 +266,7 @@ std::vector<std::uint8_t> teken()
 }  // namespace
 }  // namespace tuinzin::roos
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: roos_maker <uit.wmf>\n");
         return 2;

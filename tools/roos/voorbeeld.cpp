@@ -14,8 +14,7 @@
 
 #include "media/Wmf.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     bool grijs = false;

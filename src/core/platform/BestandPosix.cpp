@@ -1,11 +1,11 @@
 // Atomic file replacement on POSIX systems: mkstemp, write, fsync, rename, fsync of the folder.
 #include "core/Bestand.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <string>
 
 namespace tuinzin {
 namespace {
@@ -27,7 +27,7 @@ bool schrijfAlles(int fd, std::string_view inhoud) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_view inhoud) {
     std::error_code fout;
@@ -68,4 +68,4 @@ std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_vi
     return {};
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

@@ -9,7 +9,7 @@ namespace {
 
 std::error_code laatsteFout() { return {static_cast<int>(::GetLastError()), std::system_category()}; }
 
-} // namespace
+}  // namespace
 
 std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_view inhoud) {
     std::error_code fout;
@@ -19,8 +19,8 @@ std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_vi
 
     const std::filesystem::path tijdelijk =
         map / (L"." + pad.filename().wstring() + L"." + std::to_wstring(::GetCurrentProcessId()) + L".tmp");
-    HANDLE h = ::CreateFileW(tijdelijk.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        ::CreateFileW(tijdelijk.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return laatsteFout();
 
     const char* p = inhoud.data();
@@ -36,8 +36,7 @@ std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_vi
     goed = goed && ::FlushFileBuffers(h) != 0;
     if (!goed) fout = laatsteFout();
     ::CloseHandle(h);
-    if (goed && !::MoveFileExW(tijdelijk.c_str(), pad.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (goed && !::MoveFileExW(tijdelijk.c_str(), pad.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         fout = laatsteFout();
         goed = false;
     }
@@ -45,4 +44,4 @@ std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_vi
     return fout;
 }
 
-} // namespace tuinzin
+}  // namespace tuinzin

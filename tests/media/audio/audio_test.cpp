@@ -1,9 +1,9 @@
 // Sound effects and music through the real mixer. SDL's disk driver writes everything the device
 // would play to a file, in real time; the tests read back what was written while they played.
 
+#include "media/SdlAudio.h"
 #include "media/SdlGeluid.h"
 #include "media/SdlMuziek.h"
-#include "media/SdlAudio.h"
 
 #include "../../core/TijdelijkeMap.h"
 #include "../TestGeluid.h"
@@ -398,5 +398,5 @@ TEST(GeenAudioApparaat, AllesBlijftStilZonderFoutOfWachten) {
     EXPECT_EXIT(std::exit(ProefZonderApparaat()), testing::ExitedWithCode(0), "");
 }
 
-} // namespace
-} // namespace tuinzin
+}  // namespace
+}  // namespace tuinzin

@@ -64,7 +64,9 @@ Song augustin() {
         if (round == 5) s.keyChanges.push_back({at, g});
         s.markers.push_back({at, "Couplet " + std::to_string(round)});
         switch (round) {
-        case 1: playMelody(s.voice(accordion), sec.melody, at, 90, 0.9, m); break;
+        case 1:
+            playMelody(s.voice(accordion), sec.melody, at, 90, 0.9, m);
+            break;
         case 2:
             playMelody(s.voice(clarinet), sec.melody, at, 90, 0.92, m);
             playThirds(s.voice(accordion), sec, at, key, 62, m, 0.9);

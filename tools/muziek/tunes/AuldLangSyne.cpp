@@ -12,11 +12,13 @@ Song auldLangSyne() {
     const Meter m{4, 4};
     const Sheet sheet{m, parseKey("D"), 8};
 
-    const std::string verse = "d3 c d2 f2 | e3 d e2 f2 | d3 d f2 a2 | b6 b2 |"
-                              "a3 f f2 d2 | e3 d e2 f2 | d3 B B2 A2 | d6 b2 |";
+    const std::string verse =
+        "d3 c d2 f2 | e3 d e2 f2 | d3 d f2 a2 | b6 b2 |"
+        "a3 f f2 d2 | e3 d e2 f2 | d3 B B2 A2 | d6 b2 |";
     const std::string verseChords = "D | Em7 . . D | D | G | D | Em7 . . D | G . . A | D . . G |";
-    const std::string chorus = "a3 f f2 d2 | e3 d e2 b2 | a3 f f2 a2 | b6 d'2 |"
-                               "a3 f f2 d2 | e3 d e2 f2 | d3 B B2 A2 |";
+    const std::string chorus =
+        "a3 f f2 d2 | e3 d e2 b2 | a3 f f2 a2 | b6 d'2 |"
+        "a3 f f2 d2 | e3 d e2 f2 | d3 B B2 A2 |";
     const std::string chorusChords = "D | Em7 | D | G | D | Em7 . . D | G . . A |";
 
     const Section intro = sheet("Intro", "z8 | z6 A2", "D | A");
@@ -37,9 +39,8 @@ Song auldLangSyne() {
     const int drone = s.addVoice("Bourdon", 49, 62, 64, 60);
     const int drums = s.addDrums("Trom", 70);
 
-    const std::vector<ArpStep> arp = {{0, 900, 0, 54},   {240, 700, 1, 46},  {480, 700, 2, 50},
-                                      {720, 600, 3, 44}, {960, 900, 4, 50},  {1200, 500, 3, 42},
-                                      {1440, 480, 2, 46}, {1680, 240, 1, 40}};
+    const std::vector<ArpStep> arp = {{0, 900, 0, 54},   {240, 700, 1, 46},  {480, 700, 2, 50},  {720, 600, 3, 44},
+                                      {960, 900, 4, 50}, {1200, 500, 3, 42}, {1440, 480, 2, 46}, {1680, 240, 1, 40}};
     const std::vector<BassStep> bassLine = {{0, 900, 0, 66}, {960, 900, 1, 60}};
     const std::vector<DrumStep> march = {{0, 35, 44}, {960, 35, 34}};
 

@@ -9,11 +9,13 @@ Song cooleys() {
     const Meter m{4, 4};
     const Sheet sheet{m, parseKey("Edor"), 8};
 
-    const std::string a = "EBBA B2 EB | B2 AB dBAG | FDAD BDAD | FDAD dAFD |"
-                          "EBBA B2 EB | B2 AB defg | afge dBAF |";
+    const std::string a =
+        "EBBA B2 EB | B2 AB dBAG | FDAD BDAD | FDAD dAFD |"
+        "EBBA B2 EB | B2 AB defg | afge dBAF |";
     const std::string aChords = "Em | Em G | D | D | Em | Em D | D |";
-    const std::string b = "eB B2 efge | eB B2 gedB | A2 FA DAFA | A2 FA defg |"
-                          "eB B2 eBgB | eB B2 defg | afge dBAF |";
+    const std::string b =
+        "eB B2 efge | eB B2 gedB | A2 FA DAFA | A2 FA defg |"
+        "eB B2 eBgB | eB B2 defg | afge dBAF |";
     const std::string bChords = "Em | Em | D | D | Em | Em D | D |";
 
     // Each part's last bar leads into whatever follows it.
@@ -40,8 +42,7 @@ Song cooleys() {
 
     const std::vector<CompStep> strum = {{0, 200, 52}, {480, 200, 64}, {960, 200, 50}, {1440, 200, 64}};
     const std::vector<BassStep> bassLine = {{0, 420, 0, 84}, {960, 420, 1, 76}};
-    const std::vector<DrumStep> bodhran = {
-        {0, 41, 64}, {720, 43, 34}, {960, 41, 54}, {1440, 43, 42}, {1680, 43, 32}};
+    const std::vector<DrumStep> bodhran = {{0, 41, 64}, {720, 43, 34}, {960, 41, 54}, {1440, 43, 42}, {1680, 43, 32}};
     const std::vector<DrumStep> bodhranTurn = {
         {0, 41, 64}, {960, 41, 54}, {1200, 43, 40}, {1440, 43, 46}, {1680, 43, 50}};
     std::vector<DrumStep> shaker;

@@ -32,8 +32,7 @@ Song drowsyMaggie() {
 
     const std::vector<CompStep> vamp = {{480, 220, 54}, {1440, 220, 54}, {1200, 120, 36}};
     const std::vector<BassStep> bassLine = {{0, 420, 0, 84}, {960, 420, 1, 76}};
-    const std::vector<DrumStep> bodhran = {{0, 41, 62}, {480, 43, 34}, {960, 41, 52}, {1440, 43, 36},
-                                           {1680, 43, 30}};
+    const std::vector<DrumStep> bodhran = {{0, 41, 62}, {480, 43, 34}, {960, 41, 52}, {1440, 43, 36}, {1680, 43, 30}};
     const std::vector<DrumStep> turn = {{0, 41, 62}, {960, 41, 52}, {1200, 43, 44}, {1440, 43, 48}, {1680, 43, 52}};
 
     std::uint32_t at = 0;
@@ -56,8 +55,12 @@ Song drowsyMaggie() {
                 s.tempos.push_back({at + 3 * m.barTicks(), 150});
             }
             switch (r) {
-            case 0: playMelody(s.voice(fiddle), sec->melody, at, 90, 0.92, m); break;
-            case 1: playMelody(s.voice(accordion), sec->melody, at, 90, 0.9, m); break;
+            case 0:
+                playMelody(s.voice(fiddle), sec->melody, at, 90, 0.92, m);
+                break;
+            case 1:
+                playMelody(s.voice(accordion), sec->melody, at, 90, 0.9, m);
+                break;
             case 2:
                 playMelody(s.voice(flute), sec->melody, at, 92, 0.9, m);
                 playThirds(s.voice(fiddle), *sec, at, sheet.key, 60, m, 0.9);

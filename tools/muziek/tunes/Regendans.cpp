@@ -37,9 +37,8 @@ Song regendans() {
     const std::vector<CompStep> offbeats = {{480, 200, 54}, {1440, 200, 54}, {1680, 120, 40}};
     const std::vector<BassStep> bassLine = {{0, 400, 0, 80}, {960, 400, 1, 72}};
     // Drops at uneven places over two bars, so the rain does not tick like a clock.
-    const std::vector<ArpStep> drops = {{240, 200, 2, 44},  {840, 200, 4, 38},  {1200, 200, 3, 42},
-                                        {1680, 200, 5, 36}, {2400, 200, 1, 40}, {3000, 200, 5, 36},
-                                        {3480, 200, 2, 40}};
+    const std::vector<ArpStep> drops = {{240, 200, 2, 44},  {840, 200, 4, 38},  {1200, 200, 3, 42}, {1680, 200, 5, 36},
+                                        {2400, 200, 1, 40}, {3000, 200, 5, 36}, {3480, 200, 2, 40}};
     std::vector<DrumStep> groove = {{0, 36, 46}, {960, 36, 40}, {480, 75, 34}, {1440, 75, 34}};
     for (std::uint32_t e = 0; e < 8; ++e) groove.push_back({e * 240, 70, e % 2 == 0 ? 30 : 22});
 
@@ -63,8 +62,8 @@ Song regendans() {
         bool rain;
         bool drum;
     };
-    const Turn turns[] = {{&a, marimba, -1, false, false}, {&a, marimba, -1, true, true},
-                          {&b, flute, -1, true, true},     {&a, marimba, flute, true, true},
+    const Turn turns[] = {{&a, marimba, -1, false, false},  {&a, marimba, -1, true, true},
+                          {&b, flute, -1, true, true},      {&a, marimba, flute, true, true},
                           {&b, vibes, marimba, true, true}, {&a, marimba, flute, true, true}};
     for (const Turn& t : turns) {
         s.markers.push_back({at, t.sec->name});
