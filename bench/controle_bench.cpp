@@ -41,8 +41,7 @@ void Controle(benchmark::State& state) {
     }
     StilleView view;
     KlokToeval toeval;
-    Oefening oefening(
-        view, toeval, map, [&] { return map; }, [] { return std::string("Noor"); });
+    Oefening oefening(view, toeval, Mappen{map, [&] { return map; }, map / "Data"}, [] { return std::string("Noor"); });
     oefening.Opnieuw();
     oefening.Starten();
     const std::string antwoord = oefening.Opdracht();

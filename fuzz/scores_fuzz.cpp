@@ -8,13 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string inhoud(reinterpret_cast<const char*>(data), size);
-    tuinzin::Scores tabel("/nonexistent-program-folder");
+    tuinzin::Scores tabel("/nonexistent-folder/scores1.dat");
     tabel.leesInhoud(inhoud);
     for (int r = 1; r <= 10; ++r) (void)tabel.ScoreRegel(r);
     tabel.VoegScoreIn(size % 2 ? "Noor \"x\"\r\n" : "", static_cast<double>(size % 50), 3);
 
     const std::string geschreven = tabel.bestandsInhoud();
-    tuinzin::Scores terug("/nonexistent-program-folder");
+    tuinzin::Scores terug("/nonexistent-folder/scores1.dat");
     terug.leesInhoud(geschreven);
     if (terug.rijen() != tabel.rijen() || terug.bestandsInhoud() != geschreven) std::abort();
     std::size_t regels = 0;

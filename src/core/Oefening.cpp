@@ -13,14 +13,13 @@ std::string padTekst(const std::filesystem::path& pad) {
     return {u8.begin(), u8.end()};
 }
 
-Oefening::Oefening(OefeningView& view, Toeval& toeval, std::filesystem::path programMap,
-                   std::function<std::filesystem::path()> werkmap, std::function<std::string()> naam)
+Oefening::Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::function<std::string()> naam)
     : view_(view),
       toeval_(toeval),
-      programMap_(std::move(programMap)),
+      programMap_(mappen.programMap),
       naam_(std::move(naam)),
-      zinnen_(toeval, std::move(werkmap)),
-      scores_(programMap_) {}
+      zinnen_(toeval, mappen.werkmap),
+      scores_(mappen.scoresBestand()) {}
 
 std::filesystem::path Oefening::beeldPad(int n) const {
     return programMap_ / "Beeld" / ("bloem" + std::to_string(n) + ".jpg");

@@ -5,6 +5,7 @@
 // States (visible only through the controls): ready -> Starten -> memorising -> Klaar ->
 // answering (one peek allowed) -> Controleer -> answered -> next exercise, or ended -> Opnieuw.
 
+#include "core/Mappen.h"
 #include "core/OefeningView.h"
 #include "core/Scores.h"
 #include "core/Toeval.h"
@@ -19,10 +20,9 @@ namespace tuinzin {
 
 class Oefening {
 public:
-    // `programMap`: the folder of the program (pictures, top 10); `werkmap`: tells the working
-    // folder (sentence files); `naam`: tells the player's name at the moment of a check.
-    Oefening(OefeningView& view, Toeval& toeval, std::filesystem::path programMap,
-             std::function<std::filesystem::path()> werkmap, std::function<std::string()> naam);
+    // `mappen`: where pictures, sentences and the top 10 are; `naam`: tells the player's name at
+    // the moment of a check.
+    Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::function<std::string()> naam);
 
     void Opnieuw();
     void Starten();

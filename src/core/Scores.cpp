@@ -74,7 +74,7 @@ std::vector<std::string_view> regelsVan(std::string_view s) {
 
 }  // namespace
 
-Scores::Scores(std::filesystem::path programMap) : bestand_(std::move(programMap) / "Data" / "scores1.dat") {}
+Scores::Scores(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
 
 void Scores::LeesScores() { leesInhoud(leesBestand(bestand_)); }
 

@@ -29,8 +29,8 @@ class Scores {
 public:
     static constexpr int kAantalRijen = 10;
 
-    // The table file is <programMap>/Data/scores1.dat.
-    explicit Scores(std::filesystem::path programMap);
+    // `bestand`: the table file (Data/scores1.dat under the program folder in a folder of its own).
+    explicit Scores(std::filesystem::path bestand);
 
     // Reads the file into the rows; rows that the file does not fill keep what they held.
     // A missing file or folder reads as no rows at all. Lines that do not read as a row are

@@ -33,6 +33,10 @@ std::filesystem::path programMap() {
 
 void zetProgramMap(const std::filesystem::path& map) { andereProgramMap() = map; }
 
+std::filesystem::path gegevensMap() { return programMap() / "Data"; }
+
+Mappen mappen() { return {programMap(), [] { return werkmap(); }, gegevensMap()}; }
+
 std::filesystem::path werkmap() {
     std::error_code fout;
     auto pad = std::filesystem::current_path(fout);

@@ -1,6 +1,8 @@
 #pragma once
 // What the whole program shares: the player's name, the program folder and the working folder.
 
+#include "core/Mappen.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -14,6 +16,10 @@ QString& Naam();
 std::filesystem::path programMap();
 // Tests point the program folder elsewhere; an empty path returns to the real one.
 void zetProgramMap(const std::filesystem::path& map);
+// The folder the program writes in (the top 10): Data under the program folder.
+std::filesystem::path gegevensMap();
+// All three together, as the exercise flow takes them.
+Mappen mappen();
 // The process's current working folder, asked afresh at every call (sentences, tunes, animation).
 std::filesystem::path werkmap();
 

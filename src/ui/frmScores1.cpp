@@ -66,7 +66,7 @@ frmScores1::frmScores1(QWidget* ouder) : QDialog(ouder, Qt::Tool | Qt::Customize
 
     // Opening: the caption, then the table as the file holds it now.
     setWindowTitle(QStringLiteral("  TUINZIN  -  DE TOP 10."));
-    Scores tabel(Algemeen::programMap());
+    Scores tabel(Algemeen::mappen().scoresBestand());
     tabel.LeesScores();
     lstScores->clear();
     // All ten rows fit in the list, evenly spaced.

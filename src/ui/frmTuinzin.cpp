@@ -33,9 +33,8 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
     // check shows for comparison then stays in view.
     tmrTijd.setSingleShot(true);
     tmrAnimGif.setInterval(0);
-    oefening_ = std::make_unique<Oefening>(
-        *this, toeval_, Algemeen::programMap(), [] { return Algemeen::werkmap(); },
-        [] { return Algemeen::Naam().toStdString(); });
+    oefening_ = std::make_unique<Oefening>(*this, toeval_, Algemeen::mappen(),
+                                           [] { return Algemeen::Naam().toStdString(); });
     verbind();
     resize(800, 560);
 }

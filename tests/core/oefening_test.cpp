@@ -45,7 +45,8 @@ protected:
     NepView view;
     VasteToeval toeval;
     std::string naam = "Noor";
-    Oefening oefening{view, toeval, map.pad() / "prog", [this] { return map.pad() / "werk"; }, [this] { return naam; }};
+    Oefening oefening{view, toeval, Mappen{map.pad() / "prog", [this] { return map.pad() / "werk"; }, map.pad() / "prog" / "Data"},
+                      [this] { return naam; }};
 };
 
 // Expected state of a control: S shown, H hidden; with E/D enabled/disabled; "-" not checked.

@@ -37,7 +37,7 @@ std::string tabelMet(const std::string& naam, int punten) {
 
 // Exit code 0 when the write failed with the old file untouched, 1 when it claimed success.
 int schrijfEnMeld(const std::filesystem::path& map) {
-    Scores s(map);
+    Scores s(map / "Data" / "scores1.dat");
     s.LeesScores();
     s.VoegScoreIn("Nieuw", 99, 5);
     return s.SchrijfScores() ? 1 : 0;
@@ -89,7 +89,7 @@ TEST(ScoresOpSchijf, AProcessKilledWhileSavingAlwaysLeavesACompleteTable) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             for (int i = 1;; ++i) {
-                Scores s(map.pad());
+                Scores s(map.pad() / "Data" / "scores1.dat");
                 s.LeesScores();
                 s.VoegScoreIn("Speler " + std::to_string(i), i + 1000.0 * ronde, 3);
                 s.SchrijfScores();
@@ -100,7 +100,7 @@ TEST(ScoresOpSchijf, AProcessKilledWhileSavingAlwaysLeavesACompleteTable) {
         ::waitpid(pid, nullptr, 0);
 
         const std::string inhoud = map.lees("Data/scores1.dat");
-        Scores s(map.pad());
+        Scores s(map.pad() / "Data" / "scores1.dat");
         s.LeesScores();
         ASSERT_EQ(inhoud, s.bestandsInhoud()) << "round " << ronde << ": not a complete, clean table";
         ASSERT_FALSE(s.rijen()[0].naam.empty()) << "round " << ronde;

@@ -27,7 +27,7 @@ std::string bestandMet(std::initializer_list<const char*> rijen) {
 class ScoresTest : public testing::Test {
 protected:
     Scores tabel() {
-        Scores s(map.pad());
+        Scores s(map.pad() / "Data" / "scores1.dat");
         s.LeesScores();
         return s;
     }
