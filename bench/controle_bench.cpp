@@ -13,19 +13,16 @@ using namespace tuinzin;
 
 class StilleView : public OefeningView {
 public:
-    void toon(Besturing, bool) override {}
-    void activeer(Besturing, bool) override {}
-    void zetTekst(Besturing, const std::string&) override {}
-    void laadBeeld(Besturing, const std::string&) override {}
-    void toonControleBeeld(bool) override {}
-    void geefFocus(Besturing) override {}
-    void startSpiekTimer() override {}
-    void stopSpiekTimer() override {}
-    int bericht(const std::string&, const std::string&, Stijl) override { return 1; }
-    void zetTitelTekst(const std::string&) override {}
-    int lengteOptie() const override { return 3; }
-    int aantalOefeningen() const override { return 30; }
-    bool geluidAan() const override { return false; }
+    void toonStand(const Stand&) override {}
+    void toonZin(const std::string&) override {}
+    void toonTelling(int, int) override {}
+    void wisAntwoord() override {}
+    void toonBloem(Beeldplek, const std::string&) override {}
+    void startSpiekklok() override {}
+    void stopSpiekklok() override {}
+    void toonMelding(const Melding&) override {}
+    void startTitel(const std::string&) override {}
+    Instellingen instellingen() const override { return {3, 30, false}; }
     void startAnimatie(const std::string&) override {}
     Geluidsdata leesGeluid(const std::string&) override { return {}; }
     void speelGeluid(const Geluidsdata&) override {}

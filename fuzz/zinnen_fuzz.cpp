@@ -5,14 +5,14 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const int regel = 1 + (data[0] | (data[1] << 8)) % 400;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
-    const auto uitkomst = tuinzin::Zinnen::zinOpRegel(in, regel);
+    const std::string_view inhoud(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const auto uitkomst = tuinzin::Zinnen::zinOpRegel(inhoud, regel);
     if (uitkomst.gelezen()) {
         if (uitkomst.zin.empty() || uitkomst.zin.find_first_of("\r\n|") != std::string::npos) std::abort();
         // The sentence survives the way back to the file's own encoding.

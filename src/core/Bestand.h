@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file reading and durable, atomic replacing of small files.
+// Reading whole files with a cap, and durable, atomic replacing of small files.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,10 +10,28 @@
 
 namespace tuinzin {
 
-// The bytes of the file, or nothing when it does not exist, cannot be read, or is larger than
-// `maxBytes` (so that a wrong file cannot exhaust the memory).
-std::optional<std::string> leesBestand(const std::filesystem::path& pad,
-                                       std::uintmax_t maxBytes = std::uintmax_t{64} * 1024 * 1024);
+// The program's data files are small; nothing larger than this is read unless a caller says so.
+inline constexpr std::uintmax_t kMaxBestand = std::uintmax_t{64} * 1024 * 1024;
+
+struct Leesuitkomst {
+    enum class Soort {
+        Gelezen,     // `inhoud` holds the whole file
+        Ontbreekt,   // no file (or no folder) at the path
+        Onleesbaar,  // something is there, but it is no regular file or cannot be read
+        TeGroot,     // more than the cap: `inhoud` holds the first `maxBytes` bytes
+    };
+    Soort soort = Soort::Ontbreekt;
+    std::string inhoud;
+    bool gelezen() const { return soort == Soort::Gelezen; }
+};
+
+// Reads the file in blocks, never more than `maxBytes` (plus one byte to notice a larger file):
+// the size the file system reports is not trusted, so a device or a growing file cannot exhaust
+// the memory.
+Leesuitkomst leesBestandUitkomst(const std::filesystem::path& pad, std::uintmax_t maxBytes = kMaxBestand);
+
+// The bytes of the file, or nothing when it is missing, unreadable or larger than `maxBytes`.
+std::optional<std::string> leesBestand(const std::filesystem::path& pad, std::uintmax_t maxBytes = kMaxBestand);
 
 // Replaces the file at `pad` by `inhoud` so that a crash or a full disk at any moment leaves either
 // the old file or the new one, never a mix or an empty file: the bytes go to a temporary file in the

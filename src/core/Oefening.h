@@ -2,8 +2,9 @@
 // One exercise series on the main window: draw a sentence, let the child memorise it, hide it,
 // check the typed answer character for character, score it and keep the top 10.
 //
-// States (visible only through the controls): ready -> Starten -> memorising -> Klaar ->
-// answering (one peek allowed) -> Controleer -> answered -> next exercise, or ended -> Opnieuw.
+// Phases: Gereed -> Starten -> Onthouden -> Klaar -> Antwoorden (one peek allowed) -> Controleer ->
+// Beantwoord -> the next exercise (Onthouden), or Afgelopen -> Opnieuw -> Gereed. The flow tells
+// its window the phase and what else the child sees (OefeningView); the window decides the controls.
 
 #include "core/Mappen.h"
 #include "core/OefeningView.h"
@@ -32,6 +33,7 @@ public:
     void Controleer(const std::string& antwoord);
 
     // The state of the series, for the window and for tests.
+    const Stand& stand() const { return stand_; }
     std::int16_t Teller() const { return teller_; }
     int AantalOef() const { return aantalOef_; }
     std::int16_t Punten() const { return punten_; }
@@ -39,7 +41,6 @@ public:
     const std::string& Opdracht() const { return opdracht_; }
     std::int16_t Niveau() const { return niveau_; }
     std::int16_t AantalRegels() const { return aantalRegels_; }
-    int StartBeeld() const { return startBeeld_; }
     std::int16_t BeeldNr() const { return beeldNr_; }
     const Scores& scores() const { return scores_; }
     const Zinnen& zinnen() const { return zinnen_; }
@@ -47,15 +48,14 @@ public:
     // The picture file of flower number n, under the program folder.
     std::filesystem::path beeldPad(int n) const;
 
-    static constexpr const char* kTitel = "TUINZIN";
+    // The animated flower, relative to the working folder.
     static constexpr const char* kAnimatie = "Beeld/bloemen.gif";
 
 private:
     void VolgendeOefening();
-    void VerbergOefening();
-    void ToonScore();
     void zinNietGelezen(const ZinUitkomst& uitkomst);
     void bewaarScore();
+    void toon(const Stand& stand);
 
     OefeningView& view_;
     Toeval& toeval_;
@@ -64,6 +64,7 @@ private:
     Zinnen zinnen_;
     Scores scores_;
 
+    Stand stand_;
     std::int16_t teller_ = 0;
     int aantalOef_ = 10;
     std::int16_t punten_ = 0;
@@ -71,14 +72,10 @@ private:
     std::string opdracht_;
     std::int16_t niveau_ = 2;
     std::int16_t aantalRegels_ = 322;
-    int startBeeld_ = 1;
     std::int16_t beeldNr_ = 1;
     Geluidsdata goedGeluid_;
     Geluidsdata foutGeluid_;
     bool bewaarFoutGemeld_ = false;  // a failing top-10 file is reported once, until it works again
 };
-
-// A path as UTF-8 text, for messages.
-std::string padTekst(const std::filesystem::path& pad);
 
 }  // namespace tuinzin

@@ -2,10 +2,10 @@
 
 #include "core/Bestand.h"
 #include "core/Tekst.h"
+#include "core/Teksten.h"
 
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 namespace tuinzin {
 namespace {
@@ -57,21 +57,6 @@ std::optional<ScoreRij> leesRij(std::string_view regel) {
     return ScoreRij{Scores::bewaarbareNaam(cp1252NaarUtf8(naam)), *score, *niveau};
 }
 
-// Splits into lines at CR LF, LF or a lone CR. A final line end does not start another line.
-std::vector<std::string_view> regelsVan(std::string_view s) {
-    std::vector<std::string_view> regels;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\r' || s[i] == '\n') {
-            regels.push_back(s.substr(begin, i - begin));
-            if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-            begin = i + 1;
-        }
-    }
-    if (begin < s.size()) regels.push_back(s.substr(begin));
-    return regels;
-}
-
 }  // namespace
 
 Scores::Scores(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
@@ -85,7 +70,7 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
         if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
         int gelezen = 0;
         bool verloren = false;  // a line the table cannot take over
-        for (const auto regel : regelsVan(tekst)) {
+        for (const auto regel : tekstregels(tekst)) {
             const auto rij = leesRij(regel);
             if (!rij || gelezen == kAantalRijen) {
                 verloren = true;
@@ -98,7 +83,7 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
 }
 
 void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau) {
-    const std::string kandidaat = bewaarbareNaam(naam.empty() ? std::string_view("vriendje") : naam);
+    const std::string kandidaat = bewaarbareNaam(naam.empty() ? teksten::kStandaardNaam : naam);
     if (!(punten > rijen_[kAantalRijen - 1].score)) return;
     int p = 0;
     while (rijen_[p].score >= punten) ++p;

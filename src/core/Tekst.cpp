@@ -1,5 +1,6 @@
 #include "core/Tekst.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -221,6 +222,25 @@ std::size_t aantalTekens(std::string_view utf8) {
         ++n;
     }
     return n;
+}
+
+std::vector<std::string_view> tekstregels(std::string_view tekst, std::size_t maxRegels) {
+    std::vector<std::string_view> regels;
+    std::size_t begin = 0;
+    while (begin < tekst.size() && regels.size() < maxRegels) {
+        const std::size_t einde = std::min(tekst.find_first_of("\r\n", begin), tekst.size());
+        regels.push_back(tekst.substr(begin, einde - begin));
+        begin = einde;
+        // CR LF is one line end; so are a lone CR and a lone LF.
+        if (begin < tekst.size() && tekst[begin] == '\r') ++begin;
+        if (begin < tekst.size() && tekst[begin] == '\n') ++begin;
+    }
+    return regels;
+}
+
+std::string padTekst(const std::filesystem::path& pad) {
+    const auto u8 = pad.u8string();
+    return {u8.begin(), u8.end()};
 }
 
 }  // namespace tuinzin

@@ -2,8 +2,11 @@
 // Text helpers: the data files are 8-bit Windows-1252; everything in memory is UTF-8.
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tuinzin {
 
@@ -19,5 +22,12 @@ std::string utf8NaarCp1252(std::string_view utf8);
 
 // Number of characters (code points) in a UTF-8 string; a broken byte counts as one character.
 std::size_t aantalTekens(std::string_view utf8);
+
+// The lines of a text: CR LF, LF and a lone CR each end a line; a line end at the very end does not
+// start another, empty line. At most `maxRegels` lines are returned.
+std::vector<std::string_view> tekstregels(std::string_view tekst, std::size_t maxRegels = SIZE_MAX);
+
+// A path as UTF-8 text, for messages.
+std::string padTekst(const std::filesystem::path& pad);
 
 }  // namespace tuinzin

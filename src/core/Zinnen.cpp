@@ -1,10 +1,10 @@
 #include "core/Zinnen.h"
 
+#include "core/Bestand.h"
 #include "core/Tekst.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 namespace tuinzin {
 
@@ -25,45 +25,27 @@ void Zinnen::KiesRegel(std::int16_t aantalRegels, int lengteOptie) {
 
 namespace {
 
-// No sentence is this long; the rest of an overlong line is skipped rather than held in memory.
-constexpr std::size_t kMaxRegel = 64 * 1024;
-
-// Reads one line without its line end; false at the end of the file.
-bool leesRegel(std::istream& in, std::string& regel) {
-    regel.clear();
-    std::streambuf* buf = in.rdbuf();
-    for (;;) {
-        const int c = buf->sbumpc();
-        if (c == std::char_traits<char>::eof()) return !regel.empty();
-        if (c == '\n') return true;
-        if (c == '\r') {
-            if (buf->sgetc() == '\n') buf->sbumpc();
-            return true;
-        }
-        if (regel.size() < kMaxRegel) regel += static_cast<char>(c);
-    }
-}
+// A sentence file holds about a thousand short lines; anything far larger is not one.
+constexpr std::uintmax_t kMaxZinBestand = 4 * 1024 * 1024;
 
 }  // namespace
 
 ZinUitkomst Zinnen::LeesZin() const {
-    std::error_code fout;
-    if (!std::filesystem::is_regular_file(zinBestand_, fout)) return {ZinUitkomst::Soort::BestandOntbreekt, {}, {}};
-    std::ifstream in(zinBestand_, std::ios::binary);
-    if (!in) return {ZinUitkomst::Soort::BestandOntbreekt, {}, {}};
-    return zinOpRegel(in, regel_);
+    const auto bestand = leesBestandUitkomst(zinBestand_, kMaxZinBestand);
+    if (!bestand.gelezen()) return {ZinUitkomst::Soort::BestandOntbreekt, {}, {}};
+    return zinOpRegel(bestand.inhoud, regel_);
 }
 
-ZinUitkomst Zinnen::zinOpRegel(std::istream& in, std::int32_t regelNr) {
-    std::string regel;
-    for (std::int32_t n = 1; n <= regelNr; ++n) {
-        if (!leesRegel(in, regel)) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
-    }
+ZinUitkomst Zinnen::zinOpRegel(std::string_view inhoud, std::int32_t regelNr) {
+    if (regelNr < 1) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
+    const auto regels = tekstregels(inhoud, static_cast<std::size_t>(regelNr));
+    if (regels.size() < static_cast<std::size_t>(regelNr)) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
+    const std::string_view regel = regels.back();
     // An empty line, or one with only a note after "|", holds no sentence to memorise.
     const auto streep = regel.find('|');
-    const auto zin = std::string_view(regel).substr(0, streep);
+    const auto zin = regel.substr(0, streep);
     if (zin.empty()) return {ZinUitkomst::Soort::LegeRegel, {}, {}};
-    const auto notitie = streep == std::string::npos ? std::string_view{} : std::string_view(regel).substr(streep + 1);
+    const auto notitie = streep == std::string_view::npos ? std::string_view{} : regel.substr(streep + 1);
     return {ZinUitkomst::Soort::Gelezen, cp1252NaarUtf8(zin), cp1252NaarUtf8(notitie)};
 }
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <istream>
 #include <string>
+#include <string_view>
 
 namespace tuinzin {
 
@@ -37,8 +37,8 @@ public:
     // An empty text (an empty line, or only a note) is reported as LegeRegel.
     ZinUitkomst LeesZin() const;
 
-    // The same reading on any stream: the sentence at line `regel` (1 or more).
-    static ZinUitkomst zinOpRegel(std::istream& in, std::int32_t regel);
+    // The same reading on the bytes of a file: the sentence at line `regel` (1 or more).
+    static ZinUitkomst zinOpRegel(std::string_view inhoud, std::int32_t regel);
 
     std::int32_t Regel() const { return regel_; }
     const std::filesystem::path& ZinBestand() const { return zinBestand_; }

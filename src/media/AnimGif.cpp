@@ -1,5 +1,7 @@
 #include "media/AnimGif.h"
 
+#include "core/Teksten.h"
+
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -115,7 +117,9 @@ AnimGif::AnimGif(AnimElementen& elementen, AnimTimer& timer, AnimOmgeving& omgev
       timer_(timer),
       omgeving_(omgeving) {}
 
-void AnimGif::fout() { omgeving_.toonFout(kFoutTekst, kFoutTitel); }
+void AnimGif::fout() {
+    omgeving_.toonFout(std::string(teksten::kAnimatieNietGevonden), std::string(teksten::kFoutTitel));
+}
 
 void AnimGif::LaadAnimGif(const std::string& pad) {
     if (bezig_) {

@@ -47,9 +47,7 @@ class AnimTimer {
 public:
     virtual ~AnimTimer() = default;
 
-    virtual int interval() const = 0;
     virtual void zetInterval(int ms) = 0;  // 0 to 65535
-    virtual bool aan() const = 0;
     virtual void zetAan(bool aan) = 0;
 };
 
@@ -90,8 +88,6 @@ inline constexpr std::int64_t kMaxGifPixels = std::int64_t{64} * 1024 * 1024;
 
 class AnimGif {
 public:
-    static constexpr const char* kFoutTitel = "OEPS ! EEN FOUT !";
-    static constexpr const char* kFoutTekst = "Bestand niet gevonden.";
     // The longest interval the timer accepts.
     static constexpr int kMaxInterval = 65535;
 
@@ -99,7 +95,7 @@ public:
 
     // Loads the animated GIF at `pad` into the elements and starts the animation. The file is read
     // whole and each frame is decoded from memory; nothing is ever written to disk. Every failure
-    // shows kFoutTekst under kFoutTitel.
+    // shows "Bestand niet gevonden." under the error title (Teksten.h).
     // A call made while a load runs (through the pending events that the load processes between
     // frames) does not start a second, interleaved load: it is remembered, and as soon as the running
     // load has ended (whether it ran to its end or failed), the load runs again from the start with

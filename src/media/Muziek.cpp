@@ -5,38 +5,6 @@
 
 namespace tuinzin {
 
-// ---------------------------------------------------------------------------------------------
-// The procedures
-
-double TekstNaarGetal(std::string_view tekst) {
-    std::size_t i = 0;
-    const auto isBlanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    const auto isCijfer = [](char c) { return c >= '0' && c <= '9'; };
-    while (i < tekst.size() && isBlanco(tekst[i])) {
-        ++i;
-    }
-    double teken = 1.0;
-    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {
-        teken = tekst[i] == '-' ? -1.0 : 1.0;
-        ++i;
-    }
-    double waarde = 0.0;
-    while (i < tekst.size() && isCijfer(tekst[i])) {
-        waarde = waarde * 10.0 + (tekst[i] - '0');
-        ++i;
-    }
-    if (i < tekst.size() && tekst[i] == '.') {
-        ++i;
-        double deel = 0.1;
-        while (i < tekst.size() && isCijfer(tekst[i])) {
-            waarde += deel * (tekst[i] - '0');
-            deel /= 10.0;
-            ++i;
-        }
-    }
-    return teken * waarde;
-}
-
 Muziek::Muziek(MuziekSpeler& speler, std::function<std::filesystem::path()> werkmap)
     : speler_(speler),
       werkmap_(std::move(werkmap)) {}
@@ -61,13 +29,9 @@ void Muziek::MuziekAanUit() {
     }
 }
 
-void Muziek::SpeelKeuze(std::string_view txtMuziek) {
+void Muziek::SpeelKeuze(int deuntje) {
     speler_.stop();
-    for (int k = 1; k <= static_cast<int>(kDeuntjes.size()); ++k) {
-        if (TekstNaarGetal(txtMuziek) == k) {
-            speler_.zetBestand(pad(k));
-        }
-    }
+    if (deuntje >= 1 && deuntje <= static_cast<int>(kDeuntjes.size())) speler_.zetBestand(pad(deuntje));
     speler_.zetHerhalingen(kKeuzeHerhalingen);
     speler_.speel();
 }

@@ -51,30 +51,25 @@ inline constexpr int kStartDeuntje = 8;
 // How often a chosen tune is played in a row.
 inline constexpr int kKeuzeHerhalingen = 20;
 
-// The options of the choice panel, by element number: caption, and the tune number as text (the
-// tag copied into the chosen-tune text when the option is clicked). On screen, top to bottom, the
-// elements stand in the order 0, 1, 2, 3, 4, 6, 5.
+// The options of the choice panel, by element number: caption, the tune it plays, and its row on
+// screen (top to bottom, the elements stand in the order 0, 1, 2, 3, 4, 6, 5).
 struct MuziekOptie {
     std::string_view opschrift;
-    std::string_view tag;
+    int deuntje;
+    int rij;
 };
 inline constexpr std::array<MuziekOptie, 7> kMuziekOpties = {{
-    {"even dansen ?", "5"},
-    {"Iers deuntje 1", "1"},
-    {"kleine symfonie", "2"},
-    {"Iers deuntje 2", "7"},
-    {"piano-muziek", "4"},
-    {"Iers deuntje 3", "3"},
-    {"regendansje", "6"},
+    {"even dansen ?", 5, 0},
+    {"Iers deuntje 1", 1, 1},
+    {"kleine symfonie", 2, 2},
+    {"Iers deuntje 2", 7, 3},
+    {"piano-muziek", 4, 4},
+    {"Iers deuntje 3", 3, 6},
+    {"regendansje", 6, 5},
 }};
 
-// The chosen-tune text before any option is clicked.
-inline constexpr std::string_view kBeginKeuze = "7";
-
-// A lenient numeric reading of a text: leading blanks (space, tab, CR, LF) are skipped, then an
-// optional sign, digits and an optional fraction are read as far as they go; the rest is ignored.
-// "7", " 7" and "7abc" give 7; "", "abc" and "-" give 0.
-double TekstNaarGetal(std::string_view tekst);
+// The chosen tune before any option is clicked.
+inline constexpr int kBeginKeuze = 7;
 
 class Muziek {
 public:
@@ -85,9 +80,9 @@ public:
     void StartMuziek();
     // The on/off switch: stops a playing tune, or plays the current file again when stopped.
     void MuziekAanUit();
-    // Stops, takes the tune whose number stands in txtMuziek (a number that matches no tune keeps
-    // the file that was set), sets the repetitions and plays.
-    void SpeelKeuze(std::string_view txtMuziek);
+    // Stops, takes the chosen tune (a number that is no tune keeps the file that was set), sets the
+    // repetitions and plays.
+    void SpeelKeuze(int deuntje);
 
 private:
     std::string pad(int deuntje) const;

@@ -1,5 +1,7 @@
 #include "ui/Algemeen.h"
 
+#include "core/Teksten.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -8,6 +10,12 @@ namespace tuinzin::Algemeen {
 QString& Naam() {
     static QString naam;
     return naam;
+}
+
+void zetNaam(const QString& naam) {
+    // A letter typed as a base letter and a combining accent is stored as the one letter it is.
+    const QString samengesteld = naam.normalized(QString::NormalizationForm_C);
+    Naam() = samengesteld.trimmed().isEmpty() ? qTekst(teksten::kStandaardNaam) : samengesteld;
 }
 
 namespace {
@@ -35,7 +43,9 @@ void zetProgramMap(const std::filesystem::path& map) { andereProgramMap() = map;
 
 std::filesystem::path gegevensMap() { return programMap() / "Data"; }
 
-Mappen mappen() { return {programMap(), [] { return werkmap(); }, gegevensMap()}; }
+Mappen mappen() {
+    return {programMap(), [] { return werkmap(); }, gegevensMap()};
+}
 
 std::filesystem::path werkmap() {
     std::error_code fout;

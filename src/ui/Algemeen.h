@@ -5,12 +5,16 @@
 
 #include <QString>
 
+#include <string_view>
+
 #include <filesystem>
 
 namespace tuinzin::Algemeen {
 
 // The player's name for the whole run; "vriendje" when the player gives none.
 QString& Naam();
+// Sets the name the child typed: blank stands for no name.
+void zetNaam(const QString& naam);
 
 // The folder that holds the program (pictures, sounds, help text, top 10).
 std::filesystem::path programMap();
@@ -24,3 +28,12 @@ Mappen mappen();
 std::filesystem::path werkmap();
 
 }  // namespace tuinzin::Algemeen
+
+namespace tuinzin {
+
+// One of the program's own texts (UTF-8) as a QString.
+inline QString qTekst(std::string_view tekst) {
+    return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
+
+}  // namespace tuinzin

@@ -1,8 +1,8 @@
 #include "ui/AnimatieVenster.h"
 
+#include "ui/Beeldvak.h"
 #include "ui/Diensten.h"
-#include "ui/Vensters.h"
-#include "ui/frmTuinzin.h"
+#include "ui/Ontwerp.h"
 
 #include <QCoreApplication>
 
@@ -11,51 +11,63 @@ namespace {
 const char* kWachttijd = "wachttijd";
 }
 
-std::unique_ptr<AnimatieVenster> maakAnimatie(frmTuinzin& venster) {
-    return std::make_unique<AnimatieVenster>(venster);
+AnimatieVenster::AnimatieVenster(Ontwerpvlak& vlak, const QRect& gebied, QWidget* venster)
+    : vlak_(vlak),
+      ontwerp_(gebied),
+      gebied_(new QWidget(&vlak)),
+      venster_(venster),
+      animatie_(*this, *this, *this) {
+    gebied_->setObjectName(QStringLiteral("imgAnimGif"));
+    // Clicks go through to whatever lies below, as they would on the picture.
+    gebied_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    vlak_.plaats(gebied_, gebied);
+    auto* nul = new Beeldvak(gebied_);
+    nul->setObjectName(QStringLiteral("imgAnimGif0"));
+    vlak_.plaats(nul, {0, 0, gebied.width(), gebied.height()});
+    elementen_.push_back(nul);
+    tmrAnimGif_.setObjectName(QStringLiteral("tmrAnimGif"));
+    tmrAnimGif_.setInterval(0);
+    QObject::connect(&tmrAnimGif_, &QTimer::timeout, [this] { animatie_.Stap(); });
 }
 
-AnimatieVenster::AnimatieVenster(frmTuinzin& venster) : venster_(venster), animatie_(*this, *this, *this) {}
+AnimatieVenster::~AnimatieVenster() { tmrAnimGif_.stop(); }
 
 Beeldvak* AnimatieVenster::element(int k) const {
-    const auto& elementen = venster_.imgAnimGif;
-    return k >= 0 && k < static_cast<int>(elementen.size()) ? elementen[static_cast<std::size_t>(k)] : nullptr;
+    return k >= 0 && k < static_cast<int>(elementen_.size()) ? elementen_[static_cast<std::size_t>(k)] : nullptr;
 }
 
-int AnimatieVenster::aantal() const { return static_cast<int>(venster_.imgAnimGif.size()); }
+int AnimatieVenster::aantal() const { return static_cast<int>(elementen_.size()); }
 
 bool AnimatieVenster::maak(int k) {
     if (k != aantal()) return false;  // elements are made in order
-    Beeldvak* nul = venster_.imgAnimGif.front();
-    auto* element = new Beeldvak(nul->parentWidget());
+    Beeldvak* nul = elementen_.front();
+    auto* element = new Beeldvak(gebied_);
     element->setObjectName(QStringLiteral("imgAnimGif%1").arg(k));
     element->hide();
-    venster_.vlak().plaats(element, venster_.vlak().ontwerp(nul));
-    venster_.imgAnimGif.push_back(element);
+    vlak_.plaats(element, vlak_.ontwerp(nul));
+    elementen_.push_back(element);
     return true;
 }
 
 // Numbered elements keep their numbers: destroying one leaves a gap, not a shift.
 void AnimatieVenster::vernietig(int k) {
-    auto& elementen = venster_.imgAnimGif;
     if (k <= 0 || k >= aantal()) return;
-    delete elementen[static_cast<std::size_t>(k)];
-    elementen[static_cast<std::size_t>(k)] = nullptr;
-    while (elementen.size() > 1 && elementen.back() == nullptr) elementen.pop_back();
+    delete elementen_[static_cast<std::size_t>(k)];
+    elementen_[static_cast<std::size_t>(k)] = nullptr;
+    while (elementen_.size() > 1 && elementen_.back() == nullptr) elementen_.pop_back();
 }
 
 void AnimatieVenster::naarVoren(int k) {
     if (Beeldvak* e = element(k)) e->raise();
-    // Buttons, the answer box and the panels always stay above pictures.
-    for (QWidget* w : venster_.vensterBesturingen()) w->raise();
 }
 
-int AnimatieVenster::links(int k) const { return element(k) ? venster_.vlak().ontwerp(element(k)).x() : 0; }
+// Places are window twips; inside its area an element stands relative to the area's corner.
+int AnimatieVenster::links(int k) const { return element(k) ? ontwerp_.x() + vlak_.ontwerp(element(k)).x() : 0; }
 
-int AnimatieVenster::boven(int k) const { return element(k) ? venster_.vlak().ontwerp(element(k)).y() : 0; }
+int AnimatieVenster::boven(int k) const { return element(k) ? ontwerp_.y() + vlak_.ontwerp(element(k)).y() : 0; }
 
 void AnimatieVenster::zetPlaats(int k, int links, int boven) {
-    if (Beeldvak* e = element(k)) venster_.vlak().verplaats(e, links, boven);
+    if (Beeldvak* e = element(k)) vlak_.verplaats(e, links - ontwerp_.x(), boven - ontwerp_.y());
 }
 
 void AnimatieVenster::laadBeeld(int k, const QImage& beeld) {
@@ -63,9 +75,9 @@ void AnimatieVenster::laadBeeld(int k, const QImage& beeld) {
     if (!e) return;
     e->zetBeeld(beeld);
     // The element takes the size of its picture: one picture pixel is 15 twips.
-    QRect twips = venster_.vlak().ontwerp(e);
+    QRect twips = vlak_.ontwerp(e);
     twips.setSize(beeld.size() * 15);
-    venster_.vlak().plaats(e, twips);
+    vlak_.plaats(e, twips);
 }
 
 void AnimatieVenster::toon(int k, bool zichtbaar) {
@@ -83,14 +95,10 @@ std::optional<std::int32_t> AnimatieVenster::wachttijd(int k) const {
     return w.toInt();
 }
 
-int AnimatieVenster::interval() const { return interval_; }
-
 void AnimatieVenster::zetInterval(int ms) {
     interval_ = ms;
     pasTimerAan();
 }
-
-bool AnimatieVenster::aan() const { return aan_; }
 
 void AnimatieVenster::zetAan(bool aan) {
     aan_ = aan;
@@ -99,18 +107,17 @@ void AnimatieVenster::zetAan(bool aan) {
 
 // An interval of 0 means no ticks at all (a running QTimer would fire continuously at 0).
 void AnimatieVenster::pasTimerAan() {
-    QTimer& timer = venster_.tmrAnimGif;
     if (aan_ && interval_ > 0) {
-        if (timer.interval() != interval_ || !timer.isActive()) timer.start(interval_);
+        if (tmrAnimGif_.interval() != interval_ || !tmrAnimGif_.isActive()) tmrAnimGif_.start(interval_);
     } else {
-        timer.stop();
-        timer.setInterval(interval_);
+        tmrAnimGif_.stop();
+        tmrAnimGif_.setInterval(interval_);
     }
 }
 
 void AnimatieVenster::toonFout(const std::string& tekst, const std::string& titel) {
-    Diensten::huidig().bericht(&venster_, QString::fromStdString(tekst), QString::fromStdString(titel),
-                               kStijlWaarschuwing);
+    Diensten::huidig().bericht(venster_, QString::fromStdString(tekst), QString::fromStdString(titel),
+                               Stijl::Waarschuwing);
 }
 
 // Between frames the window repaints and its timers run, but clicks and keys wait until the reset

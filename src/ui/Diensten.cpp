@@ -29,25 +29,24 @@ std::unique_ptr<Diensten> Diensten::vervang(std::unique_ptr<Diensten> nieuw) {
     return nieuw;
 }
 
-int QtDiensten::bericht(QWidget* ouder, const QString& tekst, const QString& titel, int stijl) {
+Keuze QtDiensten::bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl) {
     QMessageBox box(ouder);
     box.setWindowTitle(titel);
     box.setText(zonderCr(tekst));
     box.setTextFormat(Qt::PlainText);
-    const bool jaNee = (stijl & 0x0F) == 4;
-    box.setIcon((stijl & 0xF0) == 48 ? QMessageBox::Warning : QMessageBox::Information);
-    if (jaNee) {
+    box.setIcon(stijl == Stijl::Waarschuwing ? QMessageBox::Warning : QMessageBox::Information);
+    if (stijl == Stijl::VraagJaNee) {
         QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
         box.exec();
-        return box.clickedButton() == ja ? kResultaatJa : kResultaatNee;
+        return box.clickedButton() == ja ? Keuze::Ja : Keuze::Nee;
     }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
-    return kResultaatOk;
+    return Keuze::Ok;
 }
 
 QString QtDiensten::invoer(QWidget* ouder, const QString& vraag, const QString& titel) {

@@ -3,6 +3,8 @@
 // boxes, the input box, opening a link in the desktop's mail program or browser. Tests replace
 // them with scripted answers, so a modal box never hangs a test.
 
+#include "core/OefeningView.h"  // Stijl, Keuze
+
 #include <QString>
 #include <QUrl>
 
@@ -12,20 +14,12 @@ class QWidget;
 
 namespace tuinzin {
 
-// Message box styles: 64 information + OK, 48 warning + OK, 68 information + Yes/No.
-inline constexpr int kStijlInformatie = 64;
-inline constexpr int kStijlWaarschuwing = 48;
-inline constexpr int kStijlJaNee = 68;
-inline constexpr int kResultaatOk = 1;
-inline constexpr int kResultaatJa = 6;
-inline constexpr int kResultaatNee = 7;
-
 class Diensten {
 public:
     virtual ~Diensten() = default;
 
-    // Modal message box; the text may hold CR LF line breaks. Returns 1 (OK), 6 (Yes) or 7 (No).
-    virtual int bericht(QWidget* ouder, const QString& tekst, const QString& titel, int stijl) = 0;
+    // Modal message box; the text may hold CR LF line breaks. Returns the button pressed.
+    virtual Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl) = 0;
     // Modal input box with OK and Cancel; returns the text, empty on Cancel.
     virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) = 0;
     // Hands a link to the desktop (mail program, browser); false when nothing could open it.
@@ -42,7 +36,7 @@ public:
 // The real services on Qt Widgets, with Dutch buttons.
 class QtDiensten : public Diensten {
 public:
-    int bericht(QWidget* ouder, const QString& tekst, const QString& titel, int stijl) override;
+    Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl) override;
     QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) override;
     bool openLink(const QUrl& link) override;
     void beeindig() override;

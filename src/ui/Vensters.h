@@ -9,13 +9,11 @@ namespace tuinzin {
 
 class frmHelp;
 class frmTuinzin;
-class AnimatieVenster;
 
 QPointer<frmHelp> openHelpVenster();         // a new help window, shown
 void sluitHelpVenster(frmHelp* venster);     // stops its scroller and closes it
 void openGebruik(frmTuinzin* hoofdvenster);  // the agreement page; shows the main window again when done
 void openScores();                           // the top-10 window
 void openEinde();                            // the closing window, which ends the program
-std::unique_ptr<AnimatieVenster> maakAnimatie(frmTuinzin& venster);
 
 }  // namespace tuinzin

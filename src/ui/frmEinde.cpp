@@ -1,5 +1,7 @@
 #include "ui/frmEinde.h"
 
+#include "core/Teksten.h"
+
 #include "core/Bestand.h"
 #include "media/Wmf.h"
 #include "ui/Algemeen.h"
@@ -66,7 +68,7 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     kleur(Label2, blauw);
     vlak_->plaats(Label2, {3960, 5760, 1815, 495}, Letter{QStringLiteral("Arial"), 20.25, true, false});
 
-    lblNaam = new QLabel(QStringLiteral("vriendje"), vlak_);
+    lblNaam = new QLabel(qTekst(teksten::kStandaardNaam), vlak_);
     lblNaam->setObjectName(QStringLiteral("lblNaam"));
     lblNaam->setTextFormat(Qt::PlainText);
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -85,7 +87,7 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
 
     // Opening: caption, name, picture.
     setWindowTitle(QStringLiteral("  TUINZIN."));
-    lblNaam->setText(Algemeen::Naam().isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam());
+    lblNaam->setText(Algemeen::Naam().isEmpty() ? qTekst(teksten::kStandaardNaam) : Algemeen::Naam());
     vlak_->legUit(lblNaam);
     // A missing or unreadable rose leaves the picture empty; the window still ends the program.
     const auto bytes = leesBestand(Algemeen::programMap() / "Beeld" / "roos.wmf", maxWmfGrootte);

@@ -1,5 +1,7 @@
 #include "ui/frmGebruik.h"
 
+#include "core/Teksten.h"
+#include "ui/Algemeen.h"
 #include "ui/Diensten.h"
 #include "ui/Vensters.h"
 #include "ui/frmHelp.h"
@@ -23,17 +25,6 @@ namespace {
 const QColor kBlauw(0, 0, 255);
 const Letter kArial12Vet{QStringLiteral("Arial"), 12, true, false};
 const Letter kArial12VetOnder{QStringLiteral("Arial"), 12, true, true};
-
-// The subject of a mail to the maker.
-const QString& onderwerp() {
-    static const QString tekst = QStringLiteral("Een bedenking, een vraagje, ... voor TAALVIS.");
-    return tekst;
-}
-
-const QString& foutTitel() {
-    static const QString tekst = QStringLiteral("OEPS ! EEN FOUT !");
-    return tekst;
-}
 
 // A button whose caption wraps onto more lines when it is wider than the button; the "&" still
 // underlines its letter and makes Alt + that letter press the button.
@@ -73,7 +64,7 @@ QString frmGebruik::website() { return QStringLiteral(TUINZIN_WEBSITE); }
 QUrl frmGebruik::mailLink() {
     // The subject is percent-encoded, as a mailto link requires (spaces become %20).
     const QString link = QStringLiteral("mailto:") + mailAdres() + QStringLiteral("?subject=") +
-                         QString::fromLatin1(QUrl::toPercentEncoding(onderwerp()));
+                         QString::fromLatin1(QUrl::toPercentEncoding(qTekst(teksten::kMailOnderwerp)));
     return QUrl(link, QUrl::StrictMode);
 }
 
@@ -192,20 +183,14 @@ bool frmGebruik::eventFilter(QObject* object, QEvent* e) {
 
 void frmGebruik::lblMail_Click() {
     if (Diensten::huidig().openLink(mailLink())) return;
-    Diensten::huidig().bericht(this,
-                               QStringLiteral("Er kon geen e-mailprogramma worden geopend.\r\n"
-                                              "Je kunt zelf een e-mail sturen naar:\r\n") +
-                                   mailAdres(),
-                               foutTitel(), kStijlWaarschuwing);
+    Diensten::huidig().bericht(this, QString::fromStdString(teksten::geenMailprogrammaTekst(mailAdres().toStdString())),
+                               qTekst(teksten::kFoutTitel), Stijl::Waarschuwing);
 }
 
 void frmGebruik::lblURL_Click() {
     if (Diensten::huidig().openLink(websiteLink())) return;
-    Diensten::huidig().bericht(this,
-                               QStringLiteral("Er kon geen webbrowser worden geopend.\r\n"
-                                              "Je kunt de website zelf openen op:\r\n") +
-                                   website(),
-                               foutTitel(), kStijlWaarschuwing);
+    Diensten::huidig().bericht(this, QString::fromStdString(teksten::geenBrowserTekst(website().toStdString())),
+                               qTekst(teksten::kFoutTitel), Stijl::Waarschuwing);
 }
 
 void frmGebruik::cmdSluit_Click() {

@@ -1,5 +1,7 @@
 #include "ui/frmHelp.h"
 
+#include "core/Teksten.h"
+
 #include "core/Bestand.h"
 #include "core/Oefening.h"
 #include "core/Tekst.h"
@@ -62,15 +64,8 @@ std::optional<QStringList> leesHelpRegels(const std::filesystem::path& pad, int 
     const auto bytes = leesBestand(pad);
     if (!bytes) return std::nullopt;
     QStringList regels;
-    const std::string& b = *bytes;
-    std::size_t begin = 0;
-    while (begin < b.size() && regels.size() < maxRegels) {
-        std::size_t einde = b.find_first_of("\r\n", begin);
-        if (einde == std::string::npos) einde = b.size();
-        regels.push_back(QString::fromStdString(cp1252NaarUtf8(std::string_view(b).substr(begin, einde - begin))));
-        begin = einde;
-        if (begin < b.size() && b[begin] == '\r') ++begin;
-        if (begin < b.size() && b[begin] == '\n') ++begin;
+    for (const auto regel : tekstregels(*bytes, static_cast<std::size_t>(maxRegels))) {
+        regels.push_back(QString::fromStdString(cp1252NaarUtf8(regel)));
     }
     return regels;
 }
@@ -106,11 +101,6 @@ void Tekenvlak::paintEvent(QPaintEvent*) {
 }
 
 // ---- the window --------------------------------------------------------------------------------
-
-const QString& frmHelp::kNietGevonden() {
-    static const QString tekst = QStringLiteral("De uitleg is niet gevonden.");
-    return tekst;
-}
 
 frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmHelp"));
@@ -154,7 +144,7 @@ void frmHelp::zetRegels(QStringList regels) {
 }
 
 bool frmHelp::openen(bool herstart) {
-    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + QString::fromLatin1(Oefening::kTitel) + QStringLiteral("."));
+    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + qTekst(teksten::kTitel) + QStringLiteral("."));
     move(kLinks, kBoven);
     picBuffer_.fill(Qt::black);
 
@@ -165,7 +155,7 @@ bool frmHelp::openen(bool herstart) {
         // restart undone: the scroller stops on a black frame, with "Sluiten". A window that had
         // no help file from the start says so in one line, which scrolls like any text.
         if (herstart && uitBestand_) return false;
-        regels = QStringList{kNietGevonden()};
+        regels = QStringList{qTekst(teksten::kHelpNietGevonden)};
     }
     uitBestand_ = gelezen;
     zetRegels(std::move(*regels));

@@ -77,8 +77,6 @@ public:
     static constexpr int kLinks = 3000 / 15;  // place on the screen in pixels
     static constexpr int kBoven = 2400 / 15;
     static constexpr int kInterval = 100;  // ms between two steps
-    // Shown instead of the help text when the help file cannot be read.
-    static const QString& kNietGevonden();
 
     Tekenvlak* picEinde = nullptr;
     QPushButton* cmdEinde = nullptr;

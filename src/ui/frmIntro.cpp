@@ -1,5 +1,7 @@
 #include "ui/frmIntro.h"
 
+#include "core/Teksten.h"
+
 #include "ui/Algemeen.h"
 #include "ui/Beeldvak.h"
 #include "ui/Diensten.h"
@@ -64,13 +66,6 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
     Timer1.start();
 }
 
-QString frmIntro::naamVraag() {
-    return QStringLiteral(
-        "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-        "Gebruik in dit scherm even de knop 'HELP'\r\n"
-        "voor iets meer uitleg bij dit programma.");
-}
-
 // The start sequence, once, on the first tick.
 void frmIntro::Timer1_Timer() {
     Timer1.stop();
@@ -86,8 +81,8 @@ void frmIntro::Timer1_Timer() {
     hoofdvenster->open();
     hide();  // the main window with the name prompt over it is all the child sees now
 
-    const QString naam = Diensten::huidig().invoer(hoofdvenster, naamVraag(), QStringLiteral("JE NAAM IS ..."));
-    Algemeen::Naam() = naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+    Algemeen::zetNaam(
+        Diensten::huidig().invoer(hoofdvenster, qTekst(teksten::kNaamVraag), qTekst(teksten::kNaamTitel)));
     close();
 }
 

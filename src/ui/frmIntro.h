@@ -17,8 +17,6 @@ public:
     QTimer Timer1;
     void Timer1_Timer();
 
-    static QString naamVraag();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

@@ -4,7 +4,6 @@
 
 #include "media/Muziek.h"
 
-#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -21,8 +20,9 @@ public:
 
     Muziek& muziek() { return *muziek_; }
 
-    // The chosen tune number as text; "7" until the child chooses.
-    QString txtMuziek = QString::fromUtf8(kBeginKeuze.data(), static_cast<qsizetype>(kBeginKeuze.size()));
+    // The tune the choice panel's options last chose; tune 7 until the child chooses.
+    int gekozenDeuntje() const { return gekozenDeuntje_; }
+    void kiesDeuntje(int deuntje) { gekozenDeuntje_ = deuntje; }
 
     ~frmMuziek() override;
 
@@ -34,6 +34,7 @@ private:
 
     std::unique_ptr<MuziekSpeler> MediaPlayer1_;
     std::unique_ptr<Muziek> muziek_;
+    int gekozenDeuntje_ = kBeginKeuze;
 };
 
 }  // namespace tuinzin

@@ -1,12 +1,17 @@
 #include "ui/frmTuinzin.h"
 
+#include "core/Teksten.h"
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
 #include "ui/Diensten.h"
+#include "ui/Icoonbalk.h"
+#include "ui/Instellingenpanelen.h"
+#include "ui/Muziekpaneel.h"
+#include "ui/Oefenpaneel.h"
 #include "ui/Vensters.h"
 #include "ui/frmHelp.h"
+#include "ui/frmMuziek.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -20,21 +25,23 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
     achtergrond(this, kVensterGrijs);
 
     vlak_ = new Ontwerpvlak(12000, 8400, true, this);
-    connect(vlak_, &Ontwerpvlak::achtergrondGeklikt, this, &frmTuinzin::sluitHelpVensters);
-    bouwOefening();
-    bouwIcoonbalk();
-    bouwInstellingen();
-    bouwMuziekkeuze();
-    animatie_ = maakAnimatie(*this);
+    oefenpaneel_ = new Oefenpaneel(*vlak_);
+    // Element 0 of the animated flower stands at 1080,5880, in an area of 2250 x 1500 twips.
+    animatie_ = std::make_unique<AnimatieVenster>(*vlak_, QRect(1080, 5880, 2250, 1500), this);
+    oefenpaneel_->legBovenBeelden(animatie_->gebied());
+    icoonbalk_ = new Icoonbalk(*vlak_);
+    instellingen_ = new Instellingenpanelen(*vlak_);
+    muziekpaneel_ = new Muziekpaneel(*vlak_);
 
-    tmrTitel.setInterval(600);
-    tmrTijd.setInterval(1000);
+    tmrTitel_.setObjectName(QStringLiteral("tmrTitel"));
+    tmrTitel_.setInterval(600);
+    tmrTijd_.setObjectName(QStringLiteral("tmrTijd"));
+    tmrTijd_.setInterval(1000);
     // One tick per peek: the sentence hides a second after the peek, and the sentence that the
     // check shows for comparison then stays in view.
-    tmrTijd.setSingleShot(true);
-    tmrAnimGif.setInterval(0);
-    oefening_ = std::make_unique<Oefening>(*this, toeval_, Algemeen::mappen(),
-                                           [] { return Algemeen::Naam().toStdString(); });
+    tmrTijd_.setSingleShot(true);
+    oefening_ =
+        std::make_unique<Oefening>(*this, toeval_, Algemeen::mappen(), [] { return Algemeen::Naam().toStdString(); });
     verbind();
     resize(800, 560);
 }
@@ -47,49 +54,43 @@ void frmTuinzin::doe(const std::function<void()>& stap) {
     --bezig_;
 }
 
-AnimatieVenster& frmTuinzin::animatie() { return *animatie_; }
-
 void frmTuinzin::verbind() {
-    connect(cmdStarten, &QPushButton::clicked, this, [this] { doe([this] { oefening_->Starten(); }); });
-    connect(cmdKlaar, &QPushButton::clicked, this, [this] { oefening_->Klaar(); });
-    connect(imgSpieken, &Beeldvak::geklikt, this, [this] { oefening_->Spieken(); });
-    connect(cmdControleer, &QPushButton::clicked, this,
-            [this] { doe([this] { oefening_->Controleer(txtAntwoord->text().toStdString()); }); });
-    // Enter in the answer box does what "Juist ?" does.
-    connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
-        if (cmdControleer->isVisible() && cmdControleer->isEnabled()) cmdControleer->click();
+    connect(oefenpaneel_, &Oefenpaneel::starten, this, [this] { doe([this] { oefening_->Starten(); }); });
+    connect(oefenpaneel_, &Oefenpaneel::klaar, this, [this] { oefening_->Klaar(); });
+    connect(oefenpaneel_, &Oefenpaneel::spieken, this, [this] { oefening_->Spieken(); });
+    connect(oefenpaneel_, &Oefenpaneel::controleer, this, [this](const QString& antwoord) {
+        doe([this, antwoord] { oefening_->Controleer(antwoord.toStdString()); });
     });
-    connect(cmdOpnieuw, &QPushButton::clicked, this, [this] { doe([this] { oefening_->Opnieuw(); }); });
-    connect(&tmrTitel, &QTimer::timeout, this, &frmTuinzin::tmrTitel_Timer);
-    connect(&tmrTijd, &QTimer::timeout, this, &frmTuinzin::tmrTijd_Timer);
-    connect(&tmrAnimGif, &QTimer::timeout, this, &frmTuinzin::tmrAnimGif_Timer);
+    connect(oefenpaneel_, &Oefenpaneel::opnieuw, this, [this] { doe([this] { oefening_->Opnieuw(); }); });
+    connect(&tmrTitel_, &QTimer::timeout, this, &frmTuinzin::tmrTitel_Timer);
+    connect(&tmrTijd_, &QTimer::timeout, this, &frmTuinzin::tmrTijd_Timer);
 
-    connect(imgInfo, &Beeldvak::geklikt, this, &frmTuinzin::imgInfo_Click);
-    connect(imgMuziek, &Beeldvak::geklikt, this, &frmTuinzin::imgMuziek_Click);
-    connect(imgMuziek2, &Beeldvak::geklikt, this, &frmTuinzin::imgMuziek2_Click);
-    connect(imgHelp, &Beeldvak::geklikt, this, &frmTuinzin::imgHelp_Click);
-    connect(imgInstellen, &Beeldvak::geklikt, this, &frmTuinzin::imgInstellen_Click);
-    connect(imgSluiten, &Beeldvak::geklikt, this, &frmTuinzin::imgSluiten_Click);
-    connect(cmdInstellen, &QPushButton::clicked, this, &frmTuinzin::cmdInstellen_Click);
-    for (int k = 0; k < static_cast<int>(optMuziek.size()); ++k) {
-        connect(optMuziek[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
-                [this, k] { optMuziek_Click(k); });
-    }
-    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmTuinzin::cmdMuziekKeuze_Click);
+    connect(icoonbalk_, &Icoonbalk::info, this, &frmTuinzin::imgInfo_Click);
+    connect(icoonbalk_, &Icoonbalk::muziekAanUit, this, &frmTuinzin::imgMuziek_Click);
+    connect(icoonbalk_, &Icoonbalk::muziekKeuze, this, &frmTuinzin::imgMuziek2_Click);
+    connect(icoonbalk_, &Icoonbalk::help, this, &frmTuinzin::imgHelp_Click);
+    connect(icoonbalk_, &Icoonbalk::instellingen, instellingen_, &Instellingenpanelen::toon);
+    connect(icoonbalk_, &Icoonbalk::sluiten, this, &frmTuinzin::imgSluiten_Click);
+    connect(instellingen_, &Instellingenpanelen::gesloten, this, &frmTuinzin::cmdInstellen_Click);
+    connect(muziekpaneel_, &Muziekpaneel::deuntjeGekozen, this, [](int deuntje) {
+        if (frmMuziek* m = frmMuziek::huidig()) m->kiesDeuntje(deuntje);
+    });
+    connect(muziekpaneel_, &Muziekpaneel::bevestigd, this, &frmTuinzin::cmdMuziekKeuze_Click);
+    connect(vlak_, &Ontwerpvlak::achtergrondGeklikt, this, &frmTuinzin::sluitHelpVensters);
 }
 
 void frmTuinzin::open() {
     // Without a window manager a maximise request is not honoured; fill the screen ourselves.
     if (QScreen* scherm = screen()) setGeometry(scherm->availableGeometry());
     showMaximized();
-    tmrTitel.start();
+    tmrTitel_.start();
     doe([this] { oefening_->Opnieuw(); });
 }
 
 void frmTuinzin::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     vlak_->pasIn(size());
-    plaatsKlaarKnop();
+    oefenpaneel_->plaatsKlaarKnop();
 }
 
 void frmTuinzin::mousePressEvent(QMouseEvent* e) {
@@ -111,114 +112,41 @@ void frmTuinzin::closeEvent(QCloseEvent* e) {
         vraagEnSluit();
     }
     sluitHelpVensters();
-    tmrTitel.stop();
-    tmrTijd.stop();
-    tmrAnimGif.stop();
+    tmrTitel_.stop();
+    tmrTijd_.stop();
+    animatie_->zetAan(false);
     QWidget::closeEvent(e);
 }
 
 // ---- the flow's view -------------------------------------------------------------------------
 
-QWidget* frmTuinzin::besturing(Besturing b) const {
-    switch (b) {
-    case Besturing::cmdStarten:
-        return cmdStarten;
-    case Besturing::img01:
-        return img01;
-    case Besturing::img02:
-        return img02;
-    case Besturing::lbl1:
-        return lbl1;
-    case Besturing::lbl2:
-        return lbl2;
-    case Besturing::lblScore:
-        return lblScore;
-    case Besturing::lblMaxScore:
-        return lblMaxScore;
-    case Besturing::lblOpdracht:
-        return lblOpdracht;
-    case Besturing::lblOpdracht2:
-        return lblOpdracht2;
-    case Besturing::lblOpdracht3:
-        return lblOpdracht3;
-    case Besturing::lblZin:
-        return lblZin;
-    case Besturing::cmdKlaar:
-        return cmdKlaar;
-    case Besturing::txtAntwoord:
-        return txtAntwoord;
-    case Besturing::imgSpieken:
-        return imgSpieken;
-    case Besturing::cmdControleer:
-        return cmdControleer;
-    case Besturing::imgControle:
-        return imgControle;
-    case Besturing::cmdOpnieuw:
-        return cmdOpnieuw;
-    }
-    return nullptr;
+void frmTuinzin::toonStand(const Stand& stand) { oefenpaneel_->toon(stand); }
+
+void frmTuinzin::toonZin(const std::string& zin) { oefenpaneel_->zetZin(QString::fromStdString(zin)); }
+
+void frmTuinzin::toonTelling(int punten, int oefeningen) { oefenpaneel_->zetTelling(punten, oefeningen); }
+
+void frmTuinzin::wisAntwoord() { oefenpaneel_->wisAntwoord(); }
+
+void frmTuinzin::toonBloem(Beeldplek plek, const std::string& pad) {
+    oefenpaneel_->laadBloem(plek, QString::fromStdString(pad));
 }
 
-void frmTuinzin::toon(Besturing b, bool zichtbaar) { besturing(b)->setVisible(zichtbaar); }
+void frmTuinzin::startSpiekklok() { tmrTijd_.start(); }
 
-void frmTuinzin::activeer(Besturing b, bool actief) { besturing(b)->setEnabled(actief); }
+void frmTuinzin::stopSpiekklok() { tmrTijd_.stop(); }
 
-void frmTuinzin::zetTekst(Besturing b, const std::string& tekst) {
-    const QString t = QString::fromStdString(tekst);
-    if (b == Besturing::txtAntwoord) {
-        txtAntwoord->setText(t);
-    } else if (auto* l = qobject_cast<QLabel*>(besturing(b))) {
-        l->setText(t);
-        vlak_->legUit(l);
-        if (b == Besturing::lblZin) plaatsKlaarKnop();
-    }
+void frmTuinzin::toonMelding(const Melding& melding) {
+    Diensten::huidig().bericht(this, QString::fromStdString(melding.tekst), QString::fromStdString(melding.titel),
+                               melding.stijl);
 }
 
-// "Klaar !" stands below the sentence: when a long sentence needs more than one line, the button
-// moves down with it instead of covering the sentence.
-void frmTuinzin::plaatsKlaarKnop() {
-    const QRect zin = vlak_->ontwerp(lblZin);
-    const int onderkant = zin.y() + static_cast<int>(lblZin->height() * 15.0 / vlak_->schaal());
-    vlak_->verplaats(cmdKlaar, 1440, std::max(1200, onderkant + 120));
-}
-
-void frmTuinzin::laadBeeld(Besturing b, const std::string& pad) {
-    if (auto* vak = qobject_cast<Beeldvak*>(besturing(b))) vak->laadBestand(QString::fromStdString(pad));
-}
-
-void frmTuinzin::toonControleBeeld(bool goed) { imgControle->kopieerVan(goed ? *imgGoed : *imgFout); }
-
-void frmTuinzin::geefFocus(Besturing b) { besturing(b)->setFocus(Qt::OtherFocusReason); }
-
-void frmTuinzin::startSpiekTimer() { tmrTijd.start(); }
-
-void frmTuinzin::stopSpiekTimer() { tmrTijd.stop(); }
-
-int frmTuinzin::bericht(const std::string& tekst, const std::string& titel, Stijl stijl) {
-    return Diensten::huidig().bericht(this, QString::fromStdString(tekst), QString::fromStdString(titel),
-                                      static_cast<int>(stijl));
-}
-
-void frmTuinzin::zetTitelTekst(const std::string& tekst) {
+void frmTuinzin::startTitel(const std::string& tekst) {
     titel_ = QString::fromStdString(tekst);
     setWindowTitle(titel_);
 }
 
-int frmTuinzin::lengteOptie() const {
-    const std::array<QRadioButton*, 5> opties = {opt1, opt2, opt3, opt4, opt5};
-    for (int i = 0; i < 5; ++i) {
-        if (opties[static_cast<std::size_t>(i)]->isChecked()) return i + 1;
-    }
-    return 2;
-}
-
-int frmTuinzin::aantalOefeningen() const {
-    if (opt8->isChecked()) return 20;
-    if (opt9->isChecked()) return 30;
-    return 10;
-}
-
-bool frmTuinzin::geluidAan() const { return chkGeluid->isChecked(); }
+Instellingen frmTuinzin::instellingen() const { return instellingen_->instellingen(); }
 
 // ---- timers ----------------------------------------------------------------------------------
 
@@ -232,15 +160,7 @@ void frmTuinzin::tmrTijd_Timer() { oefening_->TijdOm(); }
 
 // ---- icons and panels ------------------------------------------------------------------------
 
-void frmTuinzin::imgInstellen_Click() {
-    for (QGroupBox* p : {fraInstellen, fraInstellen2, fraInstellen3}) {
-        p->show();
-        p->raise();
-    }
-}
-
 void frmTuinzin::cmdInstellen_Click() {
-    for (QGroupBox* p : {fraInstellen, fraInstellen2, fraInstellen3}) p->hide();
     doe([this] { oefening_->Opnieuw(); });
 }
 
@@ -267,6 +187,20 @@ void frmTuinzin::imgInfo_Click() {
     hide();
 }
 
+void frmTuinzin::imgMuziek_Click() {
+    if (frmMuziek* m = frmMuziek::huidig()) m->muziek().MuziekAanUit();
+}
+
+void frmTuinzin::imgMuziek2_Click() {
+    icoonbalk_->zetMuziekKeuzeBruikbaar(false);
+    muziekpaneel_->toon();
+}
+
+void frmTuinzin::cmdMuziekKeuze_Click() {
+    icoonbalk_->zetMuziekKeuzeBruikbaar(true);
+    if (frmMuziek* m = frmMuziek::huidig()) m->muziek().SpeelKeuze(m->gekozenDeuntje());
+}
+
 void frmTuinzin::imgSluiten_Click() {
     vraagEnSluit();
     close();
@@ -274,9 +208,9 @@ void frmTuinzin::imgSluiten_Click() {
 
 // The closing question and the window it leads to; the caller closes this window.
 void frmTuinzin::vraagEnSluit() {
-    const int antwoord = Diensten::huidig().bericht(this, QStringLiteral("Wil je de 10 hoogste scores zien ?"),
-                                                    QStringLiteral("EINDE van TUINZIN."), kStijlJaNee);
-    if (antwoord == kResultaatJa) {
+    const Keuze antwoord =
+        Diensten::huidig().bericht(this, qTekst(teksten::kSluitVraag), qTekst(teksten::kSluitTitel), Stijl::VraagJaNee);
+    if (antwoord == Keuze::Ja) {
         openScores();
     } else {
         openEinde();

@@ -1,12 +1,10 @@
-// The main window's media: the animated flower, the sound effects and the music icons and panel.
+// The main window's media: the animated flower and the sound effects.
 #include "ui/frmTuinzin.h"
 
 #include "media/Geluid.h"
-#include "media/Muziek.h"
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
 #include "ui/Geluidsbron.h"
-#include "ui/frmMuziek.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,38 +47,12 @@ protected:
 
 void frmTuinzin::startAnimatie(const std::string& bestand) { animatie_->animatie().LaadAnimGif(bestand); }
 
-void frmTuinzin::tmrAnimGif_Timer() { animatie_->animatie().Stap(); }
-
 Geluidsdata frmTuinzin::leesGeluid(const std::string& naam) { return LeesGeluid(Algemeen::programMap(), naam); }
 
 void frmTuinzin::speelGeluid(const Geluidsdata& geluid) {
     if (!geluidSpeler_) geluidSpeler_ = maakGeluidSpeler();
     Invoerslot slot;
     geluidSpeler_->speel(geluid);
-}
-
-void frmTuinzin::imgMuziek_Click() {
-    if (frmMuziek* m = frmMuziek::huidig()) m->muziek().MuziekAanUit();
-}
-
-void frmTuinzin::imgMuziek2_Click() {
-    imgMuziek2->setEnabled(false);
-    fraMuziek->show();
-    fraMuziek->raise();
-}
-
-void frmTuinzin::optMuziek_Click(int element) {
-    optMuziek.at(static_cast<std::size_t>(element))->setChecked(true);
-    if (frmMuziek* m = frmMuziek::huidig()) {
-        const auto tag = kMuziekOpties.at(static_cast<std::size_t>(element)).tag;
-        m->txtMuziek = QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size()));
-    }
-}
-
-void frmTuinzin::cmdMuziekKeuze_Click() {
-    fraMuziek->hide();
-    imgMuziek2->setEnabled(true);
-    if (frmMuziek* m = frmMuziek::huidig()) m->muziek().SpeelKeuze(m->txtMuziek.toStdString());
 }
 
 }  // namespace tuinzin

@@ -1,4 +1,5 @@
 #include "core/Oefening.h"
+#include "core/Tekst.h"
 
 #include "NepView.h"
 #include "TijdelijkeMap.h"
@@ -10,7 +11,6 @@
 
 using namespace tuinzin;
 using namespace tuinzin::test;
-using B = Besturing;
 
 namespace {
 
@@ -45,88 +45,69 @@ protected:
     NepView view;
     VasteToeval toeval;
     std::string naam = "Noor";
-    Oefening oefening{view, toeval, Mappen{map.pad() / "prog", [this] { return map.pad() / "werk"; }, map.pad() / "prog" / "Data"},
+    Oefening oefening{view, toeval,
+                      Mappen{map.pad() / "prog", [this] { return map.pad() / "werk"; }, map.pad() / "prog" / "Data"},
                       [this] { return naam; }};
 };
 
-// Expected state of a control: S shown, H hidden; with E/D enabled/disabled; "-" not checked.
-struct Rij {
-    B besturing;
-    std::array<const char*, 5> staten;  // ready, memorising, answering, answered, ended
-};
-
-const std::vector<Rij> kStaatTabel = {
-    {B::cmdStarten, {"SE", "HD", "HD", "HD", "HD"}},
-    {B::img01, {"S", "H", "H", "H", "H"}},
-    {B::img02, {"H", "S", "S", "S", "S"}},
-    {B::lbl1, {"H", "S", "S", "S", "S"}},
-    {B::lbl2, {"H", "S", "S", "S", "S"}},
-    {B::lblScore, {"H", "S", "S", "S", "S"}},
-    {B::lblMaxScore, {"H", "S", "S", "S", "S"}},
-    {B::lblOpdracht, {"H", "S", "S", "S", "S"}},
-    {B::lblOpdracht3, {"H", "S", "S", "S", "S"}},
-    {B::lblZin, {"H", "S", "H", "S", "S"}},
-    {B::cmdKlaar, {"HD", "SE", "HD", "HD", "HD"}},
-    {B::lblOpdracht2, {"H", "H", "S", "S", "S"}},
-    {B::txtAntwoord, {"HD", "HD", "SE", "SD", "SD"}},
-    {B::imgSpieken, {"H", "H", "S", "S", "S"}},
-    {B::cmdControleer, {"HD", "HD", "SE", "HD", "HD"}},
-    {B::imgControle, {"H", "H", "H", "S", "S"}},
-    {B::cmdOpnieuw, {"HD", "HD", "HD", "HD", "SE"}},
-};
-
-std::string code(NepView& view, B b, const char* verwacht) {
-    std::string c = view.zichtbaar(b) ? "S" : "H";
-    if (std::string(verwacht).size() > 1) c += view.actief(b) ? "E" : "D";
-    return c;
+Stand stand(Fase fase, bool zin, bool spieken, Uitslag uitslag = Uitslag::Geen) {
+    return Stand{fase, zin, spieken, uitslag};
 }
 
 }  // namespace
 
-TEST_F(OefeningTest, ControlsFollowTheStateTableThroughAWholeSeries) {
-    const char* namen[] = {"ready", "memorising", "answering", "answered", "ended"};
-    auto controleer = [&](int staat) {
-        for (const auto& rij : kStaatTabel) {
-            EXPECT_EQ(code(view, rij.besturing, rij.staten[staat]), rij.staten[staat])
-                << naamVan(rij.besturing) << " in state " << namen[staat];
-        }
-    };
-
+TEST_F(OefeningTest, ThePhasesFollowAWholeSeries) {
     opnieuw();
-    controleer(0);
+    EXPECT_EQ(view.stand, stand(Fase::Gereed, false, false));
     oefening.Starten();
-    controleer(1);
-    EXPECT_EQ(view.tekst(B::txtAntwoord), "");
+    EXPECT_EQ(view.stand, stand(Fase::Onthouden, true, false));
+    EXPECT_EQ(view.antwoordGewist, 1);
     oefening.Klaar();
-    controleer(2);
-    EXPECT_EQ(view.focus, B::txtAntwoord);
+    EXPECT_EQ(view.stand, stand(Fase::Antwoorden, false, true));
 
     for (int i = 1; i <= 10; ++i) {
         if (i > 1) oefening.Klaar();
-        bool gezien = false;
-        view.bijBericht = [&](const Bericht&) {
-            if (!gezien) controleer(3);
-            gezien = true;
-        };
+        std::vector<Stand> tijdensMelding;
+        view.bijMelding = [&](const Melding&) { tijdensMelding.push_back(view.stand); };
         antwoordGoed();
-        EXPECT_TRUE(gezien);
-        view.bijBericht = nullptr;
-        if (i < 10) controleer(1);
+        ASSERT_FALSE(tijdensMelding.empty());
+        EXPECT_EQ(tijdensMelding.front(), stand(Fase::Beantwoord, true, true, Uitslag::Goed)) << "check " << i;
+        view.bijMelding = nullptr;
+        if (i < 10) {
+            EXPECT_EQ(view.stand, stand(Fase::Onthouden, true, false)) << "check " << i;
+            EXPECT_EQ(view.antwoordGewist, i + 1);
+        }
     }
-    controleer(4);
+    EXPECT_EQ(view.stand, stand(Fase::Afgelopen, true, true, Uitslag::Goed));
+}
+
+TEST_F(OefeningTest, AWrongAnswerShowsTheWrongSymbolAndAPeekIsGoneUntilTheNextExercise) {
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    oefening.Spieken();
+    EXPECT_EQ(view.stand, stand(Fase::Antwoorden, true, false));
+    oefening.TijdOm();
+    EXPECT_EQ(view.stand, stand(Fase::Antwoorden, false, false));
+    std::vector<Stand> tijdensMelding;
+    view.bijMelding = [&](const Melding&) { tijdensMelding.push_back(view.stand); };
+    antwoordFout();
+    ASSERT_FALSE(tijdensMelding.empty());
+    EXPECT_EQ(tijdensMelding.front(), stand(Fase::Beantwoord, true, false, Uitslag::Fout));
+    EXPECT_EQ(view.stand, stand(Fase::Onthouden, true, false));
 }
 
 TEST_F(OefeningTest, TheResetShowsTheStartPictureAndLoadsSoundsAndAnimationEveryTime) {
     opnieuw(7, 1);
     EXPECT_EQ(view.titelTekst, std::string(30, ' ') + "TUINZIN");
-    EXPECT_EQ(view.staat(B::img01).beeld, padTekst(map.pad() / "prog" / "Beeld" / "bloem7.jpg"));
+    EXPECT_EQ(view.startBloem, padTekst(map.pad() / "prog" / "Beeld" / "bloem7.jpg"));
     EXPECT_EQ(view.animaties,
               std::vector<std::string>{padTekst(std::filesystem::path("Beeld/bloemen.gif").make_preferred())});
     EXPECT_EQ(view.gelezenGeluiden, (std::vector<std::string>{"goed.wav", "fout.wav"}));
-    EXPECT_EQ(view.tekst(B::lblScore), "0");
-    EXPECT_EQ(view.tekst(B::lblMaxScore), "0");
+    EXPECT_EQ(view.punten, 0);
+    EXPECT_EQ(view.oefeningen, 0);
 
-    view.geluid = false;
+    view.instelling.geluid = false;
     opnieuw();
     EXPECT_EQ(view.gelezenGeluiden.size(), 4u) << "the sounds are read even with the sound off";
     EXPECT_EQ(view.animaties.size(), 2u);
@@ -142,15 +123,17 @@ struct PuntenGeval {
 class OefeningPunten : public OefeningTest, public testing::WithParamInterface<PuntenGeval> {};
 
 TEST_P(OefeningPunten, ARightAnswerIsWorthTheLevelLessOneAfterAPeek) {
-    view.lengte = GetParam().niveau;
+    view.instelling.lengte = GetParam().niveau;
     opnieuw();
     oefening.Starten();
     oefening.Klaar();
     if (GetParam().gespiekt) oefening.Spieken();
+    Uitslag symbool = Uitslag::Geen;
+    view.bijMelding = [&](const Melding&) { symbool = view.stand.uitslag; };
     GetParam().goed ? antwoordGoed() : antwoordFout();
     EXPECT_EQ(oefening.Punten(), GetParam().punten);
-    EXPECT_EQ(view.tekst(B::lblScore), std::to_string(GetParam().punten));
-    EXPECT_EQ(view.staat(B::imgControle).beeld, GetParam().goed ? "goed" : "fout");
+    EXPECT_EQ(view.punten, GetParam().punten);
+    EXPECT_EQ(symbool, GetParam().goed ? Uitslag::Goed : Uitslag::Fout);
     EXPECT_EQ(view.gespeeld, std::vector<Geluidsdata>{GetParam().goed ? "data:goed.wav" : "data:fout.wav"});
 }
 
@@ -210,7 +193,7 @@ TEST_F(OefeningTest, ACheckGoesSoundPointsSymbolMessageNextSentenceAndThenTheTop
         const std::string t = topBestand();
         return t.substr(0, t.find("\r\n"));
     };
-    view.bijBericht = [&](const Bericht&) { view.stappen.push_back("top " + eersteRij()); };
+    view.bijMelding = [&](const Melding&) { view.stappen.push_back("top " + eersteRij()); };
     const auto controle = [&](bool goed, int volgende) {
         oefening.Klaar();
         volgendeRegel(volgende);
@@ -219,32 +202,31 @@ TEST_F(OefeningTest, ACheckGoesSoundPointsSymbolMessageNextSentenceAndThenTheTop
         return view.stappen;
     };
 
-    EXPECT_EQ(controle(true, 5), (std::vector<std::string>{"geluid data:goed.wav", "lblScore 2", "symbool goed",
-                                                           "bericht PRIMA !", "top ", "lblZin " + zinVan(2, 5)}));
+    EXPECT_EQ(controle(true, 5), (std::vector<std::string>{"geluid data:goed.wav", "punten 2", "symbool goed",
+                                                           "bericht PRIMA !", "top ", "zin " + zinVan(2, 5)}));
     EXPECT_EQ(eersteRij(), "\"Noor\",2,2") << "the top 10 is saved after the next sentence is shown";
     EXPECT_EQ(controle(false, 6),
-              (std::vector<std::string>{"geluid data:fout.wav", "lblScore 2", "symbool fout", "bericht OEPS ! FOUT !",
-                                        "top \"Noor\",2,2", "lblZin " + zinVan(2, 6)}));
+              (std::vector<std::string>{"geluid data:fout.wav", "symbool fout", "bericht OEPS ! FOUT !",
+                                        "top \"Noor\",2,2", "zin " + zinVan(2, 6)}));
     for (int i = 3; i < 10; ++i) controle(true, 7);
     EXPECT_EQ(controle(true, 7),
-              (std::vector<std::string>{"geluid data:goed.wav", "lblScore 18", "symbool goed", "bericht PRIMA !",
+              (std::vector<std::string>{"geluid data:goed.wav", "punten 18", "symbool goed", "bericht PRIMA !",
                                         "top \"Noor\",16,2", "bericht EINDE VAN DE OEFENING !", "top \"Noor\",16,2"}));
     EXPECT_EQ(eersteRij(), "\"Noor\",18,2");
 }
 
 TEST_F(OefeningTest, APeekAfterTheLastCheckChangesNoPoints) {
-    view.aantal = 10;
+    view.instelling.aantalOefeningen = 10;
     opnieuw();
     oefening.Starten();
     for (int i = 0; i < 10; ++i) {
         oefening.Klaar();
         antwoordGoed();
     }
-    ASSERT_TRUE(view.zichtbaar(B::imgSpieken)) << "no peek in the last exercise: the peek picture stays";
+    ASSERT_TRUE(view.stand.spiekenKan) << "no peek in the last exercise: the peek picture stays";
     oefening.Spieken();
     EXPECT_EQ(oefening.Punten(), 20);
-    EXPECT_TRUE(view.zichtbaar(B::lblZin));
-    EXPECT_FALSE(view.zichtbaar(B::imgSpieken));
+    EXPECT_EQ(view.stand, stand(Fase::Afgelopen, true, false, Uitslag::Goed));
 }
 
 TEST_F(OefeningTest, AResetLeavesThePeekTimerAndFlagToTheNextExercise) {
@@ -253,10 +235,10 @@ TEST_F(OefeningTest, AResetLeavesThePeekTimerAndFlagToTheNextExercise) {
     oefening.Klaar();
     oefening.Spieken();
     opnieuw();
-    EXPECT_TRUE(view.spiekTimer);
+    EXPECT_TRUE(view.spiekklok);
     EXPECT_TRUE(oefening.Gespiekt());
     oefening.Starten();
-    EXPECT_FALSE(view.spiekTimer);
+    EXPECT_FALSE(view.spiekklok);
     EXPECT_FALSE(oefening.Gespiekt());
 }
 
@@ -267,45 +249,45 @@ TEST_F(OefeningTest, TheMessagesAreExactlyAsTheChildReadsThem) {
     antwoordGoed();
     oefening.Klaar();
     antwoordFout();
-    ASSERT_EQ(view.berichten.size(), 2u);
-    EXPECT_EQ(view.berichten[0].titel, "PRIMA !");
-    EXPECT_EQ(view.berichten[0].tekst,
+    ASSERT_EQ(view.meldingen.size(), 2u);
+    EXPECT_EQ(view.meldingen[0].titel, "PRIMA !");
+    EXPECT_EQ(view.meldingen[0].tekst,
               "Je hebt de ZIN JUIST ingetikt.\r\n\r\nProbeer de volgende ZIN eens te onthouden.");
-    EXPECT_EQ(view.berichten[0].stijl, Stijl::Informatie);
-    EXPECT_EQ(view.berichten[1].titel, "OEPS ! FOUT !");
-    EXPECT_EQ(view.berichten[1].tekst,
+    EXPECT_EQ(view.meldingen[0].stijl, Stijl::Informatie);
+    EXPECT_EQ(view.meldingen[1].titel, "OEPS ! FOUT !");
+    EXPECT_EQ(view.meldingen[1].tekst,
               "Je hebt de  ZIN NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !\r\n\r\n"
               "Probeer de volgende ZIN eens te onthouden.");
-    EXPECT_EQ(view.berichten[1].stijl, Stijl::Waarschuwing);
+    EXPECT_EQ(view.meldingen[1].stijl, Stijl::Waarschuwing);
 }
 
 class OefeningSerie : public OefeningTest, public testing::WithParamInterface<int> {};
 
 TEST_P(OefeningSerie, EndsAfterTheChosenNumberWithoutDrawingAnotherSentence) {
     const int aantal = GetParam();
-    view.aantal = aantal;
+    view.instelling.aantalOefeningen = aantal;
     opnieuw();
     oefening.Starten();
-    EXPECT_EQ(view.tekst(B::lblMaxScore), "0");
+    EXPECT_EQ(view.oefeningen, 0);
     for (int i = 1; i <= aantal; ++i) {
         oefening.Klaar();
         volgendeRegel(i + 1);
         antwoordGoed();
-        EXPECT_EQ(view.tekst(B::lblMaxScore), std::to_string(i));
+        EXPECT_EQ(view.oefeningen, i);
     }
     EXPECT_EQ(oefening.zinnen().Regel(), aantal) << "no sentence drawn after the last check";
-    ASSERT_EQ(view.berichten.size(), static_cast<std::size_t>(aantal + 1));
-    EXPECT_EQ(view.berichten[aantal - 1].titel, "PRIMA !");
-    EXPECT_EQ(view.berichten.back().titel, "EINDE VAN DE OEFENING !");
-    EXPECT_EQ(view.berichten.back().tekst,
+    ASSERT_EQ(view.meldingen.size(), static_cast<std::size_t>(aantal + 1));
+    EXPECT_EQ(view.meldingen[aantal - 1].titel, "PRIMA !");
+    EXPECT_EQ(view.meldingen.back().titel, "EINDE VAN DE OEFENING !");
+    EXPECT_EQ(view.meldingen.back().tekst,
               "Je hebt " + std::to_string(aantal) + " oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af.");
-    EXPECT_EQ(view.berichten.back().stijl, Stijl::Informatie);
-    EXPECT_TRUE(view.zichtbaar(B::cmdOpnieuw));
+    EXPECT_EQ(view.meldingen.back().stijl, Stijl::Informatie);
+    EXPECT_EQ(view.stand.fase, Fase::Afgelopen);
 
     opnieuw();
     EXPECT_EQ(oefening.Teller(), 0);
     EXPECT_EQ(oefening.Punten(), 0);
-    EXPECT_TRUE(view.zichtbaar(B::cmdStarten));
+    EXPECT_EQ(view.stand.fase, Fase::Gereed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aantallen, OefeningSerie, testing::Values(10, 20, 30));
@@ -324,18 +306,18 @@ TEST_F(OefeningTest, ExercisePicturesCycleThroughOneToEleven) {
                 oefening.Klaar();
                 antwoordGoed();
             }
-            EXPECT_EQ(view.staat(B::img02).beeld, padTekst(oefening.beeldPad(g.beelden[i])))
+            EXPECT_EQ(view.oefenBloem, padTekst(oefening.beeldPad(g.beelden[i])))
                 << "start " << g.beeldNr << ", exercise " << i + 1;
         }
     }
 }
 
 TEST_F(OefeningTest, SettingsAreReadAtTheirOwnMoments) {
-    view.lengte = 1;
-    view.aantal = 10;
+    view.instelling.lengte = 1;
+    view.instelling.aantalOefeningen = 10;
     opnieuw();
-    view.aantal = 20;  // only the next reset takes this
-    view.lengte = 4;   // the next draw takes this file at once, with level 1's line count
+    view.instelling.aantalOefeningen = 20;  // only the next reset takes this
+    view.instelling.lengte = 4;             // the next draw takes this file at once, with level 1's line count
     oefening.Starten();
     EXPECT_EQ(oefening.AantalOef(), 10);
     EXPECT_EQ(oefening.Niveau(), 1);
@@ -343,7 +325,7 @@ TEST_F(OefeningTest, SettingsAreReadAtTheirOwnMoments) {
     EXPECT_EQ(oefening.Opdracht(), zinVan(4, 1));
 
     oefening.Klaar();
-    view.geluid = false;
+    view.instelling.geluid = false;
     antwoordGoed();
     EXPECT_TRUE(view.gespeeld.empty()) << "the sound switch counts at the next check";
     EXPECT_EQ(oefening.Punten(), 1) << "points follow the level of the last reset";
@@ -363,9 +345,7 @@ TEST_F(OefeningTest, AResetInTheMiddleOfASeriesDropsIt) {
     opnieuw();
     EXPECT_EQ(oefening.Teller(), 0);
     EXPECT_EQ(oefening.Punten(), 0);
-    EXPECT_TRUE(view.zichtbaar(B::cmdStarten));
-    EXPECT_FALSE(view.zichtbaar(B::txtAntwoord));
-    EXPECT_FALSE(view.zichtbaar(B::cmdControleer));
+    EXPECT_EQ(view.stand.fase, Fase::Gereed);
     EXPECT_EQ(topBestand().substr(0, 13), "\"Noor\",2,2\r\n\"") << "rows already entered stay";
 }
 
@@ -375,13 +355,12 @@ TEST_F(OefeningTest, APeekShowsTheSentenceUntilTheNextTick) {
     oefening.Klaar();
     oefening.Spieken();
     EXPECT_TRUE(oefening.Gespiekt());
-    EXPECT_TRUE(view.zichtbaar(B::lblZin));
-    EXPECT_FALSE(view.zichtbaar(B::imgSpieken));
-    EXPECT_TRUE(view.spiekTimer);
+    EXPECT_EQ(view.stand, stand(Fase::Antwoorden, true, false));
+    EXPECT_TRUE(view.spiekklok);
     oefening.TijdOm();
-    EXPECT_FALSE(view.zichtbaar(B::lblZin));
+    EXPECT_EQ(view.stand, stand(Fase::Antwoorden, false, false));
     antwoordGoed();
-    EXPECT_FALSE(view.spiekTimer) << "stopped when the next exercise starts";
+    EXPECT_FALSE(view.spiekklok) << "stopped when the next exercise starts";
     EXPECT_FALSE(oefening.Gespiekt());
 }
 
@@ -403,21 +382,19 @@ TEST_F(OefeningTest, AMissingSentenceFileIsNamedAndTheChildCanTryAgain) {
     std::filesystem::remove(map.pad() / "werk" / "Data" / "zinnen2.txt");
     opnieuw();
     oefening.Starten();
-    ASSERT_EQ(view.berichten.size(), 1u);
-    EXPECT_EQ(view.berichten[0].titel, "OEPS ! EEN FOUT !");
-    EXPECT_EQ(view.berichten[0].stijl, Stijl::Waarschuwing);
-    EXPECT_NE(view.berichten[0].tekst.find("niet gevonden"), std::string::npos);
-    EXPECT_NE(view.berichten[0].tekst.find(padTekst(map.pad() / "werk" / "Data" / "zinnen2.txt")), std::string::npos);
-    EXPECT_TRUE(view.zichtbaar(B::cmdStarten));
-    EXPECT_TRUE(view.actief(B::cmdStarten));
-    EXPECT_FALSE(view.zichtbaar(B::cmdKlaar));
-    EXPECT_FALSE(view.zichtbaar(B::lblZin));
+    ASSERT_EQ(view.meldingen.size(), 1u);
+    EXPECT_EQ(view.meldingen[0].titel, "OEPS ! EEN FOUT !");
+    EXPECT_EQ(view.meldingen[0].stijl, Stijl::Waarschuwing);
+    EXPECT_NE(view.meldingen[0].tekst.find("niet gevonden"), std::string::npos);
+    EXPECT_NE(view.meldingen[0].tekst.find(padTekst(map.pad() / "werk" / "Data" / "zinnen2.txt")), std::string::npos);
+    EXPECT_EQ(view.stand, stand(Fase::GeenZin, false, false));
+    EXPECT_EQ(view.zin, "");
     EXPECT_EQ(oefening.Teller(), 0);
 
     map.schrijf("werk/Data/zinnen2.txt", "Weer terug.\r\n");
     oefening.Starten();
     EXPECT_EQ(oefening.Opdracht(), "Weer terug.");
-    EXPECT_TRUE(view.zichtbaar(B::cmdKlaar));
+    EXPECT_EQ(view.stand.fase, Fase::Onthouden);
 }
 
 TEST_F(OefeningTest, AShortFileOrAnEmptyLineIsReportedWithItsLineNumber) {
@@ -430,12 +407,12 @@ TEST_F(OefeningTest, AShortFileOrAnEmptyLineIsReportedWithItsLineNumber) {
           Geval{"Een.\r\nTwee.\r\n\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"},
           Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"}}) {
         map.schrijf("werk/Data/zinnen2.txt", g.inhoud);
-        view.berichten.clear();
+        view.meldingen.clear();
         opnieuw();
         volgendeRegel(3);
         oefening.Starten();
-        ASSERT_EQ(view.berichten.size(), 1u) << g.inhoud;
-        EXPECT_EQ(view.berichten[0].tekst.substr(0, std::string(g.tekst).size()), g.tekst);
+        ASSERT_EQ(view.meldingen.size(), 1u) << g.inhoud;
+        EXPECT_EQ(view.meldingen[0].tekst.substr(0, std::string(g.tekst).size()), g.tekst);
     }
 }
 
@@ -448,7 +425,7 @@ TEST_F(OefeningTest, AFailingTopTenFileIsReportedOnceAndThePointsStillCount) {
         antwoordGoed();
     }
     int meldingen = 0;
-    for (const auto& b : view.berichten) {
+    for (const auto& b : view.meldingen) {
         if (b.titel == "OEPS ! EEN FOUT !") {
             ++meldingen;
             EXPECT_NE(b.tekst.find("De top 10 kon niet bewaard worden"), std::string::npos);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 using namespace tuinzin;
 
 TEST(Tekst, EveryWindows1252ByteSurvivesTheRoundTripThroughUtf8) {
@@ -42,4 +45,28 @@ TEST(Tekst, CountsCharactersNotBytes) {
     EXPECT_EQ(aantalTekens("Zoë"), 3u);
     EXPECT_EQ(aantalTekens("😀"), 1u);
     EXPECT_EQ(aantalTekens(""), 0u);
+}
+
+struct RegelsGeval {
+    const char* naam;
+    const char* tekst;
+    std::vector<std::string_view> regels;
+};
+
+class Tekstregels : public testing::TestWithParam<RegelsGeval> {};
+
+TEST_P(Tekstregels, SplitAtEveryKindOfLineEnd) { EXPECT_EQ(tekstregels(GetParam().tekst), GetParam().regels); }
+
+INSTANTIATE_TEST_SUITE_P(Regeleinden, Tekstregels,
+                         testing::Values(RegelsGeval{"empty", "", {}}, RegelsGeval{"no_line_end", "a", {"a"}},
+                                         RegelsGeval{"final_crlf_starts_no_line", "a\r\nb\r\n", {"a", "b"}},
+                                         RegelsGeval{"lone_lf", "a\nb", {"a", "b"}},
+                                         RegelsGeval{"lone_cr", "a\rb\r", {"a", "b"}},
+                                         RegelsGeval{"empty_lines_count", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+                                         RegelsGeval{"lf_cr_is_two_ends", "a\n\rb", {"a", "", "b"}},
+                                         RegelsGeval{"only_a_line_end", "\r\n", {""}}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(Tekst, TekstregelsStopsAtTheLinesAskedFor) {
+    EXPECT_EQ(tekstregels("a\nb\nc\nd", 2), (std::vector<std::string_view>{"a", "b"}));
 }

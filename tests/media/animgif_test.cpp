@@ -108,12 +108,12 @@ private:
 class NepTimer : public AnimTimer {
 public:
     explicit NepTimer(Log& log) : log_(log) {}
-    int interval() const override { return interval_; }
+    int interval() const { return interval_; }
     void zetInterval(int ms) override {
         log_.push_back("interval " + std::to_string(ms));
         interval_ = ms;
     }
-    bool aan() const override { return aan_; }
+    bool aan() const { return aan_; }
     void zetAan(bool a) override {
         log_.push_back(a ? "timer aan" : "timer uit");
         aan_ = a;

@@ -127,40 +127,25 @@ TEST_F(MuziekTest, SpeelKeuzeSpeeltHetDeuntjeVanElkeOptie) {
     for (const auto& optie : kMuziekOpties) {
         SCOPED_TRACE(std::string(optie.opschrift));
         speler.log.clear();
-        muziek.SpeelKeuze(optie.tag);
+        muziek.SpeelKeuze(optie.deuntje);
         const auto pad = Pad(perOpschrift.at(std::string(optie.opschrift)).c_str());
         EXPECT_EQ(speler.log, (Log{"stop", "bestand " + pad, "herhalingen 20", "speel"}));
         EXPECT_EQ(speler.gespeeld, pad);
     }
 }
 
-TEST_F(MuziekTest, SpeelKeuzeLeestHetGetalSoepel) {
-    const struct {
-        const char* tekst;
-        const char* deuntje;
-    } gevallen[] = {
-        {" 7", "pipeswed.mid"},  {"\t3", "highreel.mid"}, {"2abc", "ballet.mid"}, {"6.0", "singingrain.mid"},
-        {"+4", "furelise2.mid"}, {"8", "cooleys.mid"},    {"01", "wilucome.mid"},
-    };
-    for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.tekst);
-        muziek.SpeelKeuze(g.tekst);
-        EXPECT_EQ(speler.gespeeld, Pad(g.deuntje));
-    }
-}
-
 TEST_F(MuziekTest, EenGetalZonderDeuntjeStartHetVorigeBestandOpnieuw) {
     muziek.StartMuziek();
-    for (const char* tekst : {"9", "0", "", "abc", "7.5", "-7", "x1"}) {
-        SCOPED_TRACE(tekst);
+    for (const int deuntje : {9, 0, -7}) {
+        SCOPED_TRACE(deuntje);
         speler.log.clear();
-        muziek.SpeelKeuze(tekst);
+        muziek.SpeelKeuze(deuntje);
         EXPECT_EQ(speler.log, (Log{"stop", "herhalingen 20", "speel"}));
         EXPECT_EQ(speler.gespeeld, Pad("cooleys.mid"));
     }
-    // After a real choice, a text without a tune keeps that choice.
-    muziek.SpeelKeuze("5");
-    muziek.SpeelKeuze("12");
+    // After a real choice, a number without a tune keeps that choice.
+    muziek.SpeelKeuze(5);
+    muziek.SpeelKeuze(12);
     EXPECT_EQ(speler.gespeeld, Pad("duits.mid"));
 }
 
@@ -171,7 +156,7 @@ TEST_F(MuziekTest, DeBeginKeuzeIsIersDeuntje2) {
 
 TEST_F(MuziekTest, AanUitNaEenKeuzeSchakeltDieKeuze) {
     muziek.StartMuziek();
-    muziek.SpeelKeuze("2");
+    muziek.SpeelKeuze(2);
     muziek.MuziekAanUit();
     EXPECT_EQ(speler.toestand, kGestopt);
     muziek.MuziekAanUit();
@@ -185,7 +170,7 @@ TEST_F(MuziekTest, DeWerkmapWordtBijElkeAanroepGevraagd) {
     muziek.StartMuziek();
     EXPECT_EQ(speler.gespeeld, (fs::path("/eerst") / "Geluid" / "cooleys.mid").string());
     werkmap = "/daarna";
-    muziek.SpeelKeuze("3");
+    muziek.SpeelKeuze(3);
     EXPECT_EQ(speler.gespeeld, (fs::path("/daarna") / "Geluid" / "highreel.mid").string());
     werkmap = "relatief";
     muziek.StartMuziek();
@@ -197,27 +182,17 @@ TEST_F(MuziekTest, DeWerkmapWordtBijElkeAanroepGevraagd) {
     EXPECT_EQ(gevraagd, voor);
 }
 
-TEST(TekstNaarGetal, LeestZoalsEenSoepeleGetalomzetting) {
-    const struct {
-        const char* tekst;
-        double waarde;
-    } gevallen[] = {
-        {"7", 7},   {" 7", 7}, {"  \t7", 7}, {"7abc", 7}, {"7 ", 7},  {"", 0},   {"abc", 0},   {"-", 0},   {".", 0},
-        {"-3", -3}, {"+3", 3}, {"2.5", 2.5}, {"007", 7},  {"12", 12}, {"a7", 0}, {"\r\n5", 5}, {"1,5", 1},
-    };
-    for (const auto& g : gevallen) {
-        EXPECT_DOUBLE_EQ(TekstNaarGetal(g.tekst), g.waarde) << '"' << g.tekst << '"';
-    }
-}
-
 TEST(MuziekTabellen, TunesEnOptiesPassenBijElkaar) {
-    // Seven options with seven different tags, 1 to 7; tune 8 is the start-up tune and is not
-    // offered.
-    std::set<std::string_view> tags;
+    // Seven options for the tunes 1 to 7, each on a row of its own; tune 8 is the start-up tune
+    // and is not offered.
+    std::set<int> deuntjes;
+    std::set<int> rijen;
     for (const auto& optie : kMuziekOpties) {
-        tags.insert(optie.tag);
+        deuntjes.insert(optie.deuntje);
+        rijen.insert(optie.rij);
     }
-    EXPECT_EQ(tags, (std::set<std::string_view>{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(deuntjes, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(rijen, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(kDeuntjes[kStartDeuntje - 1], "cooleys.mid");
 }
 

@@ -12,17 +12,17 @@
 
 namespace tuinzin::test {
 
-int ScriptDiensten::bericht(QWidget*, const QString& tekst, const QString& titel, int stijl) {
+Keuze ScriptDiensten::bericht(QWidget*, const QString& tekst, const QString& titel, Stijl stijl) {
     berichten.push_back({tekst, titel, stijl});
     if (tijdensBericht) tijdensBericht(berichten.back());
-    if (antwoorden.empty()) return stijl == kStijlJaNee ? kResultaatNee : kResultaatOk;
-    const int a = antwoorden.front();
+    if (antwoorden.empty()) return stijl == Stijl::VraagJaNee ? Keuze::Nee : Keuze::Ok;
+    const Keuze a = antwoorden.front();
     antwoorden.pop_front();
     return a;
 }
 
 QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& titel) {
-    invoerVragen.push_back({vraag, titel, 0});
+    invoerVragen.push_back({vraag, titel, Stijl::Informatie});
     if (tijdensInvoer) tijdensInvoer();
     if (invoerAntwoorden.empty()) return {};
     QString a = invoerAntwoorden.front();

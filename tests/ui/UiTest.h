@@ -4,9 +4,20 @@
 
 #include "ui/Diensten.h"
 
+#include "ui/Beeldvak.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -20,18 +31,18 @@ namespace tuinzin::test {
 struct GetoondBericht {
     QString tekst;
     QString titel;
-    int stijl;
+    Stijl stijl = Stijl::Informatie;
 };
 
 // Answers every box at once from a script; an unscripted message box answers OK (or No).
 class ScriptDiensten : public Diensten {
 public:
-    int bericht(QWidget* ouder, const QString& tekst, const QString& titel, int stijl) override;
+    Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl) override;
     QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) override;
     bool openLink(const QUrl& link) override;
     void beeindig() override { ++beeindigd; }
 
-    std::deque<int> antwoorden;  // for message boxes
+    std::deque<Keuze> antwoorden;  // for message boxes
     std::deque<QString> invoerAntwoorden;
     std::vector<GetoondBericht> berichten;
     std::vector<GetoondBericht> invoerVragen;
@@ -41,6 +52,24 @@ public:
     std::function<void(const GetoondBericht&)> tijdensBericht;  // runs while the box is "open"
     std::function<void()> tijdensInvoer;
 };
+
+// A control of a window by its object name; fails the test when there is none.
+template <typename T = QWidget>
+T* vind(const QObject* venster, const char* naam) {
+    T* w = venster->findChild<T*>(QString::fromLatin1(naam));
+    if (!w) ADD_FAILURE() << "no control named " << naam;
+    return w;
+}
+
+// The newest visible top-level window of type T, or nothing.
+template <typename T>
+T* openVenster() {
+    T* gevonden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) gevonden = v;
+    }
+    return gevonden;
+}
 
 class UiTest : public testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "core/Bestand.h"
 #include "media/GifSplitser.h"
 #include "ui/AnimatieVenster.h"
+#include "ui/Beeldvak.h"
 #include "ui/frmTuinzin.h"
 
 #include <QTest>
@@ -46,6 +47,14 @@ protected:
     }
     ~AnimatieTest() override { delete venster; }
 
+    AnimatieVenster& animatie() { return venster->animatie(); }
+    Beeldvak* element(std::size_t k) { return animatie().element(static_cast<int>(k)); }
+    std::size_t aantal() { return static_cast<std::size_t>(animatie().aantal()); }
+    // Where element k stands in the window's design area, in pixels.
+    QPoint plek(std::size_t k) { return element(k)->mapTo(&venster->vlak(), QPoint(0, 0)); }
+    void stap() { animatie().animatie().Stap(); }
+    const QTimer& timer() { return animatie().timer(); }
+
     frmTuinzin* venster = nullptr;
 };
 
@@ -54,53 +63,51 @@ protected:
 TEST_F(AnimatieTest, EveryFrameIsAnElementAtItsOffsetWithItsOwnDelay) {
     const auto frames = framesVan(werkmap() / "Beeld" / "bloemen.gif");
     ASSERT_GE(frames.size(), 8u);
-    ASSERT_EQ(venster->imgAnimGif.size(), frames.size());
-    const QPoint nul = venster->imgAnimGif[0]->pos();
+    ASSERT_EQ(aantal(), frames.size());
+    const QPoint nul = plek(0);
     EXPECT_EQ(nul, QPoint(1080 * 2 / 15, 5880 * 2 / 15));
-    EXPECT_TRUE(venster->imgAnimGif[0]->isVisible());
+    EXPECT_TRUE(element(0)->isVisible());
     for (std::size_t k = 1; k < frames.size(); ++k) {
-        Beeldvak* element = venster->imgAnimGif[k];
-        EXPECT_FALSE(element->isVisible()) << k;
-        EXPECT_EQ(element->pos(), nul + QPoint(frames[k].links, frames[k].boven) * 2) << "frame " << k + 1;
-        EXPECT_EQ(element->property("wachttijd").toInt(), frames[k].wachttijd) << k;
+        EXPECT_FALSE(element(k)->isVisible()) << k;
+        EXPECT_EQ(plek(k), nul + QPoint(frames[k].links, frames[k].boven) * 2) << "frame " << k + 1;
+        EXPECT_EQ(element(k)->property("wachttijd").toInt(), frames[k].wachttijd) << k;
     }
-    EXPECT_TRUE(venster->tmrAnimGif.isActive());
-    EXPECT_EQ(venster->tmrAnimGif.interval(), frames[0].wachttijd);
+    EXPECT_TRUE(timer().isActive());
+    EXPECT_EQ(timer().interval(), frames[0].wachttijd);
     // Placed once, the elements follow the window's scale.
     venster->resize(800, 560);
-    EXPECT_EQ(venster->imgAnimGif[3]->pos(), nul / 2 + QPoint(frames[3].links, frames[3].boven));
+    EXPECT_EQ(plek(3), nul / 2 + QPoint(frames[3].links, frames[3].boven));
 }
 
 TEST_F(AnimatieTest, TheTimerRevealsFrameByFrameThenStartsOver) {
-    const auto n = static_cast<int>(venster->imgAnimGif.size());
+    const auto n = static_cast<int>(aantal());
     for (int k = 1; k < n; ++k) {
-        venster->tmrAnimGif_Timer();
-        EXPECT_TRUE(venster->imgAnimGif[static_cast<std::size_t>(k)]->isVisible()) << k;
-        EXPECT_EQ(venster->tmrAnimGif.interval(),
-                  venster->imgAnimGif[static_cast<std::size_t>(k)]->property("wachttijd").toInt());
+        stap();
+        EXPECT_TRUE(element(static_cast<std::size_t>(k))->isVisible()) << k;
+        EXPECT_EQ(timer().interval(), element(static_cast<std::size_t>(k))->property("wachttijd").toInt());
     }
-    venster->tmrAnimGif_Timer();
-    for (int k = 1; k < n; ++k) EXPECT_FALSE(venster->imgAnimGif[static_cast<std::size_t>(k)]->isVisible()) << k;
-    EXPECT_TRUE(venster->imgAnimGif[0]->isVisible());
+    stap();
+    for (int k = 1; k < n; ++k) EXPECT_FALSE(element(static_cast<std::size_t>(k))->isVisible()) << k;
+    EXPECT_TRUE(element(0)->isVisible());
 }
 
 TEST_F(AnimatieTest, AResetLoadsAgainAndAMissingFileKeepsTheRunningAnimation) {
-    const auto n = venster->imgAnimGif.size();
-    venster->tmrAnimGif_Timer();
-    venster->tmrAnimGif_Timer();
-    QTest::mouseClick(venster->imgInstellen, Qt::LeftButton);
-    QTest::mouseClick(venster->cmdInstellen, Qt::LeftButton);  // "Sluiten": a reset, so a new load
-    EXPECT_EQ(venster->imgAnimGif.size(), n);
-    EXPECT_FALSE(venster->imgAnimGif[1]->isVisible()) << "the cycle starts again at frame 1";
+    const auto n = aantal();
+    stap();
+    stap();
+    QTest::mouseClick(vind(venster, "imgInstellen"), Qt::LeftButton);
+    QTest::mouseClick(vind(venster, "cmdInstellen"), Qt::LeftButton);  // "Sluiten": a reset, so a new load
+    EXPECT_EQ(aantal(), n);
+    EXPECT_FALSE(element(1)->isVisible()) << "the cycle starts again at frame 1";
     EXPECT_TRUE(diensten->berichten.empty());
 
     std::filesystem::remove(werkmap() / "Beeld" / "bloemen.gif");
-    QTest::mouseClick(venster->imgInstellen, Qt::LeftButton);
-    QTest::mouseClick(venster->cmdInstellen, Qt::LeftButton);
+    QTest::mouseClick(vind(venster, "imgInstellen"), Qt::LeftButton);
+    QTest::mouseClick(vind(venster, "cmdInstellen"), Qt::LeftButton);
     ASSERT_EQ(diensten->berichten.size(), 1u);
     EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("OEPS ! EEN FOUT !"));
     EXPECT_EQ(diensten->berichten[0].tekst, QStringLiteral("Bestand niet gevonden."));
-    EXPECT_EQ(diensten->berichten[0].stijl, kStijlWaarschuwing);
-    EXPECT_EQ(venster->imgAnimGif.size(), n);
-    EXPECT_TRUE(venster->tmrAnimGif.isActive());
+    EXPECT_EQ(diensten->berichten[0].stijl, Stijl::Waarschuwing);
+    EXPECT_EQ(aantal(), n);
+    EXPECT_TRUE(timer().isActive());
 }

@@ -69,17 +69,17 @@ Stand stand(frmTuinzin& h) {
             o.AantalOef(),
             o.Niveau(),
             o.Opdracht(),
-            h.lblScore->text(),
-            h.lblMaxScore->text(),
-            h.txtAntwoord->text(),
-            h.cmdKlaar->isVisibleTo(&h),
-            h.cmdControleer->isVisibleTo(&h),
-            h.txtAntwoord->isVisibleTo(&h),
-            h.lblZin->isVisibleTo(&h),
-            h.tmrTitel.isActive(),
-            h.opt5->isChecked(),
-            h.opt9->isChecked(),
-            h.chkGeluid->isChecked()};
+            vind<QLabel>(&h, "lblScore")->text(),
+            vind<QLabel>(&h, "lblMaxScore")->text(),
+            vind<QLineEdit>(&h, "txtAntwoord")->text(),
+            vind<QPushButton>(&h, "cmdKlaar")->isVisibleTo(&h),
+            vind<QPushButton>(&h, "cmdControleer")->isVisibleTo(&h),
+            vind<QLineEdit>(&h, "txtAntwoord")->isVisibleTo(&h),
+            vind<QLabel>(&h, "lblZin")->isVisibleTo(&h),
+            vind<QTimer>(&h, "tmrTitel")->isActive(),
+            vind<QRadioButton>(&h, "opt5")->isChecked(),
+            vind<QRadioButton>(&h, "opt9")->isChecked(),
+            vind<QCheckBox>(&h, "chkGeluid")->isChecked()};
 }
 
 TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
@@ -107,22 +107,22 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
         h->zetGeluidSpeler(std::make_unique<NepGeluidSpeler>(&gespeeld));
         h->open();
         // Other settings than the first ones: the longest sentences, 30 exercises, no sounds.
-        h->opt5->setChecked(true);
-        h->opt9->setChecked(true);
-        h->chkGeluid->setChecked(false);
-        h->cmdInstellen->click();
+        vind<QRadioButton>(h, "opt5")->setChecked(true);
+        vind<QRadioButton>(h, "opt9")->setChecked(true);
+        vind<QCheckBox>(h, "chkGeluid")->setChecked(false);
+        vind<QPushButton>(h, "cmdInstellen")->click();
         // One sentence answered right, the next one half typed.
-        h->cmdStarten->click();
-        h->cmdKlaar->click();
-        h->txtAntwoord->setText(QString::fromStdString(kZin));
-        h->cmdControleer->click();
+        vind<QPushButton>(h, "cmdStarten")->click();
+        vind<QPushButton>(h, "cmdKlaar")->click();
+        vind<QLineEdit>(h, "txtAntwoord")->setText(QString::fromStdString(kZin));
+        vind<QPushButton>(h, "cmdControleer")->click();
         ASSERT_EQ(h->oefening().Punten(), 5);
-        h->cmdKlaar->click();
-        h->txtAntwoord->setText(QStringLiteral("Ik zie"));
+        vind<QPushButton>(h, "cmdKlaar")->click();
+        vind<QLineEdit>(h, "txtAntwoord")->setText(QStringLiteral("Ik zie"));
         const Stand voor = stand(*h);
         const int berichten = static_cast<int>(diensten->berichten.size());
 
-        QTest::mouseClick(h->imgInfo, Qt::LeftButton);
+        QTest::mouseClick(vind<Beeldvak>(h, "imgInfo"), Qt::LeftButton);
         QPointer<frmGebruik> p = pagina();
         ASSERT_FALSE(p.isNull());
         EXPECT_FALSE(h->isVisible());
@@ -143,8 +143,8 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
         EXPECT_EQ(static_cast<int>(diensten->berichten.size()), berichten);
 
         // The series goes on where it was.
-        h->txtAntwoord->setText(QString::fromStdString(kZin));
-        h->cmdControleer->click();
+        vind<QLineEdit>(h, "txtAntwoord")->setText(QString::fromStdString(kZin));
+        vind<QPushButton>(h, "cmdControleer")->click();
         EXPECT_EQ(h->oefening().Punten(), 10);
         EXPECT_EQ(h->oefening().AantalOef(), 30);
         h->close();
@@ -235,7 +235,7 @@ TEST_F(GebruikTest, LinksGoToTheDesktopAndAFailureIsExplained) {
             } else {
                 ASSERT_EQ(diensten->berichten.size(), 1u);
                 EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("OEPS ! EEN FOUT !"));
-                EXPECT_EQ(diensten->berichten[0].stijl, kStijlWaarschuwing);
+                EXPECT_EQ(diensten->berichten[0].stijl, Stijl::Waarschuwing);
                 EXPECT_TRUE(diensten->berichten[0].tekst.contains(g.inBericht));
             }
             // The page stays as it was.

@@ -320,7 +320,7 @@ protected:
     static std::vector<QPointer<frmHelp>> openHelp(frmTuinzin& h, int aantal) {
         std::vector<QPointer<frmHelp>> v;
         for (int i = 0; i < aantal; ++i) {
-            QTest::mouseClick(h.imgHelp, Qt::LeftButton);
+            QTest::mouseClick(vind<Beeldvak>(&h, "imgHelp"), Qt::LeftButton);
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* help = qobject_cast<frmHelp*>(w);
                 if (help && help->isVisible() && std::find(v.begin(), v.end(), help) == v.end()) v.emplace_back(help);
@@ -355,17 +355,18 @@ TEST_F(HelpHoofdvensterTest, BackgroundClickClosesEveryHelpWindow) {
 
 TEST_F(HelpHoofdvensterTest, AClickOnALabelIsNoClickOnTheBackgroundButOneOnTheBandIs) {
     QPointer<frmTuinzin> h = hoofdvenster();
-    QTest::mouseClick(h->cmdStarten, Qt::LeftButton);
+    QTest::mouseClick(vind<QPushButton>(h, "cmdStarten"), Qt::LeftButton);
     auto help = openHelp(*h, 2);
     ASSERT_EQ(help.size(), 2u);
     for (QWidget* label :
-         {static_cast<QWidget*>(h->lbl1), static_cast<QWidget*>(h->lblOpdracht), static_cast<QWidget*>(h->lblScore)}) {
+         {static_cast<QWidget*>(vind<QLabel>(h, "lbl1")), static_cast<QWidget*>(vind<QLabel>(h, "lblOpdracht")),
+          static_cast<QWidget*>(vind<QLabel>(h, "lblScore"))}) {
         QTest::mouseClick(label, Qt::LeftButton);
         verwijderd();
         EXPECT_EQ(h->aantalHelpVensters(), 2) << label->objectName().toStdString();
     }
     // The band behind the icons is drawing, not a control: between two icons is background.
-    const QPoint tussen = h->imgMuziek->geometry().topLeft() - QPoint(2, 0);
+    const QPoint tussen = vind<Beeldvak>(h, "imgMuziek")->geometry().topLeft() - QPoint(2, 0);
     QTest::mouseClick(&h->vlak(), Qt::LeftButton, {}, tussen);
     verwijderd();
     EXPECT_EQ(h->aantalHelpVensters(), 0);
@@ -377,8 +378,8 @@ TEST_F(HelpHoofdvensterTest, ClosingSequenceClosesEveryHelpWindow) {
     QPointer<frmTuinzin> h = hoofdvenster();
     auto help = openHelp(*h, 2);
     ASSERT_EQ(help.size(), 2u);
-    diensten->antwoorden.push_back(kResultaatNee);
-    QTest::mouseClick(h->imgSluiten, Qt::LeftButton);
+    diensten->antwoorden.push_back(Keuze::Nee);
+    QTest::mouseClick(vind<Beeldvak>(h, "imgSluiten"), Qt::LeftButton);
     verwijderd();
     for (const auto& v : help) EXPECT_TRUE(v.isNull());
     EXPECT_TRUE(h.isNull());

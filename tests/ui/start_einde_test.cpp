@@ -43,7 +43,7 @@ TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
     bool hoofdvensterKlaar = false;
     diensten->tijdensInvoer = [&] {
         frmTuinzin* hoofd = open<frmTuinzin>();
-        hoofdvensterKlaar = hoofd && hoofd->cmdStarten->isVisible() && muziek.status == 2;
+        hoofdvensterKlaar = hoofd && vind<QPushButton>(hoofd, "cmdStarten")->isVisible() && muziek.status == 2;
     };
     muziek.oproepen.clear();
     intro->Timer1_Timer();
@@ -81,12 +81,12 @@ TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {
     Algemeen::Naam() = QStringLiteral("Lotte");
     auto* hoofd = new frmTuinzin();
     hoofd->open();
-    diensten->antwoorden = {kResultaatJa};
-    QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
+    diensten->antwoorden = {Keuze::Ja};
+    QTest::mouseClick(vind<Beeldvak>(hoofd, "imgSluiten"), Qt::LeftButton);
     ASSERT_EQ(diensten->berichten.size(), 1u);
     EXPECT_EQ(diensten->berichten[0].tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
     EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("EINDE van TUINZIN."));
-    EXPECT_EQ(diensten->berichten[0].stijl, kStijlJaNee);
+    EXPECT_EQ(diensten->berichten[0].stijl, Stijl::VraagJaNee);
     QApplication::processEvents();
     EXPECT_EQ(open<frmTuinzin>(), nullptr) << "the main window closes";
 
@@ -120,8 +120,8 @@ TEST_F(StartEindeTest, NoGoesStraightToGoodbyeWhichEndsTheProgramAfterThreeAndAH
     schrijf(programMap() / "Beeld" / "roos.wmf", "not a metafile");  // still opens, without the picture
     auto* hoofd = new frmTuinzin();
     hoofd->open();
-    diensten->antwoorden = {kResultaatNee};
-    QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
+    diensten->antwoorden = {Keuze::Nee};
+    QTest::mouseClick(vind<Beeldvak>(hoofd, "imgSluiten"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(open<frmScores1>(), nullptr);
     frmEinde* einde = open<frmEinde>();

@@ -5,6 +5,8 @@
 
 #include "../media/gif_bouw.h"
 #include "ui/Algemeen.h"
+#include "ui/AnimatieVenster.h"
+#include "ui/Beeldvak.h"
 #include "ui/frmEinde.h"
 #include "ui/frmMuziek.h"
 #include "ui/frmTuinzin.h"
@@ -23,7 +25,7 @@ TEST_F(UiTest, LoadingTheMusicWindowStartsTheTuneAndSwitchesItTwice) {
     const std::string start = (werkmap() / "Geluid" / "cooleys.mid").string();
     EXPECT_EQ(log.oproepen, (std::vector<std::string>{"bestand " + start, "speel", "stop", "speel"}));
     EXPECT_EQ(log.status, 2);
-    EXPECT_EQ(m->txtMuziek, QStringLiteral("7"));
+    EXPECT_EQ(m->gekozenDeuntje(), 7);
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(frmMuziek::laad(), m) << "loaded once for the whole run";
     m->close();
@@ -34,21 +36,21 @@ TEST_F(UiTest, ThePeekTicksOnceSoTheSentenceShownAtTheCheckStays) {
     zetAlleZinnen("Kom je spelen?");
     auto* venster = new frmTuinzin();
     venster->zetGeluidSpeler(std::make_unique<NepGeluidSpeler>(nullptr));
-    venster->chkGeluid->setChecked(false);
+    vind<QCheckBox>(venster, "chkGeluid")->setChecked(false);
     venster->open();
-    QTest::mouseClick(venster->cmdStarten, Qt::LeftButton);
-    QTest::mouseClick(venster->cmdKlaar, Qt::LeftButton);
-    QTest::mouseClick(venster->imgSpieken, Qt::LeftButton);
-    EXPECT_TRUE(venster->lblZin->isVisible());
+    QTest::mouseClick(vind<QPushButton>(venster, "cmdStarten"), Qt::LeftButton);
+    QTest::mouseClick(vind<QPushButton>(venster, "cmdKlaar"), Qt::LeftButton);
+    QTest::mouseClick(vind<Beeldvak>(venster, "imgSpieken"), Qt::LeftButton);
+    EXPECT_TRUE(vind<QLabel>(venster, "lblZin")->isVisible());
     QTest::qWait(1150);
-    EXPECT_FALSE(venster->lblZin->isVisible());
-    EXPECT_FALSE(venster->tmrTijd.isActive());
+    EXPECT_FALSE(vind<QLabel>(venster, "lblZin")->isVisible());
+    EXPECT_FALSE(vind<QTimer>(venster, "tmrTijd")->isActive());
     diensten->tijdensBericht = [&](const GetoondBericht&) {
         QTest::qWait(1150);  // the child compares while the message is open
-        EXPECT_TRUE(venster->lblZin->isVisible());
+        EXPECT_TRUE(vind<QLabel>(venster, "lblZin")->isVisible());
     };
-    QTest::keyClicks(venster->txtAntwoord, QStringLiteral("Kom je spelen"));
-    QTest::mouseClick(venster->cmdControleer, Qt::LeftButton);
+    QTest::keyClicks(vind<QLineEdit>(venster, "txtAntwoord"), QStringLiteral("Kom je spelen"));
+    QTest::mouseClick(vind<QPushButton>(venster, "cmdControleer"), Qt::LeftButton);
     EXPECT_EQ(diensten->berichten.size(), 1u);
     delete venster;
 }
@@ -76,14 +78,14 @@ TEST_F(UiTest, AFrameDelayOfZeroStopsTheAnimationTimer) {
     std::ofstream(werkmap() / "Beeld" / "bloemen.gif", std::ios::binary) << gifbouw::maak(gif);
     auto* venster = new frmTuinzin();
     venster->open();
-    EXPECT_FALSE(venster->tmrAnimGif.isActive()) << "a first frame of delay 0 never ticks";
+    EXPECT_FALSE(venster->animatie().timer().isActive()) << "a first frame of delay 0 never ticks";
     gif.frames = {{.breedte = 20, .hoogte = 10, .wacht = 5}, {.links = 3, .wacht = 0}};
     std::ofstream(werkmap() / "Beeld" / "bloemen.gif", std::ios::binary) << gifbouw::maak(gif);
-    QTest::mouseClick(venster->imgInstellen, Qt::LeftButton);
-    QTest::mouseClick(venster->cmdInstellen, Qt::LeftButton);
-    EXPECT_TRUE(venster->tmrAnimGif.isActive());
-    EXPECT_EQ(venster->tmrAnimGif.interval(), 50);
-    venster->tmrAnimGif_Timer();
-    EXPECT_FALSE(venster->tmrAnimGif.isActive()) << "the second frame rests until the next load";
+    QTest::mouseClick(vind<Beeldvak>(venster, "imgInstellen"), Qt::LeftButton);
+    QTest::mouseClick(vind<QPushButton>(venster, "cmdInstellen"), Qt::LeftButton);
+    EXPECT_TRUE(venster->animatie().timer().isActive());
+    EXPECT_EQ(venster->animatie().timer().interval(), 50);
+    venster->animatie().animatie().Stap();
+    EXPECT_FALSE(venster->animatie().timer().isActive()) << "the second frame rests until the next load";
     delete venster;
 }

@@ -237,7 +237,7 @@ TEST_F(AudioMuziek, HetStartdeuntjeKlinktNaDeStartreeksEnDeSchakelaarZetHetUit) 
 
 TEST_F(AudioMuziek, EenGekozenDeuntjeKlinktEnStopKanHetAltijdStillen) {
     muziek.StartMuziek();
-    muziek.SpeelKeuze("3");
+    muziek.SpeelKeuze(3);
     EXPECT_EQ(speler.speelStatus(), kSpeelt);
     EXPECT_GT(Luister(400ms).Piek(), 500);
     speler.stop();
@@ -284,7 +284,7 @@ TEST_F(AudioMuziek, EenOntbrekendOfKapotDeuntjeSpeeltNiets) {
     map.schrijf("Geluid/ballet.mid", "MThd" + std::string(200, '\x7F'));
     map.schrijf("Geluid/duits.mid", "Dit is geen muziek.");
     map.schrijf("Geluid/furelise2.mid", "");
-    for (const char* keuze : {"7", "2", "5", "4"}) {  // pipeswed.mid does not exist
+    for (const int keuze : {7, 2, 5, 4}) {  // pipeswed.mid does not exist
         SCOPED_TRACE(keuze);
         muziek.StartMuziek();
         muziek.SpeelKeuze(keuze);
@@ -346,7 +346,7 @@ int ProefZonderApparaat() {
     muziek.StartMuziek();
     muziek.MuziekAanUit();
     muziek.MuziekAanUit();
-    muziek.SpeelKeuze("7");
+    muziek.SpeelKeuze(7);
     if (speler.speelStatus() != kGestopt || AudioKlaar() || AudioIsOpen()) {
         return 12;
     }

@@ -1,0 +1,52 @@
+#include "core/Teksten.h"
+
+namespace tuinzin::teksten {
+namespace {
+
+std::string regels(std::initializer_list<std::string_view> delen) {
+    std::string tekst;
+    for (const auto deel : delen) {
+        if (!tekst.empty()) tekst += kRegelEinde;
+        tekst += deel;
+    }
+    return tekst;
+}
+
+constexpr std::string_view kProbeerOpnieuw =
+    "Klik op 'Starten' om het nog eens te proberen, of kies bij INSTELLINGEN een andere lengte.";
+
+}  // namespace
+
+std::string eindeTekst(int aantalOefeningen) {
+    return regels({"Je hebt " + std::to_string(aantalOefeningen) + " oefeningen gemaakt.", "",
+                   "Klik op 'Nog eens' of sluit af."});
+}
+
+std::string zinOntbreektTekst(const std::string& bestand) {
+    return regels({"Het bestand met zinnen is niet gevonden:", bestand, "", kProbeerOpnieuw});
+}
+
+std::string regelOntbreektTekst(const std::string& bestand, int regel) {
+    return regels(
+        {"In het bestand met zinnen staat geen regel " + std::to_string(regel) + ":", bestand, "", kProbeerOpnieuw});
+}
+
+std::string geenZinTekst(const std::string& bestand, int regel) {
+    return regels({"In regel " + std::to_string(regel) + " van het bestand met zinnen staat geen zin:", bestand, "",
+                   kProbeerOpnieuw});
+}
+
+std::string nietBewaardTekst(const std::string& bestand) {
+    return regels({"De top 10 kon niet bewaard worden in het bestand:", bestand, "",
+                   "Je kunt gewoon verder oefenen, maar je score komt nu niet in de top 10."});
+}
+
+std::string geenMailprogrammaTekst(const std::string& adres) {
+    return regels({"Er kon geen e-mailprogramma worden geopend.", "Je kunt zelf een e-mail sturen naar:", adres});
+}
+
+std::string geenBrowserTekst(const std::string& adres) {
+    return regels({"Er kon geen webbrowser worden geopend.", "Je kunt de website zelf openen op:", adres});
+}
+
+}  // namespace tuinzin::teksten

@@ -1,0 +1,57 @@
+#pragma once
+// The program's own texts that a child reads in its messages and boxes, in one place. Captions of
+// buttons and labels stay with the window that draws them.
+
+#include <string>
+#include <string_view>
+
+namespace tuinzin::teksten {
+
+inline constexpr std::string_view kRegelEinde = "\r\n";
+
+// The application title in the main window's marquee and captions.
+inline constexpr std::string_view kTitel = "TUINZIN";
+// The player's name when the child gives none.
+inline constexpr std::string_view kStandaardNaam = "vriendje";
+// The title of every message about something that went wrong outside the exercise.
+inline constexpr std::string_view kFoutTitel = "OEPS ! EEN FOUT !";
+
+inline constexpr std::string_view kGoedTitel = "PRIMA !";
+inline constexpr std::string_view kGoedTekst =
+    "Je hebt de ZIN JUIST ingetikt.\r\n\r\nProbeer de volgende ZIN eens te onthouden.";
+inline constexpr std::string_view kFoutAntwoordTitel = "OEPS ! FOUT !";
+inline constexpr std::string_view kFoutAntwoordTekst =
+    "Je hebt de  ZIN NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !\r\n\r\n"
+    "Probeer de volgende ZIN eens te onthouden.";
+inline constexpr std::string_view kEindeTitel = "EINDE VAN DE OEFENING !";
+std::string eindeTekst(int aantalOefeningen);
+
+// A sentence that could not be read.
+std::string zinOntbreektTekst(const std::string& bestand);
+std::string regelOntbreektTekst(const std::string& bestand, int regel);
+std::string geenZinTekst(const std::string& bestand, int regel);
+
+// The top 10 could not be saved.
+std::string nietBewaardTekst(const std::string& bestand);
+
+// The animated flower could not be loaded.
+inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden.";
+
+// The start and the end of a run.
+inline constexpr std::string_view kNaamTitel = "JE NAAM IS ...";
+inline constexpr std::string_view kNaamVraag =
+    "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+    "Gebruik in dit scherm even de knop 'HELP'\r\n"
+    "voor iets meer uitleg bij dit programma.";
+inline constexpr std::string_view kSluitVraag = "Wil je de 10 hoogste scores zien ?";
+inline constexpr std::string_view kSluitTitel = "EINDE van TUINZIN.";
+
+// The help window without its text.
+inline constexpr std::string_view kHelpNietGevonden = "De uitleg is niet gevonden.";
+
+// The agreement page's links.
+inline constexpr std::string_view kMailOnderwerp = "Een bedenking, een vraagje, ... voor TAALVIS.";
+std::string geenMailprogrammaTekst(const std::string& adres);
+std::string geenBrowserTekst(const std::string& adres);
+
+}  // namespace tuinzin::teksten

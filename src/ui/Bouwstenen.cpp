@@ -1,0 +1,53 @@
+#include "ui/Bouwstenen.h"
+
+#include "ui/Beeldvak.h"
+
+namespace tuinzin {
+
+QPushButton* maakKnop(Ontwerpvlak& vlak, QWidget* ouder, const char* naam, const QString& tekst, const QRect& twips,
+                      const QColor& achtergrond, const Letter& letter) {
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QLatin1String(naam));
+    k->setStyleSheet(knopStijl(achtergrond));
+    k->setCursor(Qt::PointingHandCursor);
+    vlak.plaats(k, twips, letter);
+    return k;
+}
+
+QLabel* maakLabel(Ontwerpvlak& vlak, const char* naam, const QString& tekst, const QRect& twips,
+                  const QColor& kleurTekst, const Letter& letter, bool naarTekst) {
+    auto* l = new QLabel(tekst, &vlak);
+    l->setObjectName(QLatin1String(naam));
+    l->setTextFormat(Qt::PlainText);
+    kleur(l, kleurTekst);
+    vlak.plaats(l, twips, letter, naarTekst);
+    return l;
+}
+
+Beeldvak* maakIcoon(Ontwerpvlak& vlak, const char* naam, const QString& svg, const QRect& twips, const QString& tip) {
+    auto* b = new Beeldvak(&vlak);
+    b->setObjectName(QLatin1String(naam));
+    b->zetSvg(svg);
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    vlak.plaats(b, twips);
+    return b;
+}
+
+QGroupBox* maakPaneel(Ontwerpvlak& vlak, const char* naam, const QString& titel, const QRect& twips,
+                      const QColor& titelKleur, const Letter& letter) {
+    auto* p = new QGroupBox(titel, &vlak);
+    p->setObjectName(QLatin1String(naam));
+    p->setStyleSheet(
+        QStringLiteral("QGroupBox#%1 { background-color: rgb(255,255,192); border: 2px solid rgb(160,160,96);"
+                       " border-radius: 6px; margin-top: 0.6em; }"
+                       "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; padding: 0 3px;"
+                       " color: %2; }")
+            .arg(QLatin1String(naam), rgb(titelKleur)));
+    vlak.plaats(p, twips, letter);
+    p->hide();
+    return p;
+}
+
+}  // namespace tuinzin

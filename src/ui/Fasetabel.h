@@ -1,0 +1,46 @@
+#pragma once
+// Which exercise controls of the main window are visible and enabled in each phase of the
+// exercise flow: the one place where the flow's phases become controls.
+
+#include "core/OefeningView.h"
+
+#include <array>
+
+namespace tuinzin {
+
+// The main window's exercise controls, named as the design names them.
+enum class Besturing {
+    cmdStarten,
+    img01,  // the start picture
+    img02,  // the exercise picture
+    lbl1,
+    lbl2,
+    lblScore,
+    lblMaxScore,
+    lblOpdracht,
+    lblOpdracht3,
+    lblZin,
+    cmdKlaar,
+    lblOpdracht2,
+    txtAntwoord,
+    imgSpieken,
+    cmdControleer,
+    imgControle,
+    cmdOpnieuw,
+};
+inline constexpr int kAantalBesturingen = static_cast<int>(Besturing::cmdOpnieuw) + 1;
+
+struct Toestand {
+    bool zichtbaar = false;
+    bool actief = false;
+    bool operator==(const Toestand&) const = default;
+};
+
+using Toestanden = std::array<Toestand, kAantalBesturingen>;
+
+Toestanden toestandenVoor(const Stand& stand);
+
+// The control's object name.
+const char* naamVan(Besturing besturing);
+
+}  // namespace tuinzin

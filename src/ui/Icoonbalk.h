@@ -1,0 +1,33 @@
+#pragma once
+// The icon bar of the main window: six pictures on a light yellow band that open the other windows
+// and panels.
+
+#include "ui/Ontwerp.h"
+
+#include <QObject>
+
+namespace tuinzin {
+
+class Beeldvak;
+
+class Icoonbalk : public QObject {
+    Q_OBJECT
+public:
+    explicit Icoonbalk(Ontwerpvlak& vlak);
+
+    // The music choice icon is not usable while its panel is open.
+    void zetMuziekKeuzeBruikbaar(bool bruikbaar);
+
+Q_SIGNALS:
+    void info();
+    void muziekAanUit();
+    void muziekKeuze();
+    void help();
+    void instellingen();
+    void sluiten();
+
+private:
+    Beeldvak* imgMuziek2_ = nullptr;
+};
+
+}  // namespace tuinzin

@@ -1,0 +1,98 @@
+#include "ui/Instellingenpanelen.h"
+
+#include "ui/Bouwstenen.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace tuinzin {
+namespace {
+
+const QColor kTitelKleur(0, 0, 192);
+const QColor kRood(192, 0, 0);
+const Letter kTitelLetter{QStringLiteral("Arial"), 14.25, false, false};
+const Letter kKeuzeLetter{QStringLiteral("Arial"), 15.75, true, false};
+
+struct OptieOntwerp {
+    const char* naam;
+    const char* tekst;
+    QRect twips;
+    int waarde;
+};
+
+// "lengte van de zinnen": levels 1 to 5; "kort" is chosen at the start.
+const std::array<OptieOntwerp, 5> kLengtes = {{
+    {"opt1", "korter", {120, 360, 2535, 390}, 1},
+    {"opt2", "kort", {120, 840, 2295, 390}, 2},
+    {"opt3", "gewoon", {120, 1320, 2295, 390}, 3},
+    {"opt4", "lang", {120, 1800, 2295, 390}, 4},
+    {"opt5", "langer", {120, 2280, 2295, 390}, 5},
+}};
+constexpr int kBeginLengte = 2;
+
+// "aantal oefeningen ? ": 10 is chosen at the start.
+const std::array<OptieOntwerp, 3> kAantallen = {{
+    {"opt7", "10", {120, 360, 735, 390}, 10},
+    {"opt8", "20", {1080, 360, 855, 390}, 20},
+    {"opt9", "30", {2040, 360, 735, 390}, 30},
+}};
+constexpr int kBeginAantal = 10;
+
+}  // namespace
+
+Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
+    auto* fraInstellen2 = maakPaneel(vlak, "fraInstellen2", QStringLiteral("lengte van de zinnen"),
+                                     {1800, 2280, 2895, 2775}, kTitelKleur, kTitelLetter);
+    for (const auto& o : kLengtes) {
+        auto* knop = maakKeuze<QRadioButton>(vlak, fraInstellen2, o.naam, QString::fromUtf8(o.tekst), o.twips, kRood,
+                                             kKeuzeLetter);
+        knop->setChecked(o.waarde == kBeginLengte);
+        lengtes_.push_back({knop, o.waarde});
+    }
+
+    auto* fraInstellen3 = maakPaneel(vlak, "fraInstellen3", QStringLiteral("aantal oefeningen ? "),
+                                     {1800, 5040, 2895, 855}, kTitelKleur, kTitelLetter);
+    for (const auto& o : kAantallen) {
+        auto* knop = maakKeuze<QRadioButton>(vlak, fraInstellen3, o.naam, QString::fromUtf8(o.tekst), o.twips, kRood,
+                                             kKeuzeLetter);
+        knop->setChecked(o.waarde == kBeginAantal);
+        aantallen_.push_back({knop, o.waarde});
+    }
+
+    auto* fraInstellen = maakPaneel(vlak, "fraInstellen", QStringLiteral("geluiden ?"), {1800, 5880, 2895, 1455},
+                                    kTitelKleur, kTitelLetter);
+    chkGeluid_ = maakKeuze<QCheckBox>(vlak, fraInstellen, "chkGeluid", QStringLiteral("aan / uit"),
+                                      {120, 480, 1575, 255}, kRood, kKeuzeLetter);
+    chkGeluid_->setChecked(true);
+    auto* cmdInstellen = maakKnop(vlak, fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"), {960, 840, 1095, 495},
+                                  QColor(0, 255, 0), Letter{QStringLiteral("Arial"), 15.75, false, false});
+
+    panelen_ = {fraInstellen2, fraInstellen3, fraInstellen};
+    connect(cmdInstellen, &QPushButton::clicked, this, [this] {
+        for (QGroupBox* p : panelen_) p->hide();
+        Q_EMIT gesloten();
+    });
+}
+
+void Instellingenpanelen::toon() {
+    for (QGroupBox* p : panelen_) {
+        p->show();
+        p->raise();
+    }
+}
+
+int Instellingenpanelen::gekozen(const std::vector<Optie>& opties, int anders) {
+    for (const Optie& o : opties) {
+        if (o.knop->isChecked()) return o.waarde;
+    }
+    return anders;
+}
+
+Instellingen Instellingenpanelen::instellingen() const {
+    return Instellingen{gekozen(lengtes_, kBeginLengte), gekozen(aantallen_, kBeginAantal), chkGeluid_->isChecked()};
+}
+
+}  // namespace tuinzin

@@ -1,0 +1,44 @@
+#pragma once
+// The three settings panels of the main window: the length of the sentences, the number of
+// exercises, and the sound effects with the button that closes the panels.
+
+#include "core/OefeningView.h"
+#include "ui/Ontwerp.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+
+namespace tuinzin {
+
+class Instellingenpanelen : public QObject {
+    Q_OBJECT
+public:
+    explicit Instellingenpanelen(Ontwerpvlak& vlak);
+
+    void toon();
+    // The settings as the panels show them now.
+    Instellingen instellingen() const;
+
+Q_SIGNALS:
+    // "Sluiten" was clicked; the panels are hidden again.
+    void gesloten();
+
+private:
+    struct Optie {
+        QRadioButton* knop;
+        int waarde;
+    };
+    static int gekozen(const std::vector<Optie>& opties, int anders);
+
+    std::vector<QGroupBox*> panelen_;
+    std::vector<Optie> lengtes_;
+    std::vector<Optie> aantallen_;
+    QCheckBox* chkGeluid_ = nullptr;
+};
+
+}  // namespace tuinzin

@@ -1,0 +1,33 @@
+#pragma once
+// The music choice panel of the main window: seven tunes and "O.K.", which plays the chosen one.
+
+#include "ui/Ontwerp.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QGroupBox;
+class QRadioButton;
+
+namespace tuinzin {
+
+class Muziekpaneel : public QObject {
+    Q_OBJECT
+public:
+    explicit Muziekpaneel(Ontwerpvlak& vlak);
+
+    void toon();
+
+Q_SIGNALS:
+    // An option was clicked: the tune it stands for.
+    void deuntjeGekozen(int deuntje);
+    // "O.K." was clicked; the panel is hidden again.
+    void bevestigd();
+
+private:
+    QGroupBox* fraMuziek_ = nullptr;
+    std::vector<QRadioButton*> optMuziek_;
+};
+
+}  // namespace tuinzin

@@ -1,0 +1,177 @@
+#include "ui/Oefenpaneel.h"
+
+#include "ui/Beeldvak.h"
+#include "ui/Bouwstenen.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace tuinzin {
+namespace {
+
+const QColor kGeel(255, 255, 0);
+const QColor kGroen(0, 255, 0);
+const Letter kArial18Vet{QStringLiteral("Arial"), 18, true, false};
+const Letter kArial1575Vet{QStringLiteral("Arial"), 15.75, true, false};
+const Letter kArial1575VetOnder{QStringLiteral("Arial"), 15.75, true, true};
+const Letter kArial2775Vet{QStringLiteral("Arial"), 27.75, true, false};
+
+Beeldvak* beeld(Ontwerpvlak& vlak, const char* naam, const QRect& twips) {
+    auto* b = new Beeldvak(&vlak);
+    b->setObjectName(QLatin1String(naam));
+    vlak.plaats(b, twips);
+    return b;
+}
+
+}  // namespace
+
+Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
+    // The start picture lies behind everything else, so it is made first.
+    img01_ = beeld(vlak, "img01", {0, 0, 12015, 8415});
+    img01_->zetRand(true);
+    img02_ = beeld(vlak, "img02", {4800, 3360, 7095, 4935});
+    img02_->zetRand(true);
+    imgControle_ = beeld(vlak, "imgControle", {3960, 4680, 735, 735});
+    imgGoed_ = beeld(vlak, "imgGoed", {1440, 8880, 480, 480});
+    imgGoed_->zetSvg(QStringLiteral(":/icons/goed.svg"));
+    imgGoed_->hide();
+    imgFout_ = beeld(vlak, "imgFout", {840, 8880, 480, 480});
+    imgFout_->zetSvg(QStringLiteral(":/icons/fout.svg"));
+    imgFout_->hide();
+    auto* imgSpieken = maakIcoon(vlak, "imgSpieken", QStringLiteral(":/icons/spieken.svg"), {360, 3360, 735, 735},
+                                 QStringLiteral("SPIEKEN"));
+
+    auto* cmdStarten =
+        maakKnop(vlak, &vlak, "cmdStarten", QStringLiteral("Starten"), {4440, 120, 1575, 735}, kGeel, kArial18Vet);
+    auto* lblOpdracht =
+        maakLabel(vlak, "lblOpdracht", QStringLiteral("Onthoud de volgende zin. Let goed op de leestekens"),
+                  {240, 120, 7995, 360}, kMarine, kArial1575VetOnder, true);
+    auto* lblOpdracht3 = maakLabel(vlak, "lblOpdracht3", QStringLiteral("( . , ? ! enz.)"), {8280, 120, 1770, 360},
+                                   kMarine, kArial1575Vet, true);
+    lblZin_ = new QLabel(QStringLiteral("pppppppp"), &vlak);
+    lblZin_->setObjectName(QStringLiteral("lblZin"));
+    lblZin_->setTextFormat(Qt::PlainText);
+    kleur(lblZin_, QColor(128, 0, 0));
+    // A long sentence wraps within the window instead of running off its edge.
+    vlak.plaats(lblZin_, {240, 600, 1800, 435}, kArial18Vet, true, 11520);
+    cmdKlaar_ =
+        maakKnop(vlak, &vlak, "cmdKlaar", QStringLiteral("Klaar !"), {1440, 1200, 1575, 735}, kGeel, kArial18Vet);
+    auto* lblOpdracht2 = maakLabel(vlak, "lblOpdracht2", QStringLiteral("Tik de zin in het gele vakje :"),
+                                   {240, 2040, 4185, 360}, kMarine, kArial1575VetOnder, true);
+
+    txtAntwoord_ =
+        new QLineEdit(QStringLiteral("De conducteur controleerde mijn kaartje en knipte er een gaatje in."), &vlak);
+    txtAntwoord_->setObjectName(QStringLiteral("txtAntwoord"));
+    txtAntwoord_->setStyleSheet(
+        QStringLiteral("QLineEdit { background-color: rgb(255,255,192); color: rgb(0,0,128);"
+                       " border: 2px solid rgb(160,160,96); border-radius: 4px; }"));
+    vlak.plaats(txtAntwoord_, {240, 2640, 11655, 585}, kArial18Vet);
+
+    cmdControleer_ =
+        maakKnop(vlak, &vlak, "cmdControleer", QStringLiteral("Juist ?"), {1440, 3360, 1575, 735}, kGeel, kArial18Vet);
+    auto* cmdOpnieuw =
+        maakKnop(vlak, &vlak, "cmdOpnieuw", QStringLiteral("Nog eens"), {1200, 3360, 2055, 735}, kGroen, kArial18Vet);
+
+    const QColor blauw(0, 0, 255);
+    const QColor rood(192, 0, 0);
+    auto* lbl1 =
+        maakLabel(vlak, "lbl1", QStringLiteral("Je punten :"), {1080, 4680, 1935, 375}, blauw, kArial1575Vet, false);
+    lblScore_ = maakLabel(vlak, "lblScore", QStringLiteral("0"), {3000, 4440, 615, 615}, rood, kArial2775Vet, false);
+    auto* lbl2 =
+        maakLabel(vlak, "lbl2", QStringLiteral("Oefening :"), {1080, 5280, 1815, 375}, blauw, kArial1575Vet, false);
+    lblMaxScore_ =
+        maakLabel(vlak, "lblMaxScore", QStringLiteral("0"), {3000, 5040, 735, 615}, rood, kArial2775Vet, false);
+
+    QWidget::setTabOrder(cmdStarten, cmdKlaar_);
+    QWidget::setTabOrder(cmdKlaar_, txtAntwoord_);
+    QWidget::setTabOrder(txtAntwoord_, cmdControleer_);
+    QWidget::setTabOrder(cmdControleer_, cmdOpnieuw);
+
+    const std::array<std::pair<Besturing, QWidget*>, kAantalBesturingen> alle = {{
+        {Besturing::cmdStarten, cmdStarten},
+        {Besturing::img01, img01_},
+        {Besturing::img02, img02_},
+        {Besturing::lbl1, lbl1},
+        {Besturing::lbl2, lbl2},
+        {Besturing::lblScore, lblScore_},
+        {Besturing::lblMaxScore, lblMaxScore_},
+        {Besturing::lblOpdracht, lblOpdracht},
+        {Besturing::lblOpdracht3, lblOpdracht3},
+        {Besturing::lblZin, lblZin_},
+        {Besturing::cmdKlaar, cmdKlaar_},
+        {Besturing::lblOpdracht2, lblOpdracht2},
+        {Besturing::txtAntwoord, txtAntwoord_},
+        {Besturing::imgSpieken, imgSpieken},
+        {Besturing::cmdControleer, cmdControleer_},
+        {Besturing::imgControle, imgControle_},
+        {Besturing::cmdOpnieuw, cmdOpnieuw},
+    }};
+    for (const auto& [b, w] : alle) besturingen_[static_cast<std::size_t>(b)] = w;
+    // As designed: the exercise's explanations and the score wait for the first reset.
+    for (QWidget* w : {static_cast<QWidget*>(lblOpdracht), static_cast<QWidget*>(lblOpdracht2),
+                       static_cast<QWidget*>(cmdOpnieuw), static_cast<QWidget*>(lbl1), static_cast<QWidget*>(lbl2),
+                       static_cast<QWidget*>(lblScore_), static_cast<QWidget*>(lblMaxScore_)}) {
+        w->hide();
+    }
+
+    connect(cmdStarten, &QPushButton::clicked, this, &Oefenpaneel::starten);
+    connect(cmdKlaar_, &QPushButton::clicked, this, &Oefenpaneel::klaar);
+    connect(imgSpieken, &Beeldvak::geklikt, this, &Oefenpaneel::spieken);
+    connect(cmdControleer_, &QPushButton::clicked, this, [this] { Q_EMIT controleer(txtAntwoord_->text()); });
+    // Enter in the answer box does what "Juist ?" does.
+    connect(txtAntwoord_, &QLineEdit::returnPressed, this, [this] {
+        if (cmdControleer_->isVisible() && cmdControleer_->isEnabled()) cmdControleer_->click();
+    });
+    connect(cmdOpnieuw, &QPushButton::clicked, this, &Oefenpaneel::opnieuw);
+}
+
+void Oefenpaneel::toon(const Stand& stand) {
+    if (stand.uitslag != uitslag_ && stand.uitslag != Uitslag::Geen) {
+        imgControle_->kopieerVan(stand.uitslag == Uitslag::Goed ? *imgGoed_ : *imgFout_);
+    }
+    uitslag_ = stand.uitslag;
+    const Toestanden toestanden = toestandenVoor(stand);
+    for (int i = 0; i < kAantalBesturingen; ++i) {
+        QWidget* w = besturingen_[static_cast<std::size_t>(i)];
+        const Toestand& t = toestanden[static_cast<std::size_t>(i)];
+        // Hidden controls are disabled first and shown ones enabled last, so focus never lands on
+        // a control that is on its way out.
+        if (!t.actief) w->setEnabled(false);
+        w->setVisible(t.zichtbaar);
+        if (t.actief) w->setEnabled(true);
+    }
+    if (stand.fase == Fase::Antwoorden && fase_ != Fase::Antwoorden) txtAntwoord_->setFocus(Qt::OtherFocusReason);
+    fase_ = stand.fase;
+}
+
+void Oefenpaneel::zetZin(const QString& zin) {
+    lblZin_->setText(zin);
+    vlak_.legUit(lblZin_);
+    plaatsKlaarKnop();
+}
+
+void Oefenpaneel::zetTelling(int punten, int oefeningen) {
+    lblScore_->setText(QString::number(punten));
+    vlak_.legUit(lblScore_);
+    lblMaxScore_->setText(QString::number(oefeningen));
+    vlak_.legUit(lblMaxScore_);
+}
+
+void Oefenpaneel::wisAntwoord() { txtAntwoord_->clear(); }
+
+void Oefenpaneel::laadBloem(Beeldplek plek, const QString& pad) {
+    (plek == Beeldplek::Start ? img01_ : img02_)->laadBestand(pad);
+}
+
+QString Oefenpaneel::antwoord() const { return txtAntwoord_->text(); }
+
+void Oefenpaneel::legBovenBeelden(QWidget* w) { w->stackUnder(imgControle_); }
+
+void Oefenpaneel::plaatsKlaarKnop() {
+    const QRect zin = vlak_.ontwerp(lblZin_);
+    const int onderkant = zin.y() + static_cast<int>(lblZin_->height() * 15.0 / vlak_.schaal());
+    vlak_.verplaats(cmdKlaar_, 1440, std::max(1200, onderkant + 120));
+}
+
+}  // namespace tuinzin

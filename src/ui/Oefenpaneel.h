@@ -1,0 +1,67 @@
+#pragma once
+// The exercise part of the main window: the start and exercise pictures, the sentence, the answer
+// box, the buttons, the score and the result symbol. It shows what the exercise flow's phase asks
+// for (Fasetabel) and reports the child's clicks as signals.
+
+#include "core/OefeningView.h"
+#include "ui/Fasetabel.h"
+#include "ui/Ontwerp.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tuinzin {
+
+class Beeldvak;
+
+class Oefenpaneel : public QObject {
+    Q_OBJECT
+public:
+    explicit Oefenpaneel(Ontwerpvlak& vlak);
+
+    void toon(const Stand& stand);
+    void zetZin(const QString& zin);
+    void zetTelling(int punten, int oefeningen);
+    void wisAntwoord();
+    void laadBloem(Beeldplek plek, const QString& pad);
+    QString antwoord() const;
+
+    // Lays `w` over the pictures but under every other control of the exercise.
+    void legBovenBeelden(QWidget* w);
+    // "Klaar !" stands below the sentence, however many lines the sentence takes.
+    void plaatsKlaarKnop();
+
+Q_SIGNALS:
+    void starten();
+    void klaar();
+    void spieken();
+    void controleer(const QString& antwoord);
+    void opnieuw();
+
+private:
+    QWidget* besturing(Besturing b) const { return besturingen_[static_cast<std::size_t>(b)]; }
+
+    Ontwerpvlak& vlak_;
+    std::array<QWidget*, kAantalBesturingen> besturingen_{};
+    Beeldvak* img01_ = nullptr;
+    Beeldvak* img02_ = nullptr;
+    Beeldvak* imgControle_ = nullptr;
+    Beeldvak* imgGoed_ = nullptr;
+    Beeldvak* imgFout_ = nullptr;
+    QLabel* lblZin_ = nullptr;
+    QLabel* lblScore_ = nullptr;
+    QLabel* lblMaxScore_ = nullptr;
+    QLineEdit* txtAntwoord_ = nullptr;
+    QPushButton* cmdKlaar_ = nullptr;
+    QPushButton* cmdControleer_ = nullptr;
+    Fase fase_ = Fase::Gereed;
+    Uitslag uitslag_ = Uitslag::Geen;
+};
+
+}  // namespace tuinzin
