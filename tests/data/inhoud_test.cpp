@@ -96,8 +96,10 @@ bool opent(const std::string& s, std::size_t i) { return std::count(s.begin(), s
 bool isLetter(unsigned char c) { return std::isalpha(c) || c >= 0xC0; }       // Windows-1252 letters with marks
 bool isHoofdletter(unsigned char c) { return std::isupper(c) || c == 0xC9; }  // and É
 
-// The words with a capital that do not begin a sentence: the sentence itself, a quoted sentence, a
-// sentence after ". ", "! " or "? ", or the word after "'s" at the start. A single capital before a
+// A note names hoofdletter-naam when a name, or a word made from one ("Franse", "Nederlands"), keeps its
+// capital where no sentence begins; a name that opens the sentence counts as the capital at the start.
+// These are the capitalised words that do not begin a sentence: the sentence itself, a quoted sentence,
+// a sentence after ". ", "! " or "? ", or the word after "'s" at the start. A single capital before a
 // hyphen is a letter's shape, not a name: "T-shirt", "A-diploma".
 std::vector<std::string> namen(const std::string& s) {
     std::vector<std::string> gevonden;
@@ -209,7 +211,8 @@ TEST(Zinnenbank, EveryNoteNamesRulesFromTheVocabularyOnly) {
         EXPECT_TRUE(onbekendeTags(z.notitie).empty()) << z.waar() << ": tag outside the vocabulary";
         // The capital at the start goes without saying: the program adds it to every sentence.
         EXPECT_FALSE(z.oefent(Regel::HoofdletterBegin)) << z.waar();
-        EXPECT_EQ(static_cast<std::size_t>(std::count(z.notitie.begin(), z.notitie.end(), ';')) + 1, z.regels.size())
+        EXPECT_EQ(static_cast<std::size_t>(std::count(z.notitie.begin(), z.notitie.end(), ';')) + 1,
+                  z.regels.size() + onbekendeTags(z.notitie).size())
             << z.waar() << ": a tag written twice";
     }
 }
@@ -300,6 +303,8 @@ template <Regel R>
 bool genoteerd(const Zin& z) {
     return z.oefent(R);
 }
+
+void PrintTo(const Teken& t, std::ostream* uit) { *uit << t.naam; }
 
 class TekensInDeNotitie : public testing::TestWithParam<Teken> {};
 
