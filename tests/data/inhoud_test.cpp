@@ -452,6 +452,24 @@ TEST(Helptekst, FitsTheHelpWindowLineByLine) {
     EXPECT_GE(leeg, 5) << "paragraphs are separated by empty lines";
 }
 
+// The help models punctuation for children: it names the buttons without the blank their captions
+// have before "!", "?" and ":" ("Klaar !", "HELP : Uitleg").
+TEST(Helptekst, PutsNoBlankBeforeAMark) {
+    const auto regels = crlfRegels(kAssets / "Data" / "Help.txt");
+    for (std::size_t i = 0; i < regels.size(); ++i) {
+        for (const char* fout : {" !", " ?", " :", " ;", " ."}) {
+            EXPECT_EQ(regels[i].find(fout), std::string::npos) << "line " << i + 1 << ": " << cp1252NaarUtf8(regels[i]);
+        }
+    }
+}
+
+TEST(Overeenkomst, NamesTheMailAddressTheProgramShowsAndUsesRealDashes) {
+    const auto inhoud = leesBestand(kAssets / "text" / "overeenkomst.txt");
+    ASSERT_TRUE(inhoud);
+    EXPECT_NE(inhoud->find(TUINZIN_MAIL), std::string::npos) << "the text refers to the address, so it says it";
+    EXPECT_EQ(inhoud->find(" - "), std::string::npos) << "a hyphen between blanks where a dash belongs";
+}
+
 TEST(Overeenkomst, HasItsFiftyOneLinesWithTenEmptyOnes) {
     const auto inhoud = leesBestand(kAssets / "text" / "overeenkomst.txt");
     ASSERT_TRUE(inhoud);
