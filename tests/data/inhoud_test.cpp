@@ -1,5 +1,6 @@
 // The delivered data files keep the rules a child and the program rely on.
 #include "core/Bestand.h"
+#include "core/Regels.h"
 #include "core/Tekst.h"
 #include "core/Zinnen.h"
 
@@ -61,7 +62,15 @@ bool toegestaan(unsigned char c, int niveau) {
 struct Zin {
     int niveau;
     int regel;
-    std::string tekst;  // Windows-1252
+    std::string tekst;    // Windows-1252
+    std::string notitie;  // the text after the "|", empty without one
+    std::vector<Regel> regels;
+
+    bool oefent(Regel r) const { return std::find(regels.begin(), regels.end(), r) != regels.end(); }
+    std::string waar() const {
+        return "level " + std::to_string(niveau) + " line " + std::to_string(regel) + ": " + cp1252NaarUtf8(tekst) +
+               " |" + notitie;
+    }
 };
 
 std::vector<Zin> alleZinnen() {
@@ -69,10 +78,50 @@ std::vector<Zin> alleZinnen() {
     for (int niveau = 1; niveau <= 5; ++niveau) {
         const auto regels = crlfRegels(kAssets / "Data" / ("zinnen" + std::to_string(niveau) + ".txt"));
         for (std::size_t i = 0; i < regels.size(); ++i) {
-            zinnen.push_back({niveau, static_cast<int>(i + 1), regels[i].substr(0, regels[i].find('|'))});
+            const auto streep = regels[i].find('|');
+            const std::string notitie = streep == std::string::npos ? "" : regels[i].substr(streep + 1);
+            zinnen.push_back(
+                {niveau, static_cast<int>(i + 1), regels[i].substr(0, streep), notitie, leesRegels(notitie)});
         }
     }
     return zinnen;
+}
+
+// The end marks need no more than the capital at the start; every sentence has that.
+bool alleenEindteken(Regel r) { return r == Regel::Punt || r == Regel::Vraagteken || r == Regel::Uitroepteken; }
+
+// A quote mark opens a quotation when an even number of quote marks stands before it.
+bool opent(const std::string& s, std::size_t i) { return std::count(s.begin(), s.begin() + i, '"') % 2 == 0; }
+
+bool isLetter(unsigned char c) { return std::isalpha(c) || c >= 0xC0; }       // Windows-1252 letters with marks
+bool isHoofdletter(unsigned char c) { return std::isupper(c) || c == 0xC9; }  // and É
+
+// A note names hoofdletter-naam when a name, or a word made from one ("Franse", "Nederlands"), keeps its
+// capital where no sentence begins; a name that opens the sentence counts as the capital at the start.
+// These are the capitalised words that do not begin a sentence: the sentence itself, a quoted sentence,
+// a sentence after ". ", "! " or "? ", or the word after "'s" at the start. A single capital before a
+// hyphen is a letter's shape, not a name: "T-shirt", "A-diploma".
+std::vector<std::string> namen(const std::string& s) {
+    std::vector<std::string> gevonden;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (!isHoofdletter(static_cast<unsigned char>(s[i]))) continue;
+        const char voor = i > 0 ? s[i - 1] : ' ';
+        if (isLetter(static_cast<unsigned char>(voor)) || std::isdigit(static_cast<unsigned char>(voor)) ||
+            voor == '\'' || voor == '-') {
+            continue;  // inside a word
+        }
+        const bool zinsbegin =
+            i == 0 || (voor == '"' && opent(s, i - 1)) || (i == 3 && s.starts_with("'s ")) ||
+            (i >= 2 && voor == ' ' && std::string_view(".!?").find(s[i - 2]) != std::string_view::npos);
+        if (zinsbegin) continue;
+        std::size_t eind = i;
+        while (eind < s.size() && (isLetter(static_cast<unsigned char>(s[eind])) || s[eind] == '-' || s[eind] == '\''))
+            ++eind;
+        const std::string woord = s.substr(i, eind - i);
+        if (woord.size() > 2 && woord[1] == '-') continue;
+        gevonden.push_back(woord);
+    }
+    return gevonden;
 }
 
 }  // namespace
@@ -156,6 +205,239 @@ TEST(Zinnenbank, EveryLevelPractisesTheMainPunctuation) {
     }
 }
 
+TEST(Zinnenbank, EveryNoteNamesRulesFromTheVocabularyOnly) {
+    for (const auto& z : alleZinnen()) {
+        EXPECT_FALSE(z.regels.empty()) << z.waar() << ": no rule tags";
+        EXPECT_TRUE(onbekendeTags(z.notitie).empty()) << z.waar() << ": tag outside the vocabulary";
+        // The capital at the start goes without saying: the program adds it to every sentence.
+        EXPECT_FALSE(z.oefent(Regel::HoofdletterBegin)) << z.waar();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(z.notitie.begin(), z.notitie.end(), ';')) + 1,
+                  z.regels.size() + onbekendeTags(z.notitie).size())
+            << z.waar() << ": a tag written twice";
+    }
+}
+
+namespace {
+
+// A rule whose sign can be seen in the sentence. Both ways: the note names the rule exactly when the
+// sign is there; one way: the sign asks for the rule, but the rule can also be practised without it
+// (a number written in words, "enz." at the end of a sentence).
+struct Teken {
+    const char* naam;
+    bool (*zichtbaar)(const std::string&);
+    bool (*genoteerd)(const Zin&);
+    bool beideKanten;
+};
+
+bool bevat(const std::string& s, std::string_view tekens) { return s.find_first_of(tekens) != std::string::npos; }
+
+bool eindigtMetPunt(const std::string& s) {
+    const std::string zin = s.ends_with('"') ? s.substr(0, s.size() - 1) : s;
+    return zin.ends_with('.') || s.find(".\"") != std::string::npos;
+}
+
+bool dubbelePunt(const std::string& s) {
+    for (std::size_t i = s.find(':'); i != std::string::npos; i = s.find(':', i + 1)) {
+        if (s.compare(i, 3, ": \"") != 0) return true;  // not the colon that opens direct speech
+    }
+    return false;
+}
+
+// Between letters or digits: "zee-egel", "A-diploma"; an omission dash has a blank on one side: "in- en uitvliegt".
+bool koppelteken(const std::string& s) {
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        if (s[i] == '-' && std::isalnum(static_cast<unsigned char>(s[i - 1])) &&
+            std::isalnum(static_cast<unsigned char>(s[i + 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool weglatingsstreepje(const std::string& s) {
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        if (s[i] == '-' && ((isLetter(static_cast<unsigned char>(s[i - 1])) && s[i + 1] == ' ') ||
+                            (s[i - 1] == ' ' && isLetter(static_cast<unsigned char>(s[i + 1]))))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A full stop inside a sentence with a letter after it: "a.u.b.", "bijv. een". Not "8.30 uur".
+bool afkortingspunt(const std::string& s) {
+    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+        if (s[i] != '.' || (i > 0 && std::isdigit(static_cast<unsigned char>(s[i - 1])))) continue;
+        const unsigned char na = static_cast<unsigned char>(s[i + 1]);
+        if (isLetter(na) || (na == ' ' && std::islower(static_cast<unsigned char>(s[i + 2])))) return true;
+    }
+    return false;
+}
+
+// A comma of the sentence itself: not one that belongs to direct speech ("...", zegt ze, "...") and not
+// the decimal comma of "2,95".
+bool eigenKomma(const std::string& s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != ',') continue;
+        if (i > 0 && s[i - 1] == '"') continue;
+        if (s.compare(i, 3, ", \"") == 0) continue;
+        if (i > 0 && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool kommaRegel(const Zin& z) {
+    for (const Regel r :
+         {Regel::KommaOpsomming, Regel::KommaAanspreken, Regel::KommaTussenwerpsel, Regel::KommaBijzin,
+          Regel::KommaVoegwoord, Regel::KommaTussenzin, Regel::KommaBijstelling, Regel::KommaBijvoeglijk}) {
+        if (z.oefent(r)) return true;
+    }
+    return false;
+}
+
+template <Regel R>
+bool genoteerd(const Zin& z) {
+    return z.oefent(R);
+}
+
+void PrintTo(const Teken& t, std::ostream* uit) { *uit << t.naam; }
+
+class TekensInDeNotitie : public testing::TestWithParam<Teken> {};
+
+}  // namespace
+
+TEST_P(TekensInDeNotitie, MatchWhatTheSentenceShows) {
+    const Teken& t = GetParam();
+    for (const auto& z : alleZinnen()) {
+        const bool zichtbaar = t.zichtbaar(z.tekst);
+        if (zichtbaar) EXPECT_TRUE(t.genoteerd(z)) << z.waar() << ": the note misses the " << t.naam;
+        if (t.beideKanten && !zichtbaar) EXPECT_FALSE(t.genoteerd(z)) << z.waar() << ": no " << t.naam << " to see";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zinnenbank, TekensInDeNotitie,
+    testing::Values(
+        Teken{"full stop at the end", eindigtMetPunt, genoteerd<Regel::Punt>, true},
+        Teken{"question mark", [](const std::string& s) { return bevat(s, "?"); }, genoteerd<Regel::Vraagteken>, true},
+        Teken{"exclamation mark", [](const std::string& s) { return bevat(s, "!"); }, genoteerd<Regel::Uitroepteken>,
+              true},
+        Teken{"direct speech", [](const std::string& s) { return bevat(s, "\""); }, genoteerd<Regel::DirecteRede>,
+              true},
+        Teken{"apostrophe", [](const std::string& s) { return bevat(s, "'"); }, genoteerd<Regel::Apostrof>, true},
+        Teken{"semicolon", [](const std::string& s) { return bevat(s, ";"); }, genoteerd<Regel::Puntkomma>, true},
+        Teken{"colon", dubbelePunt, genoteerd<Regel::DubbelePunt>, true},
+        Teken{"trema", [](const std::string& s) { return bevat(s, "\xEB\xEF\xFC\xF6\xE4\xCB\xCF"); },
+              genoteerd<Regel::Trema>, true},
+        Teken{"accent",
+              [](const std::string& s) { return bevat(s, "\xE9\xE8\xE1\xF3\xFA\xE2\xEA\xEE\xF4\xFB\xE7\xC9\xE0"); },
+              genoteerd<Regel::Accent>, true},
+        Teken{"hyphen", koppelteken, genoteerd<Regel::Koppelteken>, true},
+        Teken{"omission dash", weglatingsstreepje, genoteerd<Regel::Weglatingsstreepje>, true},
+        Teken{"capital of a name", [](const std::string& s) { return !namen(s).empty(); },
+              genoteerd<Regel::HoofdletterNaam>, true},
+        Teken{"comma", eigenKomma, kommaRegel, true},
+        Teken{"number in digits", [](const std::string& s) { return bevat(s, "0123456789"); }, genoteerd<Regel::Getal>,
+              false},
+        Teken{"abbreviation dot", afkortingspunt, genoteerd<Regel::Afkorting>, false}),
+    [](const auto& info) {
+        std::string naam = info.param.naam;
+        std::replace(naam.begin(), naam.end(), ' ', '_');
+        return naam;
+    });
+
+// The Taalunie convention: "Morgen gaan we naar de kinderboerderij", zegt de juf. The comma after a
+// quoted sentence stands outside the quotes; a question or exclamation mark stays inside and takes no comma.
+TEST(Zinnenbank, TheCommaAfterAQuotedSentenceStandsOutsideTheQuotes) {
+    for (const auto& z : alleZinnen()) {
+        const std::string& s = z.tekst;
+        EXPECT_EQ(s.find(",\""), std::string::npos) << z.waar();
+        for (std::size_t i = s.find('"'); i != std::string::npos; i = s.find('"', i + 1)) {
+            if (opent(s, i) || i == 0) continue;
+            const char voor = s[i - 1];
+            const char na = i + 1 < s.size() ? s[i + 1] : '\0';
+            if (na == ' ') EXPECT_TRUE(voor == '?' || voor == '!') << z.waar() << ": a comma belongs after the quote";
+            if (na == ',') EXPECT_TRUE(isLetter(static_cast<unsigned char>(voor))) << z.waar();
+            if (na == '\0') EXPECT_TRUE(voor == '.' || voor == '?' || voor == '!') << z.waar();
+        }
+    }
+}
+
+TEST(Zinnenbank, ALevelFiveSentencePractisesAtMostThreeRulesBesidesTheFullStop) {
+    for (const auto& z : alleZinnen()) {
+        if (z.niveau != 5) continue;
+        EXPECT_LE(std::count_if(z.regels.begin(), z.regels.end(), [](Regel r) { return r != Regel::Punt; }), 3)
+            << z.waar();
+    }
+}
+
+// Level 1 is mostly capital and end mark; from level 2 on most sentences practise a rule beyond those.
+TEST(Zinnenbank, LevelsGradeThePunctuationNotOnlyTheLength) {
+    struct Aandeel {
+        int niveau;
+        double minstens;  // share of sentences practising more than capital and end mark
+        double hoogstens;
+    };
+    const auto zinnen = alleZinnen();
+    for (const Aandeel a : {Aandeel{1, 0.0, 0.5}, Aandeel{2, 0.7, 1.0}, Aandeel{3, 0.7, 1.0}, Aandeel{4, 0.7, 1.0},
+                            Aandeel{5, 0.7, 1.0}}) {
+        double alle = 0, meer = 0;
+        for (const auto& z : zinnen) {
+            if (z.niveau != a.niveau) continue;
+            ++alle;
+            meer += std::any_of(z.regels.begin(), z.regels.end(), [](Regel r) { return !alleenEindteken(r); }) ? 1 : 0;
+        }
+        EXPECT_GE(meer / alle, a.minstens) << "level " << a.niveau;
+        EXPECT_LE(meer / alle, a.hoogstens) << "level " << a.niveau;
+    }
+}
+
+TEST(Zinnenbank, EveryRuleIsPractisedByAFewSentences) {
+    const auto zinnen = alleZinnen();
+    for (const RegelInfo& r : alleRegels()) {
+        if (r.regel == Regel::HoofdletterBegin) continue;  // every sentence
+        EXPECT_GE(std::count_if(zinnen.begin(), zinnen.end(), [&](const Zin& z) { return z.oefent(r.regel); }), 5)
+            << r.tag;
+    }
+    // The trema is more than the "ie" of België and skiën: "ideeën", "ruïne", "tweeëntwintig".
+    const auto verder = std::count_if(zinnen.begin(), zinnen.end(), [](const Zin& z) {
+        for (std::size_t i = 0; i < z.tekst.size(); ++i) {
+            const char c = z.tekst[i];
+            if (c == '\xEF' || c == '\xFC' || c == '\xF6' || (c == '\xEB' && (i == 0 || z.tekst[i - 1] != 'i'))) {
+                return true;
+            }
+        }
+        return false;
+    });
+    EXPECT_GE(verder, 5);
+}
+
+// Not everyone only "zegt", "vraagt" or "roept": the verbs straight after a closing quote vary.
+TEST(Zinnenbank, DirectSpeechUsesManyVerbsOfSaying) {
+    std::set<std::string> werkwoorden;
+    for (const auto& z : alleZinnen()) {
+        const std::string& s = z.tekst;
+        for (std::size_t i = s.find('"'); i != std::string::npos; i = s.find('"', i + 1)) {
+            if (opent(s, i)) continue;
+            std::size_t begin = i + 1;
+            if (s.compare(begin, 2, ", ") == 0)
+                begin += 2;
+            else if (s.compare(begin, 1, " ") == 0)
+                begin += 1;
+            else
+                continue;
+            std::size_t eind = begin;
+            while (eind < s.size() && isLetter(static_cast<unsigned char>(s[eind]))) ++eind;
+            werkwoorden.insert(s.substr(begin, eind - begin));
+        }
+    }
+    EXPECT_GE(werkwoorden.size(), 10u);
+}
+
 TEST(Helptekst, FitsTheHelpWindowLineByLine) {
     const auto regels = crlfRegels(kAssets / "Data" / "Help.txt");
     EXPECT_GE(regels.size(), 40u);
@@ -168,6 +450,24 @@ TEST(Helptekst, FitsTheHelpWindowLineByLine) {
         leeg += regels[i].empty() ? 1 : 0;
     }
     EXPECT_GE(leeg, 5) << "paragraphs are separated by empty lines";
+}
+
+// The help models punctuation for children: it names the buttons without the blank their captions
+// have before "!", "?" and ":" ("Klaar !", "HELP : Uitleg").
+TEST(Helptekst, PutsNoBlankBeforeAMark) {
+    const auto regels = crlfRegels(kAssets / "Data" / "Help.txt");
+    for (std::size_t i = 0; i < regels.size(); ++i) {
+        for (const char* fout : {" !", " ?", " :", " ;", " ."}) {
+            EXPECT_EQ(regels[i].find(fout), std::string::npos) << "line " << i + 1 << ": " << cp1252NaarUtf8(regels[i]);
+        }
+    }
+}
+
+TEST(Overeenkomst, NamesTheMailAddressTheProgramShowsAndUsesRealDashes) {
+    const auto inhoud = leesBestand(kAssets / "text" / "overeenkomst.txt");
+    ASSERT_TRUE(inhoud);
+    EXPECT_NE(inhoud->find(TUINZIN_MAIL), std::string::npos) << "the text refers to the address, so it says it";
+    EXPECT_EQ(inhoud->find(" - "), std::string::npos) << "a hyphen between blanks where a dash belongs";
 }
 
 TEST(Overeenkomst, HasItsFiftyOneLinesWithTenEmptyOnes) {

@@ -157,7 +157,7 @@ TEST_F(GebruikTest, AgreementTextIsReadOnlyAndStartsAtItsFirstLine) {
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->Text2->isReadOnly());
     EXPECT_EQ(p->Text2->blockCount(), 51);  // one paragraph per line, ten of them empty
-    EXPECT_EQ(p->Text2->document()->firstBlock().text(), QStringLiteral("TAALVIS - Uw partner in educatieve software"));
+    EXPECT_EQ(p->Text2->document()->firstBlock().text(), QStringLiteral("TAALVIS – Uw partner in educatieve software"));
     EXPECT_EQ(p->Text2->verticalScrollBar()->value(), 0);
     EXPECT_GT(p->Text2->verticalScrollBar()->maximum(), 0);  // longer than the box: it scrolls
     EXPECT_EQ(p->Text2->palette().color(QPalette::Base), QColor(255, 255, 192));
