@@ -1,5 +1,6 @@
 // Tuinzin: practise Dutch punctuation by memorising a sentence and typing it back.
 #include "ui/Geluidsbron.h"
+#include "ui/Logboek.h"
 #include "ui/Ontwerp.h"
 #include "ui/frmIntro.h"
 #include "ui/frmMuziek.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tuinzin"));
+    tuinzin::startLogboek();
     // The program ends only through its closing window, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own texts (the answer box's context menu, for one) in Dutch as well.

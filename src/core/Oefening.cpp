@@ -1,5 +1,6 @@
 #include "core/Oefening.h"
 
+#include "core/Logboek.h"
 #include "core/Tekst.h"
 #include "core/Teksten.h"
 
@@ -86,6 +87,7 @@ void Oefening::zinNietGelezen(const ZinUitkomst& uitkomst) {
         tekst = teksten::geenZinTekst(bestand, regel);
         break;
     }
+    logboek(Logonderwerp::Zinnen, tekst);
     opdracht_.clear();
     view_.toonZin("");
     toon(Stand{Fase::GeenZin, false, false, Uitslag::Geen});
@@ -150,6 +152,13 @@ void Oefening::bewaarScore() {
     scores_.LeesScores();
     scores_.VoegScoreIn(naam_(), punten_, niveau_);
     const SchrijfUitkomst uitkomst = scores_.SchrijfScores();
+    if (!uitkomst) {
+        logboek(Logonderwerp::Bewaren,
+                "Top 10 niet bewaard: " + padTekst(scores_.bestand()) + ": " + uitkomst.fout.message());
+    }
+    if (uitkomst.reservekopie) {
+        logboek(Logonderwerp::Bewaren, "Oude top 10 bewaard als " + padTekst(*uitkomst.reservekopie));
+    }
     if (!uitkomst && !bewaarFoutGemeld_) {
         bewaarFoutGemeld_ = true;
         view_.toonMelding({std::string(teksten::kFoutTitel), teksten::nietBewaardTekst(padTekst(scores_.bestand())),

@@ -1,5 +1,6 @@
 #include "media/AnimGif.h"
 
+#include "core/Logboek.h"
 #include "core/Teksten.h"
 
 #include <algorithm>
@@ -117,7 +118,8 @@ AnimGif::AnimGif(AnimElementen& elementen, AnimTimer& timer, AnimOmgeving& omgev
       timer_(timer),
       omgeving_(omgeving) {}
 
-void AnimGif::fout() {
+void AnimGif::fout(const std::string& pad) {
+    logboek(Logonderwerp::Beeld, "Bewegende bloem niet te laden: " + pad);
     omgeving_.toonFout(std::string(teksten::kAnimatieNietGevonden), std::string(teksten::kFoutTitel));
 }
 
@@ -141,7 +143,7 @@ void AnimGif::LaadAnimGif(const std::string& pad) {
         try {
             laadEenmaal(huidigPad);
         } catch (const std::exception&) {
-            fout();  // out of memory, say: the load ends like any failed one
+            fout(huidigPad);  // out of memory, say: the load ends like any failed one
         }
         if (!opnieuw_) break;
         huidigPad = std::move(*opnieuw_);
@@ -151,7 +153,7 @@ void AnimGif::LaadAnimGif(const std::string& pad) {
 
 void AnimGif::laadEenmaal(const std::string& pad) {
     if (pad.empty() || !omgeving_.bestaat(pad)) {
-        fout();  // nothing else changes: an earlier animation goes on
+        fout(pad);  // nothing else changes: an earlier animation goes on
         return;
     }
 
@@ -164,7 +166,7 @@ void AnimGif::laadEenmaal(const std::string& pad) {
     // delete) a child's own file of the same name, and it would fail outright in a read-only folder.
     const std::optional<std::string> bestand = omgeving_.lees(pad);
     if (!bestand) {
-        fout();
+        fout(pad);
         return;
     }
 
@@ -174,7 +176,7 @@ void AnimGif::laadEenmaal(const std::string& pad) {
         GifSplitser::Stap stap = splitser.volgende();
         if (stap.soort == GifSplitser::Soort::Einde) break;
         if (stap.soort == GifSplitser::Soort::TeKort) {
-            fout();
+            fout(pad);
             return;
         }
         if (stap.soort == GifSplitser::Soort::GeenMarkerMeer) {
@@ -185,13 +187,13 @@ void AnimGif::laadEenmaal(const std::string& pad) {
         const GifBeeld& beeld = stap.beeld;
         const int doel = stap.nummer - 1;
         if (stap.nummer > kMaxGifBeelden) {
-            fout();
+            fout(pad);
             return;
         }
         if (doel > 0) {
             // Later frames lie over element 0 and every frame before them, at their own offset.
             if (!elementen_.maak(doel)) {
-                fout();
+                fout(pad);
                 return;
             }
             elementen_.naarVoren(doel);
@@ -203,7 +205,7 @@ void AnimGif::laadEenmaal(const std::string& pad) {
         const std::optional<QImage> plaatje = DecodeerGifBeeld(beeld.Gegevens, &scherm);
         pixels += scherm;
         if (!plaatje || pixels > kMaxGifPixels) {
-            fout();
+            fout(pad);
             return;
         }
         elementen_.laadBeeld(doel, *plaatje);

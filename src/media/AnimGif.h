@@ -114,7 +114,7 @@ public:
 
 private:
     void laadEenmaal(const std::string& pad);
-    void fout();
+    void fout(const std::string& pad);
 
     AnimElementen& elementen_;
     AnimTimer& timer_;

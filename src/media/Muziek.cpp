@@ -1,5 +1,7 @@
 #include "media/Muziek.h"
 
+#include "core/Logboek.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -10,7 +12,11 @@ Muziek::Muziek(MuziekSpeler& speler, std::function<std::filesystem::path()> werk
       werkmap_(std::move(werkmap)) {}
 
 std::string Muziek::pad(int deuntje) const {
-    return (werkmap_() / "Geluid" / kDeuntjes[static_cast<std::size_t>(deuntje - 1)]).string();
+    const auto pad = werkmap_() / "Geluid" / kDeuntjes[static_cast<std::size_t>(deuntje - 1)];
+    std::error_code fout;
+    if (!std::filesystem::is_regular_file(pad, fout))
+        logboek(Logonderwerp::Muziek, "Deuntje ontbreekt: " + pad.string());
+    return pad.string();
 }
 
 void Muziek::StartMuziek() {

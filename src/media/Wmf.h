@@ -164,18 +164,28 @@ struct WmfPlaatje {
     // The logical rectangle that fills the target when drawing starts: the placeable header's
     // bounding box, or else the first window origin and extent the records set.
     WmfRechthoek kader;
-    int eenhedenPerInch = 0;  // from the placeable header; 0 without one
     std::vector<WmfOpdracht> opdrachten;
 };
 
 std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::string* fout = nullptr);
 
+// The counted work of all shapes together may not exceed this (see WmfTekenen.cpp).
+inline constexpr double kWmfWerkBudget = 1e9;
+
+// What a drawing cost: the counted work of the shapes that were drawn, and whether the rest of the
+// picture was left out because the budget was spent.
+struct WmfTekenwerk {
+    double gedaan = 0;
+    bool afgebroken = false;
+};
+
 // Paints the picture with its frame stretched onto doel (in the painter's current coordinates).
 // The painter's state is left as it was found.
-void tekenWmf(const WmfPlaatje& plaatje, QPainter& painter, const QRectF& doel);
+WmfTekenwerk tekenWmf(const WmfPlaatje& plaatje, QPainter& painter, const QRectF& doel);
 
 // Reads and draws in one go onto a transparent image of the given size; a null image when the data
 // are refused or the size is empty.
-QImage wmfNaarBeeld(std::span<const std::uint8_t> bytes, QSize grootte, std::string* fout = nullptr);
+QImage wmfNaarBeeld(std::span<const std::uint8_t> bytes, QSize grootte, std::string* fout = nullptr,
+                    WmfTekenwerk* werk = nullptr);
 
 }  // namespace tuinzin

@@ -193,7 +193,6 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
         if (bytes.size() < plaatsbaarKop) return weiger("placeable header cut off");
         const Parameters kop(bytes.subspan(6, 10));
         plaatje.kader = {kop.s(0), kop.s(1), kop.s(2), kop.s(3)};
-        plaatje.eenhedenPerInch = kop.u(4);
         if (plaatje.kader.rechts <= plaatje.kader.links || plaatje.kader.onder <= plaatje.kader.boven)
             return weiger("empty bounding box in the placeable header");
         pos = plaatsbaarKop;

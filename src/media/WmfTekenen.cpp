@@ -100,7 +100,6 @@ qreal hoekOpEllips(const QRectF& r, WmfPunt p) {
 //  - and as a last resort, whatever the counting missed, drawing stops after maxTekentijd.
 // Ordinary clip art, with simple shapes that cover the picture a few times over, uses a few percent of
 // the budget even when drawn full screen.
-constexpr qreal werkBudget = 1e9;
 constexpr qreal maxGladWerk = 1e8;
 constexpr qreal werkPerTekening = 2000;        // every call to the painter
 constexpr qreal werkPerRijGladKwadraat = 220;  // per row and squared crossing, antialiased
@@ -146,6 +145,8 @@ public:
         t_.grootte = {kader.rechts - kader.links, kader.onder - kader.boven};
         zetVenster();
     }
+
+    WmfTekenwerk werk() const { return {gedaan_, op_}; }
 
     void operator()(const wmf::VensterOorsprong& o) {
         t_.oorsprong = o.punt;
@@ -310,10 +311,11 @@ private:
         const qreal gladWerk = rijen * werkPerRijGladKwadraat * perRij * perRij;
         const bool glad = gladWerk <= maxGladWerk;
         werk_ += glad ? gladWerk : rijen * werkPerRijKruising * perRij;
-        if (werk_ > werkBudget || std::chrono::steady_clock::now() - begin_ > maxTekentijd) {
+        if (werk_ > kWmfWerkBudget || std::chrono::steady_clock::now() - begin_ > maxTekentijd) {
             op_ = true;
             return false;
         }
+        gedaan_ = werk_;
 
         painter_.setRenderHint(QPainter::Antialiasing, glad);
         painter_.setPen(pen);
@@ -328,6 +330,7 @@ private:
     QTransform basis_;
     QRectF zicht_;
     qreal werk_ = 0;
+    qreal gedaan_ = 0;  // the work of the shapes that were drawn
     bool op_ = false;
     std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
     Toestand t_;
@@ -337,22 +340,24 @@ private:
 
 }  // namespace
 
-void tekenWmf(const WmfPlaatje& plaatje, QPainter& painter, const QRectF& doel) {
-    if (doel.isEmpty()) return;
+WmfTekenwerk tekenWmf(const WmfPlaatje& plaatje, QPainter& painter, const QRectF& doel) {
+    if (doel.isEmpty()) return {};
     painter.save();
     Tekenaar tekenaar(painter, doel, plaatje.kader);
     for (const auto& opdracht : plaatje.opdrachten) std::visit(tekenaar, opdracht);
     painter.restore();
+    return tekenaar.werk();
 }
 
-QImage wmfNaarBeeld(std::span<const std::uint8_t> bytes, QSize grootte, std::string* fout) {
+QImage wmfNaarBeeld(std::span<const std::uint8_t> bytes, QSize grootte, std::string* fout, WmfTekenwerk* werk) {
     if (grootte.isEmpty()) return {};
     const auto plaatje = leesWmf(bytes, fout);
     if (!plaatje) return {};
     QImage beeld(grootte, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::transparent);
     QPainter painter(&beeld);
-    tekenWmf(*plaatje, painter, QRectF(QPointF(0, 0), QSizeF(grootte)));
+    const WmfTekenwerk gedaan = tekenWmf(*plaatje, painter, QRectF(QPointF(0, 0), QSizeF(grootte)));
+    if (werk) *werk = gedaan;
     return beeld;
 }
 

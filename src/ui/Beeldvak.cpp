@@ -33,15 +33,6 @@ void Beeldvak::zetSvg(const QString& bron) {
     update();
 }
 
-void Beeldvak::wis() {
-    beeld_ = QImage();
-    svg_.reset();
-    svgBron_.clear();
-    tekenaar_ = nullptr;
-    vergeetCache();
-    update();
-}
-
 void Beeldvak::kopieerVan(const Beeldvak& ander) {
     beeld_ = ander.beeld_;
     svg_ = ander.svg_;

@@ -23,8 +23,7 @@ public:
     // returns whether a picture was loaded.
     bool laadBestand(const QString& pad);
     void zetBeeld(const QImage& beeld);
-    void zetSvg(const QString& bron);  // e.g. ":/icons/help.svg"
-    void wis();
+    void zetSvg(const QString& bron);        // e.g. ":/icons/help.svg"
     void kopieerVan(const Beeldvak& ander);  // the other element's picture
 
     bool heeftBeeld() const { return !beeld_.isNull() || svg_ != nullptr; }

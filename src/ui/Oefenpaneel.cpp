@@ -1,5 +1,6 @@
 #include "ui/Oefenpaneel.h"
 
+#include "core/Logboek.h"
 #include "ui/Beeldvak.h"
 #include "ui/Bouwstenen.h"
 
@@ -161,7 +162,9 @@ void Oefenpaneel::zetTelling(int punten, int oefeningen) {
 void Oefenpaneel::wisAntwoord() { txtAntwoord_->clear(); }
 
 void Oefenpaneel::laadBloem(Beeldplek plek, const QString& pad) {
-    (plek == Beeldplek::Start ? img01_ : img02_)->laadBestand(pad);
+    if (!(plek == Beeldplek::Start ? img01_ : img02_)->laadBestand(pad)) {
+        logboek(Logonderwerp::Beeld, "Bloemfoto niet te lezen: " + pad.toStdString());
+    }
 }
 
 QString Oefenpaneel::antwoord() const { return txtAntwoord_->text(); }

@@ -1,5 +1,7 @@
 #include "ui/frmEinde.h"
 
+#include "core/Logboek.h"
+#include "core/Tekst.h"
 #include "core/Teksten.h"
 
 #include "core/Bestand.h"
@@ -90,14 +92,17 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     lblNaam->setText(Algemeen::Naam().isEmpty() ? qTekst(teksten::kStandaardNaam) : Algemeen::Naam());
     vlak_->legUit(lblNaam);
     // A missing or unreadable rose leaves the picture empty; the window still ends the program.
-    const auto bytes = leesBestand(Algemeen::programMap() / "Beeld" / "roos.wmf", maxWmfGrootte);
+    const auto pad = Algemeen::programMap() / "Beeld" / "roos.wmf";
+    const auto bytes = leesBestand(pad, maxWmfGrootte);
+    std::string fout = "niet te lezen";
     if (bytes) {
         const std::span<const std::uint8_t> inhoud(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-        if (auto plaatje = leesWmf(inhoud)) {
+        if (auto plaatje = leesWmf(inhoud, &fout)) {
             auto roos = std::make_shared<WmfPlaatje>(std::move(*plaatje));
             imgEinde->zetTekenaar([roos](QPainter& schilder, const QRectF& vak) { tekenWmf(*roos, schilder, vak); });
         }
     }
+    if (!imgEinde->heeftBeeld()) logboek(Logonderwerp::Beeld, "Geen roos getoond (" + fout + "): " + padTekst(pad));
 
     Timer1.setSingleShot(true);
     Timer1.setInterval(3500);

@@ -1,6 +1,8 @@
 // The main window's media: the animated flower and the sound effects.
 #include "ui/frmTuinzin.h"
 
+#include "core/Logboek.h"
+#include "core/Tekst.h"
 #include "media/Geluid.h"
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
@@ -47,7 +49,13 @@ protected:
 
 void frmTuinzin::startAnimatie(const std::string& bestand) { animatie_->animatie().LaadAnimGif(bestand); }
 
-Geluidsdata frmTuinzin::leesGeluid(const std::string& naam) { return LeesGeluid(Algemeen::programMap(), naam); }
+Geluidsdata frmTuinzin::leesGeluid(const std::string& naam) {
+    Geluidsdata geluid = LeesGeluid(Algemeen::programMap(), naam);
+    if (geluid.empty()) {
+        logboek(Logonderwerp::Geluid, "Geluid niet te lezen: " + padTekst(Algemeen::programMap() / "Geluid" / naam));
+    }
+    return geluid;
+}
 
 void frmTuinzin::speelGeluid(const Geluidsdata& geluid) {
     if (!geluidSpeler_) geluidSpeler_ = maakGeluidSpeler();

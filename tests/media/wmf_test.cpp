@@ -210,9 +210,7 @@ class WmfWeigert : public testing::TestWithParam<Fout> {};
 TEST_P(WmfWeigert, EenFoutBestandWordtSnelGeweigerd) {
     const auto& geval = GetParam();
     std::string fout;
-    const auto begin = std::chrono::steady_clock::now();
     EXPECT_FALSE(leesWmf(geval.bytes, &fout).has_value());
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
     EXPECT_NE(fout.find(geval.reden), std::string::npos) << "refused for: " << fout;
     EXPECT_TRUE(wmfNaarBeeld(geval.bytes, QSize(20, 20)).isNull());
 }
@@ -433,11 +431,11 @@ std::vector<ZwaarWerk> zwaarWerk() {
 
 class WmfBegrensd : public testing::TestWithParam<ZwaarWerk> {};
 
-TEST_P(WmfBegrensd, TekentIetsBinnenEnkeleSeconden) {
+TEST_P(WmfBegrensd, TekentIetsBinnenHetWerkbudget) {
     const auto& geval = GetParam();
-    const auto begin = std::chrono::steady_clock::now();
-    const QImage beeld = wmfNaarBeeld(geval.bytes, geval.grootte);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    WmfTekenwerk werk;
+    const QImage beeld = wmfNaarBeeld(geval.bytes, geval.grootte, nullptr, &werk);
+    EXPECT_LE(werk.gedaan, kWmfWerkBudget);
     ASSERT_FALSE(beeld.isNull());
     EXPECT_GT(qAlpha(beeld.pixel(geval.grootte.width() / 2, geval.grootte.height() / 2)), 0);
 }

@@ -4,9 +4,11 @@
 #include "UiTest.h"
 
 #include "../media/gif_bouw.h"
+#include "core/Logboek.h"
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
 #include "ui/Beeldvak.h"
+#include "ui/Logboek.h"
 #include "ui/frmEinde.h"
 #include "ui/frmMuziek.h"
 #include "ui/frmTuinzin.h"
@@ -88,4 +90,34 @@ TEST_F(UiTest, AFrameDelayOfZeroStopsTheAnimationTimer) {
     venster->animatie().animatie().Stap();
     EXPECT_FALSE(venster->animatie().timer().isActive()) << "the second frame rests until the next load";
     delete venster;
+}
+
+namespace {
+std::vector<std::pair<QString, QString>>* gelogd = nullptr;
+void vang(QtMsgType, const QMessageLogContext& context, const QString& tekst) {
+    if (gelogd) gelogd->emplace_back(QString::fromLatin1(context.category), tekst);
+}
+}  // namespace
+
+TEST(Logboek, IsQuietUntilTuinzinLogIsSet) {
+    std::vector<std::pair<QString, QString>> regels;
+    gelogd = &regels;
+    const QtMessageHandler vorige = qInstallMessageHandler(vang);
+    qunsetenv("TUINZIN_LOG");
+    startLogboek();
+    logboek(Logonderwerp::Bewaren, "stil");
+    EXPECT_TRUE(regels.empty());
+
+    qputenv("TUINZIN_LOG", "1");
+    startLogboek();
+    logboek(Logonderwerp::Bewaren, "Top 10 niet bewaard");
+    logboek(Logonderwerp::Muziek, "Deuntje ontbreekt");
+    qunsetenv("TUINZIN_LOG");
+    QLoggingCategory::setFilterRules(QStringLiteral("tuinzin.*=false"));
+    qInstallMessageHandler(vorige);
+    gelogd = nullptr;
+    zetLogschrijver({});
+    EXPECT_EQ(regels, (std::vector<std::pair<QString, QString>>{
+                          {QStringLiteral("tuinzin.bewaren"), QStringLiteral("Top 10 niet bewaard")},
+                          {QStringLiteral("tuinzin.muziek"), QStringLiteral("Deuntje ontbreekt")}}));
 }
