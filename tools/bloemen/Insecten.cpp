@@ -514,15 +514,15 @@ void kleurVleugels(QPainter& p, const Vleugels& v, Vlindersoort soort, double s)
                 const double a = (w == &voor ? -75 + 14 * i : 60 + 16 * i) * 3.14159265 / 180;
                 p.drawLine(QPointF(0, 0), QPointF(std::sin(a) * s, -std::cos(a) * s));
             }
-            vlek(p, QPointF(s * 0.05, w == &voor ? -s * 0.1 : s * 0.1), s * 0.22, s * 0.2, zwart);
+            vlek(p, QPointF(s * 0.05, w == &voor ? -s * 0.1 : s * 0.1), s * 0.14, s * 0.13, zwart);
             if (w == &voor) {
-                p.setPen(QPen(zwart, s * 0.07, Qt::SolidLine, Qt::FlatCap));
+                p.setPen(QPen(zwart, s * 0.05, Qt::SolidLine, Qt::FlatCap));
                 for (int i = 0; i < 3; ++i) {
                     const QPointF op(s * (0.22 + 0.17 * i), -s * (0.52 + 0.12 * i));
                     p.drawLine(op, op + QPointF(s * 0.1, s * 0.22));
                 }
             }
-            rand(p, *w, s * (w == &voor ? 0.24 : 0.3), zwart);
+            rand(p, *w, s * (w == &voor ? 0.15 : 0.2), zwart);
             p.setPen(Qt::NoPen);
             const int n = 6;
             for (int i = 0; i < n; ++i) {
