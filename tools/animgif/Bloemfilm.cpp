@@ -330,9 +330,9 @@ public:
         }
     }
 
-    // Place and heading at fraction u (0..1) of the flight.
+    // Place and heading at fraction u (0..1) of the flight; a little slower at start and end.
     std::pair<QPointF, double> op(double u) const {
-        const double doel = zacht(u) * afstand_.back();
+        const double doel = 0.5 * (u + zacht(u)) * afstand_.back();
         std::size_t i = 1;
         while (i + 1 < afstand_.size() && afstand_[i] < doel) ++i;
         const double deel = (doel - afstand_[i - 1]) / std::max(1e-9, afstand_[i] - afstand_[i - 1]);
@@ -357,19 +357,20 @@ std::vector<Scene> draaiboek() {
         sc.wachttijd = wacht;
         s.push_back(sc);
     };
-    voeg(rust, 200);
+    // A long still moment: the film sits in a corner of an exercise and should mostly rest.
+    voeg(rust, 500);
 
     // A breeze runs through the plant.
     for (int i = 1; i <= 12; ++i) {
         Scene sc = rust;
         sc.bries = BriesDuur * i / 12;
-        voeg(sc, i == 12 ? 30 : 8);
+        voeg(sc, i == 12 ? 40 : 10);
     }
     // The bud opens.
     Scene nu = rust;
     for (int i = 1; i <= 10; ++i) {
         nu.open = zacht(i / 10.0);
-        voeg(nu, i == 10 ? 50 : 8);
+        voeg(nu, i == 10 ? 80 : 10);
     }
     // The butterfly flies over to the new flower, the long way round, beating its wings.
     const double slag[] = {1.0, 0.55, 0.15, 0.55};
@@ -380,19 +381,19 @@ std::vector<Scene> draaiboek() {
             nu.vlinderPlek = plek;
             nu.vlinderHoek = hoek;
             nu.vleugels = slag[i % 4];
-            voeg(nu, 7);
+            voeg(nu, 9);
         }
     };
     nu.vleugels = 1;
-    voeg(nu, 20);
+    voeg(nu, 30);
     const QPointF bloem = bloemen()[0].midden;
-    vlieg(Vluchtlijn({RustPlek, {103, 51}, {90, 61}, {68, 61}, {54, 52}, {60, 41}, bloem}), 16);
+    vlieg(Vluchtlijn({RustPlek, {101, 53}, {86, 60}, {66, 58}, {58, 47}, {65, 38}, bloem}), 15);
     // It drinks from the new flower.
     nu.vlinderOpBloem = true;
     nu.vlinderHoek = 10;
-    for (double v : {1.0, 0.4, 1.0, 0.4, 1.0}) {
+    for (double v : {1.0, 0.4, 1.0}) {
         nu.vleugels = v;
-        voeg(nu, v < 1 ? 12 : 45);
+        voeg(nu, v < 1 ? 15 : 90);
     }
     // And back to its leaf.
     vlieg(Vluchtlijn({bloem, {84, 49}, {98, 55}, {104, 47}, RustPlek}), 12);
@@ -400,13 +401,13 @@ std::vector<Scene> draaiboek() {
     nu.vlinderPlek = RustPlek;
     nu.vlinderHoek = RustHoek;
     nu.vleugels = 1;
-    voeg(nu, 30);
+    voeg(nu, 40);
     nu.vleugels = RustVleugels;
-    voeg(nu, 30);
+    voeg(nu, 40);
     // Evening: the flower closes again, and the film is where it began.
     for (int i = 1; i <= 8; ++i) {
         nu.open = 1 - zacht(i / 8.0);
-        voeg(nu, 8);
+        voeg(nu, 10);
     }
     return s;
 }
