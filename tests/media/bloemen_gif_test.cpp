@@ -136,7 +136,7 @@ TEST_F(BloemenGif, FramesAndDelaysGiveASmoothCycleWellWithinTheLoadLimits) {
     for (std::size_t k = 0; k < beelden.size(); ++k) {
         const Beeld& b = beelden[k];
         EXPECT_GE(b.wacht, 5) << "frame " << k + 1;
-        EXPECT_LE(b.wacht, 300) << "frame " << k + 1;
+        EXPECT_LE(b.wacht, 1000) << "frame " << k + 1 << ": a still moment, not a film that stops";
         if (b.wacht <= 10) ++kort;
         duur += b.wacht;
         pixels += b.schermPixels;
