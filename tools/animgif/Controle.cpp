@@ -22,12 +22,16 @@ struct Verschil {
 Verschil vergelijk(const QImage& a, const QImage& b) {
     Verschil v;
     if (a.size() != b.size()) return {a.width() * a.height(), false};
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
     for (int j = 0; j < x.height(); ++j)
         for (int i = 0; i < x.width(); ++i) {
             const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
-            if (p == q) continue;
+            if (p == q || (qAlpha(p) == 0 && qAlpha(q) == 0)) continue;
             ++v.pixels;
+            if (qAlpha(p) != qAlpha(q)) {
+                v.klein = false;
+                continue;
+            }
             const int d = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
             if (d > 60) v.klein = false;
         }
@@ -60,6 +64,21 @@ Controleverslag controleer(const Resultaat& resultaat, const std::vector<QImage>
     if (b.size() < 2 || b[b.size() - 2] != 0x00 || b.back() != 0x3B)
         fout(QStringLiteral("the file does not end with 00 3B"));
     const int toegestaan = resultaat.bijsturingen;
+
+    // Transparency: all frames or none, and the background is the transparent index.
+    if (markers.size() == resultaat.markers.size() && !markers.empty() && b.size() > markers.back() + 8) {
+        const bool eerste = (b[markers.front() + 4] & 0x01) != 0;
+        for (std::size_t k = 0; k < markers.size(); ++k) {
+            const std::size_t m = markers[k];
+            const bool heeft = (b[m + 4] & 0x01) != 0;
+            if (heeft != eerste) fout(QStringLiteral("frame %1 differs from frame 1 in transparency").arg(k + 1));
+            if (heeft && b[m + 7] != b[11])
+                fout(QStringLiteral("frame %1: transparent index %2, background %3")
+                         .arg(k + 1)
+                         .arg(b[m + 7])
+                         .arg(b[11]));
+        }
+    }
 
     // The whole file through Qt's reader.
     const QByteArray alles(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
@@ -101,7 +120,7 @@ Controleverslag controleer(const Resultaat& resultaat, const std::vector<QImage>
         const int breedte = woord(b, begin + 12), hoogte = woord(b, begin + 14);
         const QImage stuk = beeld.copy(links, boven, breedte, hoogte);
         if (k == 0) {
-            scherm = stuk.convertToFormat(QImage::Format_RGB32);
+            scherm = stuk.convertToFormat(QImage::Format_ARGB32);
         } else {
             QPainter p(&scherm);
             p.drawImage(links, boven, stuk);
@@ -120,12 +139,20 @@ QImage contactblad(const std::vector<QImage>& beelden, int perRij) {
     const int rijen = (static_cast<int>(beelden.size()) + perRij - 1) / perRij;
     QImage blad(perRij * (maat.width() + 8) + 8, rijen * (maat.height() + 8) + 8, QImage::Format_RGB32);
     blad.fill(Qt::white);
+    QImage ruit(16, 16, QImage::Format_RGB32);
+    ruit.fill(QColor(200, 200, 200));
+    {
+        QPainter r(&ruit);
+        r.fillRect(0, 0, 8, 8, QColor(150, 150, 150));
+        r.fillRect(8, 8, 8, 8, QColor(150, 150, 150));
+    }
     QPainter p(&blad);
     for (std::size_t i = 0; i < beelden.size(); ++i) {
         const int k = static_cast<int>(i);
-        p.drawImage(QRect(8 + (k % perRij) * (maat.width() + 8), 8 + (k / perRij) * (maat.height() + 8), maat.width(),
-                          maat.height()),
-                    beelden[i]);
+        const QRect vak(8 + (k % perRij) * (maat.width() + 8), 8 + (k / perRij) * (maat.height() + 8), maat.width(),
+                        maat.height());
+        p.fillRect(vak, QBrush(ruit));
+        p.drawImage(vak, beelden[i]);
     }
     return blad;
 }

@@ -11,7 +11,6 @@ namespace animgif {
 
 namespace {
 
-// Packs codes into bytes, least significant bit first, as GIF wants.
 // Packs codes into bytes, least significant bit first, as GIF wants; optionally notes for every
 // byte where in the picture its first code began.
 class BitSchrijver {
@@ -61,10 +60,14 @@ int tabelVeld(std::size_t kleuren) {
     return veld;
 }
 
+// In Bijsturing::pixels: write the colour the screen already shows there instead of the transparent
+// index (the same picture, other bytes).
+constexpr int SchermKleur = -1;
+
 // The small changes made so far to keep stray frame markers out of the file.
 struct Bijsturing {
     std::vector<Kleur> palet;
-    std::map<std::pair<std::size_t, std::size_t>, std::uint8_t> pixels;  // (frame, screen pixel) -> index
+    std::map<std::pair<std::size_t, std::size_t>, int> pixels;  // (frame, screen pixel) -> index or SchermKleur
 };
 
 struct Opbouw {
@@ -75,6 +78,10 @@ struct Opbouw {
     // Per frame, for every byte of its picture data from the image descriptor to the terminator:
     // the pixel (index in the frame's rectangle) to change to change that byte or an earlier one.
     std::vector<std::vector<std::size_t>> herkomst;
+    // Per frame, for every pixel of its rectangle: the index written, and whether it may be changed
+    // at all (a transparent pixel over nothing painted may not: it would show).
+    std::vector<std::vector<std::uint8_t>> geschreven;
+    std::vector<std::vector<bool>> bijstuurbaar;
 };
 
 constexpr std::size_t KopLengte = 13;  // signature and logical screen descriptor
@@ -104,13 +111,26 @@ Opbouw bouw(const Film& film, const Bijsturing& bij) {
     uit.insert(uit.end(), {0x03, 0x01, 0x00, 0x00, 0x00});
 
     const std::size_t n = static_cast<std::size_t>(film.breedte) * static_cast<std::size_t>(film.hoogte);
+    const bool doorzichtig = film.doorzichtig.has_value();
+    const std::uint8_t leeg = film.doorzichtig.value_or(0);
     std::vector<std::uint8_t> scherm;
     for (std::size_t f = 0; f < film.beelden.size(); ++f) {
         std::vector<std::uint8_t> doel = film.beelden[f].pixels;
-        for (auto it = bij.pixels.lower_bound({f, 0}); it != bij.pixels.end() && it->first.first == f; ++it)
-            doel[it->first.second] = it->second;
+        std::vector<bool> schermKleur(f > 0 && doorzichtig ? n : 0, false);
+        for (auto it = bij.pixels.lower_bound({f, 0}); it != bij.pixels.end() && it->first.first == f; ++it) {
+            if (it->second == SchermKleur)
+                schermKleur[it->first.second] = true;
+            else
+                doel[it->first.second] = static_cast<std::uint8_t>(it->second);
+        }
+        if (f > 0 && doorzichtig)
+            for (std::size_t i = 0; i < n; ++i)
+                if (doel[i] == leeg && scherm[i] != leeg)
+                    throw std::invalid_argument("frame " + std::to_string(f + 1) +
+                                                " would have to clear a pixel that an earlier frame painted");
 
         Rechthoek r{0, 0, film.breedte, film.hoogte};
+        std::vector<bool> ring;
         if (f > 0) {
             int x0 = film.breedte, y0 = film.hoogte, x1 = -1, y1 = -1;
             for (std::size_t i = 0; i < n; ++i) {
@@ -124,12 +144,39 @@ Opbouw bouw(const Film& film, const Bijsturing& bij) {
             }
             // Nothing changed: one pixel painted over with itself keeps the frame valid.
             r = x1 < 0 ? Rechthoek{0, 0, 1, 1} : Rechthoek{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+            if (doorzichtig && film.overlap > 0 && x1 >= 0) {
+                // The ring around the changes, and the rectangle grown to hold it.
+                const int d = film.overlap;
+                ring.assign(n, false);
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x) {
+                        const auto i = static_cast<std::size_t>(y * film.breedte + x);
+                        if (doel[i] == scherm[i]) continue;
+                        for (int v = std::max(0, y - d); v <= std::min(film.hoogte - 1, y + d); ++v)
+                            for (int u = std::max(0, x - d); u <= std::min(film.breedte - 1, x + d); ++u)
+                                ring[static_cast<std::size_t>(v * film.breedte + u)] = true;
+                    }
+                const int links = std::max(0, x0 - d), boven = std::max(0, y0 - d);
+                r = Rechthoek{links, boven, std::min(film.breedte - 1, x1 + d) - links + 1,
+                              std::min(film.hoogte - 1, y1 + d) - boven + 1};
+            }
         }
         std::vector<std::uint8_t> stuk;
+        std::vector<bool> bijstuurbaar;
         stuk.reserve(static_cast<std::size_t>(r.breedte * r.hoogte));
         for (int y = r.boven; y < r.boven + r.hoogte; ++y)
-            for (int x = r.links; x < r.links + r.breedte; ++x)
-                stuk.push_back(doel[static_cast<std::size_t>(y * film.breedte + x)]);
+            for (int x = r.links; x < r.links + r.breedte; ++x) {
+                const auto i = static_cast<std::size_t>(y * film.breedte + x);
+                if (f > 0 && doorzichtig && doel[i] == scherm[i] &&
+                    !(ring.size() == n && ring[i] && scherm[i] != leeg)) {
+                    // Unchanged: transparent, unless a nudge asks for the colour already there.
+                    stuk.push_back(schermKleur[i] && scherm[i] != leeg ? scherm[i] : leeg);
+                    bijstuurbaar.push_back(scherm[i] != leeg);
+                } else {
+                    stuk.push_back(doel[i]);
+                    bijstuurbaar.push_back(!doorzichtig || doel[i] != leeg);
+                }
+            }
         if (f == 0)
             scherm = doel;
         else
@@ -140,11 +187,12 @@ Opbouw bouw(const Film& film, const Bijsturing& bij) {
                 }
         o.resultaat.rechthoeken.push_back(r);
 
-        // Graphic control extension: leave the frame in place (disposal 1), no transparency.
+        // Graphic control extension: leave the frame in place (disposal 1), with or without a
+        // transparent index.
         o.resultaat.markers.push_back(uit.size() - 1);
-        uit.insert(uit.end(), {0x21, 0xF9, 0x04, 0x04});
+        uit.insert(uit.end(), {0x21, 0xF9, 0x04, static_cast<std::uint8_t>(doorzichtig ? 0x05 : 0x04)});
         woord(uit, film.beelden[f].wachttijd);
-        uit.insert(uit.end(), {0x00, 0x00});
+        uit.insert(uit.end(), {leeg, 0x00});
 
         const std::size_t begin = uit.size();
         uit.push_back(0x2C);
@@ -170,6 +218,8 @@ Opbouw bouw(const Film& film, const Bijsturing& bij) {
         herkomst.push_back(bron.back());
         o.beeldData.emplace_back(begin, uit.size());
         o.herkomst.push_back(std::move(herkomst));
+        o.geschreven.push_back(std::move(stuk));
+        o.bijstuurbaar.push_back(std::move(bijstuurbaar));
     }
     uit.push_back(0x3B);
     return o;
@@ -181,6 +231,8 @@ void controleer(const Film& film) {
     if (film.palet.size() < 2 || film.palet.size() > 256)
         throw std::invalid_argument("a palette holds 2 to 256 colours");
     if (film.achtergrond >= film.palet.size()) throw std::invalid_argument("background index outside the palette");
+    if (film.doorzichtig && *film.doorzichtig >= film.palet.size())
+        throw std::invalid_argument("transparent index outside the palette");
     if (film.beelden.empty()) throw std::invalid_argument("no frames");
     const std::size_t n = static_cast<std::size_t>(film.breedte) * static_cast<std::size_t>(film.hoogte);
     for (const Beeldje& b : film.beelden) {
@@ -190,13 +242,14 @@ void controleer(const Film& film) {
     }
 }
 
-// For every palette entry the nearest other entry: the gentlest change for a pixel.
-std::vector<std::uint8_t> naasteBuren(const std::vector<Kleur>& palet) {
+// For every palette entry the nearest other entry (never the transparent one): the gentlest change
+// for a pixel.
+std::vector<std::uint8_t> naasteBuren(const std::vector<Kleur>& palet, std::optional<std::uint8_t> doorzichtig) {
     std::vector<std::uint8_t> buur(palet.size());
     for (std::size_t i = 0; i < palet.size(); ++i) {
         long beste = -1;
         for (std::size_t j = 0; j < palet.size(); ++j) {
-            if (j == i) continue;
+            if (j == i || (doorzichtig && j == *doorzichtig)) continue;
             const long dr = palet[i].r - palet[j].r, dg = palet[i].g - palet[j].g, db = palet[i].b - palet[j].b;
             const long d = dr * dr + dg * dg + db * db;
             if (beste < 0 || d < beste) {
@@ -262,7 +315,9 @@ std::vector<std::size_t> zoekMarkers(const std::vector<std::uint8_t>& bytes) {
 
 Resultaat schrijfGif(const Film& film) {
     controleer(film);
-    const std::vector<std::uint8_t> buren = naasteBuren(film.palet);
+    if (film.doorzichtig && film.palet.size() < 3)
+        throw std::invalid_argument("a palette with a transparent index holds 3 to 256 colours");
+    const std::vector<std::uint8_t> buren = naasteBuren(film.palet, film.doorzichtig);
     Bijsturing bij{film.palet, {}};
     constexpr int MaxPogingen = 5000;
     for (int poging = 0; poging <= MaxPogingen; ++poging) {
@@ -291,20 +346,25 @@ Resultaat schrijfGif(const Film& film) {
                                         [m](const auto& d) { return m + 2 >= d.first && m < d.second; });
         if (beeld == o.beeldData.end()) throw std::runtime_error("frame marker outside colour table and picture data");
         // In the picture data: change the pixel whose code put the first of the stray bytes there
-        // to its nearest colour; if that pixel was changed before, the one before it.
+        // to its nearest colour (a transparent pixel over a painted one: to the colour painted
+        // there); if that pixel was changed before or may not change, the nearest one before it.
         const std::size_t f = static_cast<std::size_t>(beeld - o.beeldData.begin());
         const Rechthoek r = o.resultaat.rechthoeken[f];
         const std::size_t plek = std::max(m, beeld->first) - beeld->first;
-        std::size_t j = o.herkomst[f][plek];
         auto schermPixel = [&](std::size_t i) {
             return static_cast<std::size_t>((r.boven + static_cast<int>(i) / r.breedte) * film.breedte + r.links +
                                             static_cast<int>(i) % r.breedte);
         };
+        auto vrij = [&](std::size_t i) { return o.bijstuurbaar[f][i] && !bij.pixels.count({f, schermPixel(i)}); };
         const std::size_t aantal = static_cast<std::size_t>(r.breedte * r.hoogte);
-        while (j > 0 && bij.pixels.count({f, schermPixel(j)})) --j;
-        while (j + 1 < aantal && bij.pixels.count({f, schermPixel(j)})) ++j;
-        const std::size_t pixel = schermPixel(j);
-        bij.pixels[{f, pixel}] = buren[film.beelden[f].pixels[pixel]];
+        std::size_t j = o.herkomst[f][plek];
+        while (j > 0 && !vrij(j)) --j;
+        if (!vrij(j)) j = o.herkomst[f][plek];
+        while (j + 1 < aantal && !vrij(j)) ++j;
+        if (!vrij(j)) break;
+        const std::uint8_t waarde = o.geschreven[f][j];
+        const bool overgeslagen = f > 0 && film.doorzichtig && waarde == *film.doorzichtig;
+        bij.pixels[{f, schermPixel(j)}] = overgeslagen ? SchermKleur : buren[waarde];
     }
     throw std::runtime_error("could not keep stray frame markers out of the file");
 }

@@ -2,8 +2,14 @@
 // one graphic control extension and image descriptor per frame, LZW with variable code size.
 //
 // Frames are given as whole logical screens. Frame 1 is written whole; every later frame only as
-// the smallest rectangle that differs from what the frames before it left on the screen, fully
-// painted, so frames can be stacked without clearing anything.
+// the smallest rectangle that differs from what the frames before it left on the screen, so frames
+// can be stacked without clearing anything.
+//
+// With a transparent index, every frame carries it in its graphic control extension and the
+// logical screen's background is that index: the first frame's transparent pixels let whatever
+// lies under the film show through, and inside a later frame's rectangle every pixel that does not
+// change is written transparent. Stacked frames cannot clear a pixel, so a later frame may not turn
+// a painted pixel transparent again (schrijfGif refuses such a film).
 //
 // A reader that splits the file at every byte sequence 00 21 F9 must find exactly one such
 // sequence per frame: the block terminator in front of each graphic control extension. When the
@@ -14,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace animgif {
@@ -33,6 +40,12 @@ struct Film {
     int hoogte = 0;
     std::vector<Kleur> palet;  // 2 to 256 colours
     std::uint8_t achtergrond = 0;
+    std::optional<std::uint8_t> doorzichtig;  // the transparent index, if any
+    // With a transparent index: a later frame also repaints, with the colour already there, the
+    // painted pixels up to this many pixels around each change. A player that scales frames
+    // smoothly blends a frame's outer pixels with what lies below; without this ring the old
+    // picture would show faintly along the edge of every change.
+    int overlap = 0;
     std::vector<Beeldje> beelden;
 };
 
@@ -57,8 +70,9 @@ std::vector<std::uint8_t> lzwComprimeer(const std::vector<std::uint8_t>& indices
 // Every index i with bytes[i..i+2] == 00 21 F9.
 std::vector<std::size_t> zoekMarkers(const std::vector<std::uint8_t>& bytes);
 
-// Encodes the film. Throws std::invalid_argument for a film it cannot write and std::runtime_error
-// when it cannot get rid of stray frame markers.
+// Encodes the film. Throws std::invalid_argument for a film it cannot write (also one whose later
+// frame would have to clear a painted pixel) and std::runtime_error when it cannot get rid of stray
+// frame markers.
 Resultaat schrijfGif(const Film& film);
 
 }  // namespace animgif

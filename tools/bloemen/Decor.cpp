@@ -3,7 +3,9 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace bloemen {
 
@@ -180,202 +182,77 @@ void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekM
 
 void tekenAar(QPainter& p, QPointF voet, QPointF top, double maat) {
     const QPointF as = top - voet;
+    const double lengte = std::hypot(as.x(), as.y());
+    const QPointF richting = as / std::max(lengte, 1e-6);
+    const double oor = std::min(maat * 1.15, lengte * 0.9);  // length of the ear itself
+    const QPointF aanzet = top - richting * oor;             // where the straw carries the ear
     p.save();
-    p.setPen(QPen(QColor(200, 170, 90), maat * 0.08, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(voet, top);
-    p.translate(top);
-    p.rotate(std::atan2(as.x(), -as.y()) * 180.0 / Pi);
-    const int korrels = 9;
-    for (int i = 0; i < korrels; ++i) {
-        for (int zijde = -1; zijde <= 1; zijde += 2) {
-            const QPointF plek(zijde * maat * 0.12, -maat * 0.12 * i);
-            p.save();
-            p.translate(plek);
-            p.rotate(zijde * 22);
-            QRadialGradient g(QPointF(-maat * 0.03, -maat * 0.05), maat * 0.14);
-            g.setColorAt(0.0, QColor(255, 230, 150));
-            g.setColorAt(1.0, QColor(205, 155, 60));
-            p.setPen(QPen(QColor(165, 120, 45), maat * 0.012));
-            p.setBrush(g);
-            p.drawEllipse(QPointF(0, -maat * 0.06), maat * 0.075, maat * 0.13);
-            p.setPen(QPen(QColor(225, 195, 120, 200), maat * 0.01));
-            p.drawLine(QPointF(0, -maat * 0.15), QPointF(zijde * maat * 0.12, -maat * 0.55));
-            p.restore();
-        }
+    // The straw: a hollow stalk with a darker side, bending a little under the ear, and one knot.
+    const QPointF opzij(-richting.y(), richting.x());
+    QPainterPath stro;
+    stro.moveTo(voet);
+    stro.quadTo((voet + aanzet) / 2 + opzij * lengte * 0.03, aanzet);
+    const double dik = std::max(1.2, maat * 0.07);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 120, 45), dik, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stro);
+    p.setPen(QPen(QColor(225, 200, 120), dik * 0.55, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stro.translated(-opzij * dik * 0.15));
+    if (lengte - oor > maat * 1.2) {
+        const QPointF knoop = stro.pointAtPercent(0.55);
+        p.setPen(QPen(QColor(140, 110, 40), dik * 1.25, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(knoop - richting * dik * 0.3, knoop + richting * dik * 0.3);
     }
-    p.restore();
-}
-
-void tekenBij(QPainter& p, QPointF plek, double maat, double hoek) {
-    p.save();
-    p.translate(plek);
-    p.rotate(hoek);
-    const double s = maat;
-    p.setPen(Qt::NoPen);
-    // Wings behind the body, glassy and light.
-    for (int zijde = -1; zijde <= 1; zijde += 2) {
+    p.translate(aanzet);
+    p.rotate(std::atan2(richting.x(), -richting.y()) * 180.0 / Pi);
+    // The ear: spikelets in two rows, alternating left and right along the rachis and smaller
+    // towards the tip; each spikelet two plump grains in their husks, and long awns.
+    p.setPen(QPen(QColor(170, 135, 55), std::max(0.8, maat * 0.03), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, 0), QPointF(0, -oor * 0.95));
+    const int aartjes = 12;
+    struct Aartje {
+        QPointF plek;
+        double hoek, maat;
+    };
+    std::vector<Aartje> lijst;
+    for (int i = 0; i < aartjes; ++i) {
+        const double f = static_cast<double>(i) / (aartjes - 1);
+        const double zijde = (i % 2) ? 1 : -1;
+        const double m = maat * (0.2 - 0.08 * f);
+        lijst.push_back({QPointF(zijde * maat * 0.055, -oor * (0.05 + 0.85 * f)), zijde * (26 - 12 * f), m});
+    }
+    // Awns first, behind the grains.
+    p.setPen(QPen(QColor(215, 185, 110, 230), std::max(0.7, maat * 0.013), Qt::SolidLine, Qt::RoundCap));
+    for (const Aartje& a : lijst) {
         p.save();
-        p.rotate(zijde * -28);
-        QLinearGradient vleugel(0, 0, 0, -s * 0.9);
-        vleugel.setColorAt(0.0, QColor(230, 240, 255, 200));
-        vleugel.setColorAt(1.0, QColor(255, 255, 255, 120));
-        p.setBrush(vleugel);
-        p.setPen(QPen(QColor(90, 100, 120, 120), s * 0.02));
-        p.drawEllipse(QRectF(-s * 0.16 + zijde * s * 0.1, -s * 0.95, s * 0.34, s * 0.75));
+        p.translate(a.plek);
+        p.rotate(a.hoek * 0.55);
+        p.drawLine(QPointF(0, -a.maat * 0.8), QPointF(0, -a.maat * 0.8 - maat * 0.55));
         p.restore();
     }
-    p.setPen(Qt::NoPen);
-    // Body with stripes (clipped), head and eyes.
-    QPainterPath lijf;
-    lijf.addEllipse(QRectF(-s * 0.3, -s * 0.1, s * 0.6, s * 0.85));
-    QRadialGradient geel(QPointF(-s * 0.1, s * 0.15), s * 0.6);
-    geel.setColorAt(0.0, QColor(255, 225, 90));
-    geel.setColorAt(1.0, QColor(220, 150, 20));
-    p.setBrush(geel);
-    p.drawPath(lijf);
-    p.save();
-    p.setClipPath(lijf, Qt::IntersectClip);
-    p.setBrush(QColor(40, 28, 20));
-    for (int i = 0; i < 3; ++i) p.drawRect(QRectF(-s * 0.4, s * (0.12 + 0.22 * i), s * 0.8, s * 0.1));
-    QRadialGradient glans(QPointF(-s * 0.12, s * 0.1), s * 0.35);
-    glans.setColorAt(0.0, QColor(255, 255, 255, 110));
-    glans.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.setBrush(glans);
-    p.drawRect(QRectF(-s * 0.4, -s * 0.2, s * 0.8, s));
-    p.restore();
-    p.setBrush(QColor(50, 35, 25));
-    p.drawEllipse(QPointF(0, -s * 0.17), s * 0.2, s * 0.17);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.drawEllipse(QPointF(-s * 0.08, -s * 0.22), s * 0.04, s * 0.03);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 30, 20), s * 0.03, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath voelsprieten;
-    voelsprieten.moveTo(-s * 0.05, -s * 0.3);
-    voelsprieten.quadTo(-s * 0.1, -s * 0.45, -s * 0.2, -s * 0.5);
-    voelsprieten.moveTo(s * 0.05, -s * 0.3);
-    voelsprieten.quadTo(s * 0.1, -s * 0.45, s * 0.2, -s * 0.5);
-    p.drawPath(voelsprieten);
-    p.restore();
-}
-
-void tekenVlinder(QPainter& p, QPointF plek, double maat, double hoek, QColor voor, QColor achter, QColor rand,
-                  double open) {
-    p.save();
-    p.translate(plek);
-    p.rotate(hoek);
-    const double s = maat;
-    for (int zijde = -1; zijde <= 1; zijde += 2) {
+    for (const Aartje& a : lijst) {
         p.save();
-        p.scale(zijde * open, 1.0);
-        // Forewing and hindwing as smooth shapes to the right; mirrored for the left side.
-        const QPainterPath voorvleugel = vloeiend({{0, -s * 0.05},
-                                                   {s * 0.35, -s * 0.55},
-                                                   {s * 0.85, -s * 0.72},
-                                                   {s * 0.95, -s * 0.5},
-                                                   {s * 0.7, -s * 0.12},
-                                                   {s * 0.2, s * 0.02}},
-                                                  true);
-        const QPainterPath achtervleugel = vloeiend(
-            {{0, s * 0.02}, {s * 0.45, s * 0.0}, {s * 0.72, s * 0.28}, {s * 0.5, s * 0.62}, {s * 0.15, s * 0.5}}, true);
-        for (const auto* vleugel : {&achtervleugel, &voorvleugel}) {
-            const QColor kleur = vleugel == &voorvleugel ? voor : achter;
-            QRadialGradient g(QPointF(s * 0.1, 0), s * 0.95);
-            g.setColorAt(0.0, kleur.darker(115));
-            g.setColorAt(0.55, kleur);
-            g.setColorAt(0.8, kleur.lighter(115));
-            g.setColorAt(0.92, rand);
-            g.setColorAt(1.0, rand);
-            p.setPen(QPen(rand.darker(120), s * 0.025));
+        p.translate(a.plek);
+        p.rotate(a.hoek);
+        for (int k = 0; k < 2; ++k) {
+            const double w = a.maat * 0.46, h = a.maat * 0.95;
+            const double dx = (k == 0 ? -1 : 1) * w * 0.35;
+            QPainterPath korrel;
+            korrel.moveTo(dx, 0);
+            korrel.cubicTo(dx - w, -h * 0.25, dx - w * 0.7, -h * 0.85, dx, -h);
+            korrel.cubicTo(dx + w * 0.7, -h * 0.85, dx + w, -h * 0.25, dx, 0);
+            QLinearGradient g(dx - w, 0, dx + w, 0);
+            g.setColorAt(0.0, QColor(205, 155, 60));
+            g.setColorAt(0.4, QColor(245, 212, 128));
+            g.setColorAt(1.0, QColor(190, 140, 50));
+            p.setPen(QPen(QColor(165, 120, 45, 200), std::max(0.4, maat * 0.007)));
             p.setBrush(g);
-            p.drawPath(*vleugel);
+            p.drawPath(korrel);
+            p.setPen(QPen(QColor(170, 125, 45, 160), std::max(0.4, maat * 0.008)));
+            p.drawLine(QPointF(dx, -h * 0.15), QPointF(dx, -h * 0.85));
         }
-        // White spots along the rim.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 220));
-        for (int i = 0; i < 4; ++i)
-            p.drawEllipse(QPointF(s * (0.62 + 0.08 * i), -s * (0.66 - 0.1 * i)), s * 0.035, s * 0.035);
-        for (int i = 0; i < 3; ++i)
-            p.drawEllipse(QPointF(s * (0.6 - 0.14 * i), s * (0.35 + 0.1 * i)), s * 0.03, s * 0.03);
         p.restore();
     }
-    p.setPen(Qt::NoPen);
-    QLinearGradient lijf(-s * 0.05, 0, s * 0.05, 0);
-    lijf.setColorAt(0.0, QColor(30, 25, 25));
-    lijf.setColorAt(0.5, QColor(90, 75, 70));
-    lijf.setColorAt(1.0, QColor(30, 25, 25));
-    p.setBrush(lijf);
-    p.drawEllipse(QRectF(-s * 0.055, -s * 0.3, s * 0.11, s * 0.75));
-    p.drawEllipse(QPointF(0, -s * 0.33), s * 0.07, s * 0.07);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 30, 30), s * 0.018, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath spriet;
-    spriet.moveTo(-s * 0.02, -s * 0.38);
-    spriet.quadTo(-s * 0.08, -s * 0.6, -s * 0.2, -s * 0.72);
-    spriet.moveTo(s * 0.02, -s * 0.38);
-    spriet.quadTo(s * 0.08, -s * 0.6, s * 0.2, -s * 0.72);
-    p.drawPath(spriet);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 30, 30));
-    p.drawEllipse(QPointF(-s * 0.2, -s * 0.72), s * 0.03, s * 0.03);
-    p.drawEllipse(QPointF(s * 0.2, -s * 0.72), s * 0.03, s * 0.03);
-    p.restore();
-}
-
-void tekenLieveheersbeestje(QPainter& p, QPointF plek, double maat, double hoek) {
-    p.save();
-    p.translate(plek);
-    p.rotate(hoek);
-    const double s = maat;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 20, 20));
-    p.drawEllipse(QPointF(0, -s * 0.42), s * 0.25, s * 0.2);
-    QRadialGradient rood(QPointF(-s * 0.15, -s * 0.15), s * 0.7);
-    rood.setColorAt(0.0, QColor(255, 90, 70));
-    rood.setColorAt(0.6, QColor(215, 25, 20));
-    rood.setColorAt(1.0, QColor(140, 10, 10));
-    p.setBrush(rood);
-    p.drawEllipse(QPointF(0, 0), s * 0.45, s * 0.5);
-    p.setPen(QPen(QColor(30, 20, 20), s * 0.04));
-    p.drawLine(QPointF(0, -s * 0.48), QPointF(0, s * 0.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 20, 20));
-    const QPointF stippen[] = {{-0.22, -0.2}, {0.22, -0.2}, {-0.25, 0.15}, {0.25, 0.15}, {-0.1, 0.32}, {0.1, 0.32}};
-    for (const auto& st : stippen) p.drawEllipse(QPointF(st.x() * s, st.y() * s), s * 0.08, s * 0.08);
-    p.setBrush(QColor(255, 255, 255, 170));
-    p.drawEllipse(QPointF(-s * 0.2, -s * 0.3), s * 0.09, s * 0.05);
-    p.restore();
-}
-
-void tekenLibel(QPainter& p, QPointF plek, double maat, double hoek) {
-    p.save();
-    p.translate(plek);
-    p.rotate(hoek);
-    const double s = maat;
-    for (int paar = 0; paar < 2; ++paar) {
-        for (int zijde = -1; zijde <= 1; zijde += 2) {
-            p.save();
-            p.translate(0, -s * 0.25 + paar * s * 0.14);
-            p.rotate(zijde * (92 - paar * 16));
-            QLinearGradient g(0, 0, 0, -s * 0.9);
-            g.setColorAt(0.0, QColor(190, 230, 255, 170));
-            g.setColorAt(1.0, QColor(255, 255, 255, 110));
-            p.setBrush(g);
-            p.setPen(QPen(QColor(80, 120, 150, 140), s * 0.012));
-            p.drawEllipse(QRectF(-s * 0.07, -s * 0.85, s * 0.14, s * 0.82));
-            p.restore();
-        }
-    }
-    p.setPen(Qt::NoPen);
-    QLinearGradient lijf(-s * 0.05, 0, s * 0.05, 0);
-    lijf.setColorAt(0.0, QColor(10, 70, 120));
-    lijf.setColorAt(0.5, QColor(60, 180, 230));
-    lijf.setColorAt(1.0, QColor(10, 70, 120));
-    p.setBrush(lijf);
-    p.drawRoundedRect(QRectF(-s * 0.035, -s * 0.2, s * 0.07, s * 1.05), s * 0.035, s * 0.035);
-    p.drawEllipse(QPointF(0, -s * 0.25), s * 0.075, s * 0.1);
-    p.setBrush(QColor(20, 90, 60));
-    p.drawEllipse(QPointF(-s * 0.05, -s * 0.36), s * 0.05, s * 0.05);
-    p.drawEllipse(QPointF(s * 0.05, -s * 0.36), s * 0.05, s * 0.05);
     p.restore();
 }
 

@@ -1,5 +1,4 @@
-// Backgrounds and little visitors: sky, clouds, hills, grass, wheat, soft blurred shapes,
-// bees, butterflies, ladybirds and a dragonfly.
+// Backgrounds: sky, clouds, hills, grass, wheat and soft blurred shapes.
 #pragma once
 
 #include "Kwast.h"
@@ -23,11 +22,5 @@ void lichtstralen(QPainter& p, Toeval& t, QPointF bron, int aantal, double hoekM
 
 // An ear of wheat on its straw: straw from voet, ear ending at top.
 void tekenAar(QPainter& p, QPointF voet, QPointF top, double maat);
-
-void tekenBij(QPainter& p, QPointF plek, double maat, double hoek);
-void tekenVlinder(QPainter& p, QPointF plek, double maat, double hoek, QColor voor, QColor achter, QColor rand,
-                  double open = 1.0);
-void tekenLieveheersbeestje(QPainter& p, QPointF plek, double maat, double hoek);
-void tekenLibel(QPainter& p, QPointF plek, double maat, double hoek);
 
 }  // namespace bloemen

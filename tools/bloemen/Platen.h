@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Decor.h"
+#include "Insecten.h"
 #include "Soorten.h"
 
 #include <QImage>

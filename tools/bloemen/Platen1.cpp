@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bloemen {
@@ -19,6 +20,27 @@ const Tinten Wit{QColor(215, 185, 195), QColor(250, 238, 242), QColor(255, 252, 
 
 const QColor BladDonker(40, 95, 35);
 const QColor BladLicht(115, 175, 70);
+
+}  // namespace
+
+namespace {
+
+// A point on a ring of petals (as tekenKrans lays them out): `hoek` round the heart (degrees, 0 to
+// the right), `afstand` from it, in the head's squashed and turned plane.
+QPointF opKrans(QPointF midden, double platheid, double kantelHoek, double hoek, double afstand) {
+    const double a = hoek * Pi / 180.0, k = kantelHoek * Pi / 180.0;
+    const QPointF vlak(std::cos(a) * afstand, std::sin(a) * afstand * platheid);
+    return midden +
+           QPointF(vlak.x() * std::cos(k) - vlak.y() * std::sin(k), vlak.x() * std::sin(k) + vlak.y() * std::cos(k));
+}
+
+// A point on a petal of the lily drawn by tekenLelie: petal k (0..5) of a head turned by `draai`,
+// `afstand` out along its middle and `opzij` across it.
+QPointF opLeliblad(QPointF midden, double draai, int k, double afstand, double opzij) {
+    const double a = (draai + 60.0 * k) * Pi / 180.0;
+    const QPointF langs(std::sin(a), -std::cos(a)), dwars(std::cos(a), std::sin(a));
+    return midden + langs * afstand + dwars * opzij;
+}
 
 }  // namespace
 
@@ -70,12 +92,28 @@ QImage plaatTulpen() {
         tekenLintblad(p, QPointF(tu.x + 25, Hoogte + 30), QPointF(tu.x + 70 * kant + 40, tu.y + 240), 85, -0.1 * kant,
                       BladDonker, BladLicht);
     }
-    tekenBij(p, QPointF(860, 190), 46, 28);
+    tekenBij(p, QPointF(860, 190), 54, -8, Bijsoort::Zijaanzicht);
     vignet(p, 0.2);
     return doek;
 }
 
 namespace {
+
+// A rose leaf: a stalk with two pairs of leaflets and one at the end.
+void tekenRozenblad(QPainter& p, QPointF voet, double hoek, double lengte, QColor donker, QColor licht) {
+    p.save();
+    p.translate(voet);
+    p.rotate(hoek);
+    const double L = lengte;
+    p.setPen(QPen(QColor(70, 110, 45), std::max(2.0, L * 0.025), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, 0), QPointF(0, -L * 0.78));
+    for (double f : {0.42, 0.64}) {
+        for (int zijde = -1; zijde <= 1; zijde += 2)
+            tekenBlad(p, QPointF(0, -L * f), zijde * 58, L * 0.3, L * 0.17, donker, licht, zijde * 0.08);
+    }
+    tekenBlad(p, QPointF(0, -L * 0.76), 0, L * 0.36, L * 0.2, donker, licht, 0.05);
+    p.restore();
+}
 
 void tekenRozenknop(QPainter& p, QPointF voet, double maat, double hoek) {
     p.save();
@@ -113,9 +151,11 @@ QImage plaatRoos() {
     tekenSteel(p, {{640, Hoogte + 20}, {620, 700}, {600, 560}}, 22, QColor(70, 120, 50));
     tekenBlad(p, QPointF(610, 640), -118, 250, 140, BladDonker, BladLicht, 0.15);
     tekenBlad(p, QPointF(625, 700), 112, 230, 130, BladDonker, BladLicht, -0.12);
-    tekenBlad(p, QPointF(760, 250), 50, 200, 110, QColor(35, 85, 35), QColor(100, 160, 65), -0.1);
-    tekenBlad(p, QPointF(420, 220), -55, 180, 100, QColor(35, 85, 35), QColor(100, 160, 65), 0.1);
+    // Leaves on the stem just under the flower: only their outer leaflets show beside it.
+    tekenRozenblad(p, QPointF(600, 570), -62, 390, QColor(35, 85, 35), QColor(100, 160, 65));
+    tekenRozenblad(p, QPointF(605, 560), 78, 300, QColor(35, 85, 35), QColor(100, 160, 65));
     tekenSteel(p, {{1000, Hoogte + 20}, {985, 600}, {1000, 400}}, 14, QColor(70, 120, 50));
+    tekenRozenblad(p, QPointF(990, 650), 38, 200, QColor(40, 95, 38), QColor(110, 170, 70));
     tekenRozenknop(p, QPointF(1000, 400), 150, 8);
     tekenRoos(p, QPointF(590, 420), 285, QColor(175, 8, 45), QColor(255, 125, 150), t);
     const QPointF dauw[] = {{420, 470}, {760, 330}, {690, 560}, {480, 280}, {800, 470}, {565, 610}, {1015, 330}};
@@ -160,8 +200,8 @@ QImage plaatZonnebloemen() {
                   BladLicht, -0.2);
         tekenZonnebloem(p, z.hart, z.straal, z.platheid, z.kantel, t);
     }
-    tekenBij(p, QPointF(700, 330), 48, -20);
-    tekenBij(p, QPointF(520, 150), 40, 35);
+    tekenBij(p, QPointF(705, 325), 50, -20, Bijsoort::Hommel);
+    tekenBij(p, QPointF(520, 150), 40, 35, Bijsoort::Honingbij);
     lichtgloed(p, QPointF(80, 60), 600, QColor(255, 245, 210, 120));
     vignet(p, 0.15);
     return doek;
@@ -203,9 +243,10 @@ QImage plaatMadeliefjes() {
     for (const Madelief& d : voor) tekenMadeliefje(p, d.m, d.r, d.plat, d.kantel, t);
     gras(p, t, QRectF(0, 760, 1200, 110), 160, 120, QColor(40, 100, 30), QColor(150, 200, 80));
     tekenLieveheersbeestje(p, QPointF(450, 400), 26, 30);
-    tekenVlinder(p, QPointF(980, 215), 85, 18, QColor(250, 150, 30), QColor(245, 120, 20), QColor(40, 25, 20), 0.9);
-    tekenDruppel(p, QPointF(690, 510), 7);
-    tekenDruppel(p, QPointF(210, 480), 6);
+    tekenVlinder(p, QPointF(980, 215), 85, 18, Vlindersoort::Vos, 0.9);
+    // Dewdrops on the petals, where they lie close together.
+    tekenDruppel(p, opKrans(QPointF(700, 560), 0.75, 12, -115, 105 * 0.55), 7);
+    tekenDruppel(p, opKrans(QPointF(180, 540), 0.8, -10, -50, 95 * 0.5), 6);
     vignet(p, 0.2);
     return doek;
 }
@@ -252,7 +293,7 @@ QImage plaatKlaprozen() {
     }
     for (const Klaproos& k : bloemen) tekenKlaproos(p, k.m, k.r, k.plat, k.kantel, t);
     gras(p, t, QRectF(0, 740, 1200, 120), 200, 120, QColor(110, 120, 45), QColor(225, 200, 110));
-    tekenVlinder(p, QPointF(760, 150), 70, -15, QColor(255, 255, 255), QColor(245, 245, 240), QColor(70, 70, 80), 0.8);
+    tekenVlinder(p, QPointF(760, 150), 70, -15, Vlindersoort::Koolwitje, 0.8);
     vignet(p, 0.2);
     return doek;
 }
@@ -282,7 +323,11 @@ QImage plaatLelie() {
               0.4);
     p.restore();
     tekenLelie(p, QPointF(560, 400), 330, 15, t);
-    const QPointF dauw[] = {{390, 250}, {770, 520}, {640, 170}, {330, 520}, {860, 330}};
+    // Dewdrops on the petals and on the bud, never beside them.
+    const QPointF dauw[] = {
+        opLeliblad({560, 400}, 15, 0, 330 * 0.62, 12), opLeliblad({560, 400}, 15, 1, 330 * 0.5, -15),
+        opLeliblad({560, 400}, 15, 3, 330 * 0.68, 10), opLeliblad({560, 400}, 15, 4, 330 * 0.55, -8),
+        opLeliblad({985, 470}, 22, 0, 250 * 0.55, 6)};
     for (const QPointF& d : dauw) tekenDruppel(p, d, t.tussen(7, 12));
     vignet(p, 0.2);
     return doek;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace bloemen {
 
@@ -86,8 +87,8 @@ QImage plaatLavendel() {
             tekenLavendel(p, voet, top, t.tussen(11, 15), t);
         }
     }
-    tekenVlinder(p, QPointF(880, 250), 60, 20, QColor(255, 235, 90), QColor(250, 225, 70), QColor(235, 200, 40), 0.85);
-    tekenBij(p, QPointF(240, 430), 40, -30);
+    tekenVlinder(p, QPointF(880, 250), 64, 20, Vlindersoort::Citroenvlinder, 0.85);
+    tekenBij(p, QPointF(240, 430), 44, -30, Bijsoort::Hommel);
     vignet(p, 0.25);
     return doek;
 }
@@ -122,7 +123,7 @@ QImage plaatPaardenbloemen() {
     tekenSteel(p, {{560, Hoogte + 20}, {545, 700}, {535, 650}}, 9, QColor(110, 160, 70));
     tekenPaardenbloem(p, QPointF(535, 645), 80, 0.7, 10, t);
     gras(p, t, QRectF(0, 740, 1200, 120), 300, 130, QColor(45, 110, 35), QColor(150, 205, 85));
-    tekenBij(p, QPointF(450, 420), 44, 40);
+    tekenBij(p, QPointF(450, 420), 46, 40, Bijsoort::Zweefvlieg);
     vignet(p, 0.15);
     return doek;
 }
@@ -131,7 +132,9 @@ namespace {
 
 // A spray of forget-me-nots: a curved stem with flowers along its upper part, smaller towards the
 // tip, and pink buds at the very end. Returns where the biggest flowers sit (for dewdrops).
-std::vector<QPointF> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, double maat, Toeval& t) {
+// The open flowers low on the spray (place and size), where a dewdrop may rest.
+std::vector<std::pair<QPointF, double>> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, double maat,
+                                                          Toeval& t) {
     const QPointF as = top - voet;
     const std::vector<QPointF> steel = {voet, voet + as * 0.5 + QPointF(as.y() * 0.12, 0), top};
     const QPainterPath pad = vloeiend(steel, false);
@@ -142,7 +145,7 @@ std::vector<QPointF> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, d
         tekenBlad(p, pad.pointAtPercent(f), kant * t.tussen(35, 60), maat * 2.6, maat * 0.9, QColor(45, 100, 40),
                   QColor(120, 180, 80), kant * 0.15);
     }
-    std::vector<QPointF> plekken;
+    std::vector<std::pair<QPointF, double>> plekken;
     const int n = 12;
     for (int i = 0; i < n; ++i) {
         const double f = 0.5 + 0.5 * i / (n - 1);
@@ -163,7 +166,7 @@ std::vector<QPointF> vergeetmijnietTak(QPainter& p, QPointF voet, QPointF top, d
             p.drawEllipse(plek, r * 0.32, r * 0.36);
         } else {
             tekenVergeetmijniet(p, plek, r, t.tussen(0, 72));
-            if (i < 4) plekken.push_back(plek);
+            if (i < 4) plekken.emplace_back(plek, r);
         }
     }
     return plekken;
@@ -196,16 +199,20 @@ QImage plaatVergeetmijnietjes() {
     };
     const Tak takken[] = {{90, 160, 330, 36},  {300, 250, 230, 42},  {470, 540, 360, 34},  {640, 610, 200, 44},
                           {820, 900, 320, 38}, {1020, 980, 240, 42}, {1150, 1120, 420, 32}};
-    std::vector<QPointF> dauw;
+    std::vector<std::pair<QPointF, double>> dauw;
     for (const Tak& tak : takken) {
         const auto plekken =
             vergeetmijnietTak(p, QPointF(tak.x, Hoogte + 30), QPointF(tak.topX, tak.topY), tak.maat, t);
         if (!plekken.empty())
             dauw.push_back(plekken[static_cast<std::size_t>(t.geheel(0, static_cast<int>(plekken.size()) - 1))]);
     }
-    for (std::size_t i = 0; i < dauw.size(); i += 2)
-        tekenDruppel(p, dauw[i] + QPointF(t.tussen(-14, 14), t.tussen(-14, 14)), t.tussen(7, 10));
-    tekenVlinder(p, QPointF(1030, 130), 58, -15, QColor(120, 160, 255), QColor(150, 185, 255), QColor(70, 70, 95), 0.9);
+    // A drop rests on a petal, between the white eye and the rim.
+    for (std::size_t i = 0; i < dauw.size(); i += 2) {
+        const auto [bloem, r] = dauw[i];
+        const double hoek = t.tussen(-Pi, Pi), afstand = r * (0.5 + 0.1 * t.tussen(-1, 1));
+        tekenDruppel(p, bloem + QPointF(std::cos(hoek), std::sin(hoek)) * afstand, std::min(r * 0.22, t.tussen(7, 10)));
+    }
+    tekenVlinder(p, QPointF(1030, 130), 54, -15, Vlindersoort::Blauwtje, 0.9);
     vignet(p, 0.2);
     return doek;
 }
@@ -366,7 +373,7 @@ QImage plaatKrokussen() {
         tekenKrokus(p, QPointF(k.x, k.y), k.maat, k.hoek, *kleuren[k.kleur], k.open);
     }
     gras(p, t, QRectF(0, 760, 1200, 100), 160, 90, QColor(70, 125, 45), QColor(150, 195, 90));
-    tekenBij(p, QPointF(800, 250), 52, 20);
+    tekenBij(p, QPointF(800, 250), -56, -12, Bijsoort::Zijaanzicht);
     vignet(p, 0.22);
     return doek;
 }
@@ -424,7 +431,7 @@ QImage plaatKorenbloemen() {
         p.restore();
     }
     for (const Korenbloem& k : bloemen) tekenKorenbloem(p, k.m, k.r, k.plat, k.kantel, t);
-    tekenVlinder(p, QPointF(690, 170), 70, 12, QColor(110, 150, 250), QColor(140, 175, 255), QColor(60, 60, 90), 0.9);
+    tekenVlinder(p, QPointF(690, 170), 76, 12, Vlindersoort::Dagpauwoog, 0.9);
     lichtgloed(p, QPointF(1100, 60), 600, QColor(255, 245, 210, 120));
     vignet(p, 0.18);
     return doek;

@@ -117,7 +117,7 @@ QImage plaatViooltjes() {
                   QColor(105, 165, 65), t.tussen(-0.15, 0.15));
     }
     tekenLieveheersbeestje(p, QPointF(1030, 735), 30, -20);
-    tekenVlinder(p, QPointF(1000, 180), 75, 15, QColor(250, 150, 30), QColor(245, 120, 20), QColor(40, 25, 20), 0.85);
+    tekenVlinder(p, QPointF(1000, 180), 78, 15, Vlindersoort::Atalanta, 0.85);
     vignet(p, 0.25);
     return doek;
 }
@@ -194,8 +194,7 @@ QImage plaatBoshyacinten() {
         }
     }
     gras(p, t, QRectF(0, 770, 1200, 90), 140, 90, QColor(40, 100, 50), QColor(120, 180, 90));
-    tekenVlinder(p, QPointF(880, 140), 62, -12, QColor(255, 250, 245), QColor(255, 250, 240), QColor(235, 130, 40),
-                 0.85);
+    tekenVlinder(p, QPointF(880, 140), 64, -12, Vlindersoort::Oranjetipje, 0.85);
     vignet(p, 0.28);
     return doek;
 }
@@ -260,7 +259,7 @@ QImage plaatKersenbloesem() {
                   {QColor(240, 150, 185), QColor(252, 205, 222), QColor(255, 240, 246)}, 0.2, 0.3);
         p.restore();
     }
-    tekenBij(p, QPointF(560, 470), 44, 30);
+    tekenBij(p, QPointF(560, 470), 44, 30, Bijsoort::Honingbij);
     vignet(p, 0.15);
     return doek;
 }
@@ -299,7 +298,7 @@ QImage plaatDahlias() {
     for (const Dahlia& d : bloemen) tekenDahlia(p, d.m, d.r, d.buiten, d.binnen, 0.9, t);
     for (const QPointF& d : {QPointF(520, 330), QPointF(760, 520), QPointF(300, 340), QPointF(1050, 560)})
         tekenDruppel(p, d, t.tussen(8, 12));
-    tekenBij(p, QPointF(830, 230), 50, -25);
+    tekenBij(p, QPointF(830, 230), 50, -25, Bijsoort::Zweefvlieg);
     vignet(p, 0.28);
     return doek;
 }
@@ -345,7 +344,7 @@ QImage plaatNarcissen() {
                     n.wit ? QColor(255, 200, 40) : QColor(255, 175, 20), t);
     }
     gras(p, t, QRectF(0, 760, 1200, 100), 180, 100, QColor(60, 120, 40), QColor(150, 200, 85));
-    tekenVlinder(p, QPointF(830, 150), 62, 15, QColor(255, 240, 110), QColor(250, 232, 90), QColor(230, 200, 50), 0.85);
+    tekenVlinder(p, QPointF(830, 150), 70, 15, Vlindersoort::Page, 0.85);
     lichtgloed(p, QPointF(100, 60), 650, QColor(255, 245, 210, 140));
     vignet(p, 0.18);
     return doek;
@@ -414,9 +413,9 @@ QImage plaatBloemenveld() {
         }
     }
     gras(p, t, QRectF(0, 770, 1200, 90), 160, 90, QColor(50, 115, 35), QColor(150, 205, 85));
-    tekenVlinder(p, QPointF(700, 230), 70, 15, QColor(250, 150, 30), QColor(245, 120, 20), QColor(40, 25, 20), 0.9);
-    tekenVlinder(p, QPointF(1000, 300), 55, -20, QColor(120, 160, 255), QColor(150, 185, 255), QColor(70, 70, 95), 0.8);
-    tekenBij(p, QPointF(420, 340), 40, 30);
+    tekenVlinder(p, QPointF(700, 230), 70, 15, Vlindersoort::Vos, 0.9);
+    tekenVlinder(p, QPointF(1000, 300), 46, -20, Vlindersoort::Blauwtje, 0.8);
+    tekenBij(p, QPointF(420, 340), 46, 6, Bijsoort::Zijaanzicht);
     vignet(p, 0.18);
     return doek;
 }

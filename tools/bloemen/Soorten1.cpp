@@ -3,6 +3,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -27,14 +28,35 @@ void tekenTulp(QPainter& p, QPointF voet, double maat, double hoek, const Tinten
     p.translate(voet);
     p.rotate(hoek);
     const double s = maat;
-    const Tinten achter{kleur.voet.darker(125), kleur.midden.darker(130), kleur.punt.darker(120)};
+    // The two petals at the back: the same deep colour as the base of the front ones (a plain darker
+    // shade turns pink into mauve and yellow into olive, which reads as see-through against the sky).
+    const Tinten achter{kleur.voet, meng(kleur.voet, kleur.midden, 0.6), meng(kleur.midden, kleur.punt, 0.35)};
+    QPainterPath achterkant;
     for (int zijde = -1; zijde <= 1; zijde += 2) {
+        QTransform plaats;
+        plaats.translate(zijde * 0.14 * s, -0.02 * s);
+        plaats.rotate(zijde * 13);
         p.save();
-        p.translate(zijde * 0.14 * s, -0.02 * s);
-        p.rotate(zijde * 13);
-        kleurBlad(p, eivorm(0.98 * s, 0.6 * s, 0.55), 0.98 * s, achter, 0.3, 0.15);
+        p.setTransform(plaats, true);
+        kleurBlad(p, eivorm(0.98 * s, 0.6 * s, 0.55), 0.98 * s, achter, 0.3, 0.3);
         p.restore();
+        achterkant = achterkant.united(plaats.map(eivorm(0.98 * s, 0.6 * s, 0.55)));
     }
+    // The front petals cast a soft shadow on the ones behind them.
+    p.save();
+    p.setClipPath(achterkant, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    for (int stap = 0; stap < 3; ++stap) {
+        p.setBrush(QColor(40, 0, 10, 22));
+        for (int zijde = -1; zijde <= 1; zijde += 2) {
+            p.save();
+            p.translate(zijde * (0.17 + 0.012 * stap) * s, 0.02 * s);
+            p.rotate(zijde * 6);
+            p.drawPath(eivorm(0.95 * s * (1.0 + 0.02 * stap), 0.58 * s * (1.0 + 0.05 * stap), 0.6));
+            p.restore();
+        }
+    }
+    p.restore();
     for (int zijde = -1; zijde <= 1; zijde += 2) {
         p.save();
         p.translate(zijde * 0.17 * s, 0.02 * s);
@@ -76,61 +98,100 @@ void tekenRoos(QPainter& p, QPointF midden, double straal, QColor donker, QColor
         }
     }
     p.restore();
-    // Cupped inner petals wound in a spiral, outer ones first, the heart lying a little higher.
-    const int voorLagen = 4, lagen = 11;
+    // Cupped inner petals wound round the heart, outer ones first. Each is a scoop seen from above:
+    // its inside darkens towards the heart, its rim rolls back and catches the light, and it casts
+    // a soft shadow on the petals it lies on. Their middles wander a little and their sizes and
+    // spans differ, so that they do not line up into rings.
+    const int lagen = 9;
+    double draai = t.tussen(0, 360);
     for (int i = 0; i < lagen; ++i) {
-        const double f = static_cast<double>(i) / lagen;
-        const bool voor = i < voorLagen;
-        const double rr = voor ? R * (0.68 - 0.11 * i) : R * (0.3 * std::pow(1.0 - (i - voorLagen) / 7.0, 0.9) + 0.07);
-        const QPointF c(R * 0.02 * std::sin(i * 1.7), voor ? -R * 0.045 * i : -R * 0.2);
-        const double a =
-            (voor ? 90 + ((i % 2) ? 1 : -1) * 22 + t.tussen(-8, 8) : 90 + i * 137.5 + t.tussen(-15, 15)) * Pi / 180.0;
-        const double span = ((voor ? 78 : 60 + 25 * (1.0 - f)) + t.tussen(-6, 6)) * Pi / 180.0;
-        const double dik = 0.9;
-        QPainterPath sikkel;
-        const int stappen = 28;
-        auto punt = [&](double u, double r) {
-            const double th = a - span + 2 * span * u;
-            return c + QPointF(std::cos(th) * r, std::sin(th) * r * 0.78);
-        };
-        for (int k = 0; k <= stappen; ++k) {
+        const double f = static_cast<double>(i) / (lagen - 1);
+        const double rr = R * (0.62 * std::pow(0.8, i) + 0.02) * t.tussen(0.92, 1.06);
+        const double span = (i < 2 ? t.tussen(80, 105) : t.tussen(100, 150)) * Pi / 180.0;
+        draai += 137.5 + t.tussen(-20, 20);
+        const double a = draai * Pi / 180.0;
+        // Each petal stands a little out towards its own side, so that they overlap like shells.
+        const QPointF c = QPointF(R * t.tussen(-0.02, 0.02), -R * (0.05 + 0.17 * f)) +
+                          QPointF(std::cos(a), std::sin(a) * 0.74) * rr * 0.2;
+        auto punt = [&](double hoek, double r) { return c + QPointF(std::cos(hoek) * r, std::sin(hoek) * r * 0.74); };
+        const double binnen = 0.32;
+        QPainterPath kom;
+        kom.moveTo(punt(a - span * 0.55, rr * binnen));
+        kom.cubicTo(punt(a - span * 0.95, rr * 0.55), punt(a - span * 1.02, rr * 0.95), punt(a - span * 0.9, rr));
+        const int stappen = 24;
+        for (int k = 1; k <= stappen; ++k) {
             const double u = static_cast<double>(k) / stappen;
-            const QPointF q = punt(u, rr * (1.0 + 0.05 * std::sin(Pi * u)));
-            k == 0 ? sikkel.moveTo(q) : sikkel.lineTo(q);
+            const double hoek = a - span * 0.9 + 1.8 * span * u;
+            kom.lineTo(punt(hoek, rr * (1.0 + 0.05 * std::sin(Pi * u) + 0.015 * std::sin(7 * Pi * u))));
         }
-        for (int k = stappen; k >= 0; --k) {
-            const double u = static_cast<double>(k) / stappen;
-            sikkel.lineTo(punt(u, rr * (1.0 - dik * std::sin(Pi * u))));
+        kom.cubicTo(punt(a + span * 1.02, rr * 0.95), punt(a + span * 0.95, rr * 0.55),
+                    punt(a + span * 0.55, rr * binnen));
+        for (int k = 1; k <= 10; ++k) {
+            const double u = static_cast<double>(k) / 10;
+            kom.lineTo(punt(a + span * 0.55 - 1.1 * span * u, rr * binnen * (1.0 - 0.25 * std::sin(Pi * u))));
         }
-        sikkel.closeSubpath();
+        kom.closeSubpath();
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(50, 0, 15, 70));
-        p.drawPath(sikkel.translated(0, R * 0.025));
-        QRadialGradient g(c, rr * 1.04);
-        g.setColorAt(0.0, donker.darker(200));
-        g.setColorAt(0.45, donker.darker(125));
-        g.setColorAt(0.8, meng(donker, licht, 0.35));
-        g.setColorAt(0.95, meng(donker, licht, 0.85));
+        p.setBrush(QColor(60, 0, 20, 55));
+        p.drawPath(kom.translated(R * 0.012, R * 0.03));
+        p.setBrush(QColor(60, 0, 20, 35));
+        p.drawPath(kom.translated(R * 0.025, R * 0.055));
+        // Petals turned to the light (from the upper left) are lighter.
+        const double zon = 0.5 + 0.5 * std::cos(a - 225 * Pi / 180.0);
+        QRadialGradient g(c, rr);
+        g.setColorAt(0.0, donker.darker(230));
+        g.setColorAt(0.35, donker.darker(static_cast<int>(150 - 25 * zon)));
+        g.setColorAt(0.75, meng(donker, licht, 0.15 + 0.3 * zon));
+        g.setColorAt(0.93, meng(donker, licht, 0.55 + 0.3 * zon));
         g.setColorAt(1.0, licht);
         p.setBrush(g);
-        p.drawPath(sikkel);
-        QPainterPath rand;
-        for (int k = 3; k <= stappen - 3; ++k) {
+        p.drawPath(kom);
+        // The rolled-back rim: a light band, widest in the middle, with a darker fold inside it.
+        auto boog = [&](double van, double tot, double factor) {
+            QPainterPath pad;
+            for (int k = 0; k <= stappen; ++k) {
+                const double u = van + (tot - van) * k / stappen;
+                const double hoek = a - span * 0.9 + 1.8 * span * u;
+                const double r = rr * (1.0 + 0.05 * std::sin(Pi * u) + 0.015 * std::sin(7 * Pi * u)) * factor;
+                k == 0 ? pad.moveTo(punt(hoek, r)) : pad.lineTo(punt(hoek, r));
+            }
+            return pad;
+        };
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(metAlfa(donker.darker(150), 60), rr * 0.03, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(boog(0.25, 0.75, 0.89));
+        p.setPen(QPen(metAlfa(licht.lighter(110), 120), rr * 0.025, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(boog(0.1, 0.9, 0.975));
+        p.setPen(QPen(metAlfa(licht.lighter(115), 170 + static_cast<int>(60 * zon)), rr * 0.045, Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawPath(boog(0.3, 0.7, 0.965));
+    }
+    // The heart: a few tiny petals still wrapped round each other, and the dark gap between them.
+    const QPointF hart(R * 0.005, -R * 0.24);
+    for (int i = 0; i < 3; ++i) {
+        const double r = R * (0.075 - 0.018 * i);
+        const double a = (draai + 150 + 120 * i) * Pi / 180.0;
+        QPainterPath krul;
+        const int stappen = 20;
+        for (int k = 0; k <= stappen; ++k) {
             const double u = static_cast<double>(k) / stappen;
-            const QPointF q = punt(u, rr * (1.0 + 0.05 * std::sin(Pi * u)) * 0.985);
-            k == 3 ? rand.moveTo(q) : rand.lineTo(q);
+            const double hoek = a + 3.6 * u;
+            const double rk = r * (1.0 - 0.55 * u);
+            const QPointF q = hart + QPointF(std::cos(hoek) * rk, std::sin(hoek) * rk * 0.8);
+            k == 0 ? krul.moveTo(q) : krul.lineTo(q);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(metAlfa(licht.lighter(110), 170), R * 0.012, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(rand);
+        p.setPen(QPen(metAlfa(donker.darker(260), 160), R * 0.014, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(krul);
+        p.setPen(QPen(metAlfa(meng(donker, licht, 0.55), 200), R * 0.006, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(krul.translated(-R * 0.006, -R * 0.006));
     }
-    const QPointF hart(0, -R * 0.24);
-    QRadialGradient kern(hart, R * 0.08);
-    kern.setColorAt(0.0, donker.darker(240));
-    kern.setColorAt(1.0, metAlfa(donker.darker(160), 0));
+    QRadialGradient kern(hart, R * 0.045);
+    kern.setColorAt(0.0, donker.darker(260));
+    kern.setColorAt(1.0, metAlfa(donker.darker(180), 0));
     p.setPen(Qt::NoPen);
     p.setBrush(kern);
-    p.drawEllipse(hart, R * 0.08, R * 0.07);
+    p.drawEllipse(hart, R * 0.045, R * 0.036);
     p.restore();
 }
 
