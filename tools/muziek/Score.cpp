@@ -402,6 +402,47 @@ std::uint32_t Song::end() const {
     return e;
 }
 
+double Song::tempoAt(std::uint32_t tick) const {
+    double bpm = 120;  // the MIDI default until the first tempo event
+    std::uint32_t last = 0;
+    for (const auto& [t, b] : tempos)
+        if (t <= tick && t >= last) bpm = b, last = t;
+    return bpm;
+}
+
+std::uint32_t Song::barStart(std::uint32_t tick) const {
+    if (tick < pickup) return 0;
+    return tick - (tick - pickup) % meter.barTicks();
+}
+
+void Song::skipLeadingRest(std::uint32_t ticks) {
+    for (const Voice& v : voices)
+        for (const Hit& h : v.hits)
+            if (h.start < ticks) fail(title + ": a note starts in the rest to leave out");
+    const auto earlier = [ticks](std::uint32_t t) { return t < ticks ? 0 : t - ticks; };
+    for (auto& [t, bpm] : tempos) t = earlier(t);
+    for (auto& change : keyChanges) change.first = earlier(change.first);
+    for (auto& [t, text] : markers) t = earlier(t);
+    for (Voice& v : voices) {
+        for (auto& [t, program] : v.programChanges) t = earlier(t);
+        for (auto& [t, controller, value] : v.controls) t = earlier(t);
+        for (Hit& h : v.hits) h.start -= ticks;
+    }
+    pickup = (meter.barTicks() - (ticks - pickup) % meter.barTicks()) % meter.barTicks();
+}
+
+void ritardando(Song& s, std::uint32_t from, std::uint32_t to, double toBpm, std::uint32_t step) {
+    if (step == 0) step = s.meter.beatTicks();
+    if (to <= from) fail(s.title + ": a slow-down must end after it begins");
+    const double fromBpm = s.tempoAt(from);
+    const std::uint32_t steps = (to - from + step - 1) / step;
+    for (std::uint32_t k = 0; k < steps; ++k) {
+        const double bpm = fromBpm + (toBpm - fromBpm) * (k + 1.0) / (steps + 1.0);
+        s.tempos.push_back({from + k * step, std::round(bpm * 10) / 10});
+    }
+    s.tempos.push_back({to, toBpm});
+}
+
 namespace {
 
 int clampVelocity(int v) { return std::clamp(v, 1, 127); }
@@ -648,7 +689,17 @@ std::vector<std::uint8_t> toMidi(const Song& song) {
     Track conductor;
     conductor.name(song.title);
     if (!song.origin.empty()) conductor.text(0, song.origin);
-    conductor.timeSignature(0, song.meter.num, song.meter.den);
+    if (song.pickup > 0) {
+        // The upbeat's own short bar, in the largest note value that divides it.
+        int den = 1;
+        while (static_cast<std::uint32_t>(kPpq * 4 / den) > song.pickup ||
+               song.pickup % static_cast<std::uint32_t>(kPpq * 4 / den) != 0) {
+            den *= 2;
+            if (den > 64) fail(song.title + ": an upbeat that no time signature can hold");
+        }
+        conductor.timeSignature(0, static_cast<int>(song.pickup / static_cast<std::uint32_t>(kPpq * 4 / den)), den);
+    }
+    conductor.timeSignature(song.pickup, song.meter.num, song.meter.den);
     conductor.keySignature(0, song.key.sharps, song.key.minor);
     for (const auto& [tick, key] : song.keyChanges) conductor.keySignature(tick, key.sharps, key.minor);
     for (const auto& [tick, bpm] : song.tempos) conductor.tempo(tick, bpm);
@@ -667,7 +718,9 @@ std::vector<std::uint8_t> toMidi(const Song& song) {
         for (const Hit& h : v.hits) t.note(h.start, h.length, v.channel, h.key, h.velocity);
         tracks.push_back(t);
     }
-    return encodeSmf(kPpq, tracks, song.end() + kPpq);
+    const std::uint32_t end = song.end();
+    return encodeSmf(kPpq, tracks,
+                     end + static_cast<std::uint32_t>(std::lround(kTailSeconds * song.tempoAt(end) / 60 * kPpq)));
 }
 
 }  // namespace muziek

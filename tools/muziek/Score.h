@@ -117,13 +117,28 @@ struct Song {
     std::vector<std::pair<std::uint32_t, Key>> keyChanges;
     std::vector<std::pair<std::uint32_t, std::string>> markers;
     std::vector<Voice> voices;
+    // The length of a short first bar (an upbeat) when the music begins there: bar lines fall at
+    // pickup + k * meter.barTicks(). 0: the first bar is a whole one.
+    std::uint32_t pickup = 0;
 
     // Adds a voice on the next free channel (channel 10 for percussion) and returns its index.
     int addVoice(const std::string& name, int program, int volume, int pan, int reverb = 40, int chorus = 0);
     int addDrums(const std::string& name, int volume, int pan = 64);
     Voice& voice(int index) { return voices[static_cast<std::size_t>(index)]; }
     std::uint32_t end() const;  // tick of the last note-off
+    double tempoAt(std::uint32_t tick) const;
+    // Where the bar holding `tick` begins (the upbeat counts as bar 0 and begins at 0).
+    std::uint32_t barStart(std::uint32_t tick) const;
+    // Leaves out `ticks` of rest at the start, so the file begins with the upbeat: everything moves
+    // that much earlier and the first bar becomes a short one. Throws when a note would be cut.
+    void skipLeadingRest(std::uint32_t ticks);
 };
+
+// Tempo changes are kept for the close: only in the last kClosingBars bars, and only slower.
+constexpr int kClosingBars = 4;
+// A gradual slow-down from the tempo in force at `from`, one step every `step` ticks (0: every
+// beat), reaching `toBpm` at `to` (where it stays).
+void ritardando(Song& s, std::uint32_t from, std::uint32_t to, double toBpm, std::uint32_t step = 0);
 
 // Plays a melody at `at`. Notes on the downbeat and on beats get a slight accent; `gate` is the
 // part of each note's written length that sounds.
@@ -184,7 +199,9 @@ void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length,
 Section transpose(const Section& s, int semitones);
 
 // The Standard MIDI File of a song: a conductor track (title, origin, meter, key, tempo,
-// markers) and one track per voice.
+// markers) and one track per voice. The file ends kTailSeconds after the last note-off, long
+// enough for the release, short enough that a repeat follows without a gap.
+constexpr double kTailSeconds = 0.5;
 std::vector<std::uint8_t> toMidi(const Song& song);
 
 }  // namespace muziek

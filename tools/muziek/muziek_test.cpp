@@ -200,11 +200,11 @@ void files() {
     expect(info.format == 1 && info.tracks == 3 && info.notes == 3 && info.percussionNotes == 1 &&
                info.ticksPerQuarter == kPpq,
            "format 1, conductor plus two tracks, all notes");
-    // Two bars of 4/4 at 120 and one beat of tail: 4 s + 0.5 s.
+    // Two bars of 4/4 at 120 and the half-second tail: 4 s + 0.5 s.
     expect(std::abs(info.seconds - 4.5) < 1e-9, "duration follows the tempo: " + std::to_string(info.seconds));
-    // The second bar and the tail at 60: 2 s + 5 s.
+    // The second bar at 60, and the tail still half a second: 2 s + 4 s + 0.5 s.
     const bool read = readSmf(smallFile(60), info, error);
-    expect(read && std::abs(info.seconds - 7.0) < 1e-9,
+    expect(read && std::abs(info.seconds - 6.5) < 1e-9,
            "a tempo change halfway is honoured: " + std::to_string(info.seconds));
 
     const Bytes good = smallFile(0);
@@ -245,6 +245,88 @@ void files() {
     expect(!readSmf(file({0, 60, 90, 0, 0xFF, 0x2F, 0}), info, error), "rejects data without a status");
 }
 
+// Eight bars of quarter notes at 120, as the base of the time-line cases.
+Song eightBars() {
+    Song s;
+    s.title = "t";
+    s.tempos = {{0, 120}};
+    const int v = s.addVoice("v", 0, 90, 64);
+    for (std::uint32_t q = 0; q < 32; ++q) s.voice(v).hits.push_back({q * kPpq, kPpq - 40, 60, 80});
+    return s;
+}
+
+void timeline() {
+    const std::uint32_t bar = 4 * kPpq;
+    struct Case {
+        const char* name;
+        std::function<void(Song&)> change;
+        const char* problem;  // "" when the song must pass
+    };
+    const Case cases[] = {
+        {"steady tempo", [](Song&) {}, ""},
+        {"slowing down in the last bars", [&](Song& s) { ritardando(s, 5 * bar, 7 * bar, 90); }, ""},
+        {"a slower stretch in the middle",
+         [&](Song& s) {
+             s.tempos.push_back({3 * bar, 100});
+         },
+         "before the closing"},
+        {"faster again in the close",
+         [&](Song& s) {
+             s.tempos.push_back({5 * bar, 100});
+             s.tempos.push_back({6 * bar, 110});
+         },
+         "faster again"},
+        {"a tempo change after the last note",
+         [&](Song& s) {
+             s.tempos.push_back({8 * bar, 90});
+         },
+         "after the last note"},
+        {"a marker after the last note",
+         [&](Song& s) {
+             s.markers.push_back({8 * bar + 10, "x"});
+         },
+         "after the last"},
+        {"rests before the first note",
+         [](Song& s) {
+             for (Hit& h : s.voices[0].hits) h.start += 240;
+         },
+         "silence"},
+    };
+    for (const Case& c : cases) {
+        Song s = eightBars();
+        c.change(s);
+        std::string all;
+        for (const auto& p : checkTiming(s)) all += p + "; ";
+        const bool ok = *c.problem ? all.find(c.problem) != std::string::npos : all.empty();
+        expect(ok, std::string("time line, ") + c.name + ": " + all);
+    }
+
+    // A slow-down falls step by step and arrives at its tempo where it ends.
+    Song slow = eightBars();
+    ritardando(slow, 6 * bar, 7 * bar, 80);
+    bool falls = slow.tempos.size() == 6 && slow.tempos.back() == std::make_pair(7 * bar, 80.0);
+    for (std::size_t i = 1; i < slow.tempos.size(); ++i)
+        falls = falls && slow.tempos[i].second < slow.tempos[i - 1].second;
+    expect(falls, "a slow-down falls every beat to its tempo");
+
+    // Leaving out the rests before an upbeat: the file starts on the upbeat, with a bar of its own.
+    Song up = eightBars();
+    for (Hit& h : up.voices[0].hits) h.start += 3 * kPpq;
+    up.tempos.push_back({7 * bar + 3 * kPpq, 100});
+    up.skipLeadingRest(3 * kPpq);
+    SmfInfo info;
+    std::string error;
+    const bool read = readSmf(toMidi(up), info, error);
+    expect(up.pickup == kPpq && up.voices[0].hits[0].start == 0 && up.tempos.back().first == 7 * bar &&
+               checkTiming(up).empty() && read && info.timeSignatures == 2,
+           "an upbeat of one beat becomes a 1/4 bar before the 4/4 ones: " + error);
+    expect(up.barStart(0) == 0 && up.barStart(kPpq) == kPpq && up.barStart(kPpq + bar - 1) == kPpq &&
+               up.barStart(kPpq + bar) == kPpq + bar,
+           "bars are counted from the end of the upbeat");
+    expect(errorOf([] { eightBars().skipLeadingRest(10); }).find("note") != std::string::npos,
+           "leaving out a rest that is not there throws");
+}
+
 // Every tune builds (every bar full, no clashing long notes), passes the file checks, is the
 // same twice over, and is exactly what lies in the assets folder.
 void committedTunes(const std::string& dir) {
@@ -283,6 +365,7 @@ int main(int argc, char** argv) {
     harmony();
     arranging();
     files();
+    timeline();
     committedTunes(argv[1]);
     std::printf("muziek_test: %d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

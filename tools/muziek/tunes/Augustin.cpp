@@ -80,8 +80,6 @@ Song augustin() {
             playThirds(s.voice(accordion), sec, at, key, 62, m, 0.9);
             break;
         default:
-            s.tempos.push_back({at + 14 * m.barTicks(), 144});
-            s.tempos.push_back({at + 15 * m.barTicks(), 128});
             playMelody(s.voice(accordion), sec.melody, at, 88, 0.9, m);
             playMelody(s.voice(flute), sec.melody, at, 84, 0.9, m, 12);
             playThirds(s.voice(clarinet), sec, at, key, 64, m, 0.9);
@@ -90,7 +88,7 @@ Song augustin() {
         backing(sec, round > 1);
         at += sec.melody.length;
     }
-    s.tempos.push_back({at, 112});
+    ritardando(s, at - 2 * m.barTicks(), at, 112);
     playChord(s.voice(guitar), song.chords.back(), at, m.barTicks(), 56, 55, 69);
     playChord(s.voice(accordion), song.chords.back(), at, m.barTicks(), 56, 55, 71);
     s.voice(tuba).hits.push_back({at, m.barTicks(), 43, 76});

@@ -72,8 +72,7 @@ Song auldLangSyne() {
     at += again.melody.length;
 
     s.markers.push_back({at, "Couplet 2"});
-    s.tempos.push_back({at + 14 * m.barTicks(), 86});
-    s.tempos.push_back({at + 15 * m.barTicks(), 78});
+    ritardando(s, at + 14 * m.barTicks(), at + 15 * m.barTicks(), 78);
     playMelody(s.voice(oboe), last.melody, at, 92, 0.95, m);
     playThirds(s.voice(clarinet), last, at, sheet.key, 64, m, 0.95);
     backing(last, true);

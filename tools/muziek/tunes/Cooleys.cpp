@@ -70,11 +70,9 @@ Song cooleys() {
 
     for (const Section* sec : {&aToA, &aToB, &bToB, &bToA}) part(*sec, flute, false);
     for (const Section* sec : {&aToA, &aToB, &bToB}) part(*sec, fiddle, true);
-    s.tempos.push_back({at + 6 * m.barTicks(), 160});
-    s.tempos.push_back({at + 7 * m.barTicks(), 150});
     part(bEnd, fiddle, true);
 
-    s.tempos.push_back({at, 132});
+    ritardando(s, at - 2 * m.barTicks(), at, 132);
     const Chord& em = coda.chords.front();
     playChord(s.voice(guitar), em, at, m.barTicks(), 60, 52, 67);
     playChord(s.voice(accordion), em, at, m.barTicks(), 58, 55, 71);

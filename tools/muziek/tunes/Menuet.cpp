@@ -70,8 +70,7 @@ Song minuet() {
     play(a, 1);
     play(a, 2);
     play(b, 3);
-    s.tempos.push_back({at + 14 * m.barTicks(), 104});
-    s.tempos.push_back({at + 15 * m.barTicks(), 90});
+    ritardando(s, at + 13 * m.barTicks(), at + 15 * m.barTicks(), 90);
     play(b, 4);
     return s;
 }

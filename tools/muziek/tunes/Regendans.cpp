@@ -72,8 +72,7 @@ Song regendans() {
         backing(*t.sec, t.rain, t.drum);
         at += t.sec->melody.length;
     }
-    s.tempos.push_back({at - m.barTicks(), 108});
-    s.tempos.push_back({at, 100});
+    ritardando(s, at - 2 * m.barTicks(), at, 100);
 
     const Section coda = sheet("Slot", "z8", "F");
     playChord(s.voice(pizz), coda.chords.front(), at, 240, 60, 57, 72);
