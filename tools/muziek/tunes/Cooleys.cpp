@@ -38,7 +38,7 @@ Song cooleys() {
     const int accordion = s.addVoice("Accordeon", 21, 70, 40, 45);
     const int guitar = s.addVoice("Gitaar", 25, 82, 88, 40);
     const int bass = s.addVoice("Bas", 32, 96, 64, 25);
-    const int drums = s.addDrums("Bodhran", 84);
+    const int drums = s.addDrums("Bodhran", 108);
 
     const std::vector<CompStep> strum = {{0, 200, 52}, {480, 200, 64}, {960, 200, 50}, {1440, 200, 64}};
     const std::vector<BassStep> bassLine = {{0, 420, 0, 84}, {960, 420, 1, 76}};

@@ -28,7 +28,7 @@ Song drowsyMaggie() {
     const int flute = s.addVoice("Fluit", 73, 100, 56, 55);
     const int piano = s.addVoice("Piano", 0, 80, 84, 40);
     const int bass = s.addVoice("Bas", 32, 96, 64, 25);
-    const int drums = s.addDrums("Bodhran", 80);
+    const int drums = s.addDrums("Bodhran", 108);
 
     const std::vector<CompStep> vamp = {{480, 220, 54}, {1440, 220, 54}, {1200, 120, 36}};
     const std::vector<BassStep> bassLine = {{0, 420, 0, 84}, {960, 420, 1, 76}};

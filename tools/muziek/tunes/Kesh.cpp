@@ -29,7 +29,7 @@ Song kesh() {
     const int whistle = s.addVoice("Fluitje", 78, 92, 80, 55);
     const int guitar = s.addVoice("Gitaar", 25, 82, 90, 40);
     const int bass = s.addVoice("Bas", 32, 94, 64, 25);
-    const int drums = s.addDrums("Bodhran", 80);
+    const int drums = s.addDrums("Bodhran", 106);
 
     const std::vector<CompStep> strum = {{0, 220, 56}, {480, 200, 44}, {720, 220, 54}, {1200, 200, 44}};
     const std::vector<BassStep> bassLine = {{0, 600, 0, 84}, {720, 600, 1, 74}};
