@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include <algorithm>
+#include <map>
 
 namespace muziek {
 
@@ -13,9 +14,19 @@ std::vector<std::string> checkTune(const Song& song, const Bytes& file, SmfInfo&
     std::size_t drumHits = 0;
     for (const Voice& v : song.voices) {
         hits += v.hits.size();
+        std::vector<Hit> sorted = v.hits;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Hit& a, const Hit& b) { return a.start < b.start; });
+        std::map<int, std::uint32_t> releasedAt;
+        for (const Hit& h : sorted) {
+            auto [at, fresh] = releasedAt.try_emplace(h.key, 0);
+            if (!fresh && h.start < at->second)
+                problems.push_back(v.name + ": key " + std::to_string(h.key) + " struck again at tick " +
+                                   std::to_string(h.start) + " before it is released");
+            at->second = std::max(at->second, h.start + h.length);
+        }
         if (v.channel == 9) drumHits += v.hits.size();
         for (const Hit& h : v.hits)
-            if (h.velocity > 110)
+            if (h.velocity > kLoudest)
                 problems.push_back(v.name + ": velocity " + std::to_string(h.velocity) + " is too loud");
         // Nothing harsh: no distorted guitars, synth leads, synth effects or sound effects.
         const int p = v.program;
