@@ -26,7 +26,7 @@ Song drowsyMaggie() {
     const int fiddle = s.addVoice("Viool", 40, 96, 74, 50);
     const int accordion = s.addVoice("Accordeon", 21, 90, 46, 45);
     const int flute = s.addVoice("Fluit", 73, 100, 56, 55);
-    const int piano = s.addVoice("Piano", 0, 80, 84, 40);
+    const int piano = s.addVoice("Piano", 0, 100, 84, 40);
     const int bass = s.addVoice("Bas", 32, 96, 64, 25);
     const int drums = s.addDrums("Bodhran", 108);
 

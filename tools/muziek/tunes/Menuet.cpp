@@ -31,7 +31,7 @@ Song minuet() {
     const int oboe = s.addVoice("Hobo", 68, 94, 74, 55);
     const int clarinet = s.addVoice("Klarinet", 71, 82, 44, 50);
     const int strings = s.addVoice("Strijkers", 48, 72, 64, 60);
-    const int pizz = s.addVoice("Pizzicato", 45, 82, 84, 45);
+    const int pizz = s.addVoice("Pizzicato", 45, 100, 84, 45);
     const int horn = s.addVoice("Hoorn", 60, 66, 36, 55);
     const int cello = s.addVoice("Cello", 42, 84, 60, 45);
 
