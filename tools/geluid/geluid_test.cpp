@@ -135,6 +135,18 @@ void committedEffects(const std::string& dir) {
             same = std::abs(pcm.samples[i] - made.samples[i]) <= 1;
         expect(same, std::string(name) + ": matches the generator (run the geluid_assets target)");
     }
+    // In a classroom a mistake must not be the loudest thing heard: the "uh-oh" is softer than the
+    // chime by RMS and by loudness too (its low notes weigh less to the ear than their RMS says).
+    auto read = [&](const char* name) {
+        std::ifstream f(dir + "/" + name, std::ios::binary);
+        geluid::Pcm pcm;
+        std::string error;
+        geluid::decodeWav(Bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()}, pcm, error);
+        return pcm;
+    };
+    const geluid::Pcm goed = read("goed.wav"), fout = read("fout.wav");
+    expect(geluid::rmsDb(fout) <= geluid::rmsDb(goed) - 4.5, "fout.wav at least 4.5 dB (RMS) under goed.wav");
+    expect(geluid::loudnessLufs(fout) <= geluid::loudnessLufs(goed) - 4.5, "fout.wav at least 4.5 LU under goed.wav");
 }
 
 }  // namespace
