@@ -88,8 +88,8 @@ Tijdlijn leesTijdlijn(const std::string& naam) {
     const auto b = leesBestand(kGeluid / naam);
     EXPECT_TRUE(b && b->size() > 14 && b->compare(0, 4, "MThd") == 0) << naam;
     if (!b || b->size() <= 14) return tl;
-    auto u8 = [&](std::size_t i) { return static_cast<std::uint8_t>((*b)[i]); };
-    tl.ppq = u8(12) << 8 | u8(13);
+    auto u8 = [&](std::size_t i) -> std::uint32_t { return static_cast<std::uint8_t>((*b)[i]); };
+    tl.ppq = static_cast<int>(u8(12) << 8 | u8(13));
     std::size_t pos = 14;
     while (pos + 8 <= b->size() && b->compare(pos, 4, "MTrk") == 0) {
         const std::size_t eind = pos + 8 + (u8(pos + 4) << 24 | u8(pos + 5) << 16 | u8(pos + 6) << 8 | u8(pos + 7));
@@ -98,13 +98,12 @@ Tijdlijn leesTijdlijn(const std::string& naam) {
         std::uint8_t status = 0;
         while (i < eind && i < b->size()) {
             tick += lengte(*b, i);
-            if (u8(i) & 0x80) status = u8(i++);
+            if (u8(i) & 0x80) status = static_cast<std::uint8_t>(u8(i++));
             if (status == 0xFF) {
-                const std::uint8_t soort = u8(i++);
+                const std::uint32_t soort = u8(i++);
                 const std::uint32_t n = lengte(*b, i);
-                if (soort == 0x51)
-                    tl.tempo[tick] = static_cast<std::uint32_t>(u8(i) << 16 | u8(i + 1) << 8 | u8(i + 2));
-                if (soort == 0x58) tl.maatsoort[tick] = {u8(i), 1 << u8(i + 1)};
+                if (soort == 0x51) tl.tempo[tick] = u8(i) << 16 | u8(i + 1) << 8 | u8(i + 2);
+                if (soort == 0x58) tl.maatsoort[tick] = {static_cast<int>(u8(i)), 1 << u8(i + 1)};
                 if (soort == 0x2F) tl.einde = std::max(tl.einde, tick);
                 i += n;
                 status = 0;
