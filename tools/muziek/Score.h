@@ -216,10 +216,10 @@ void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length,
 // Plays the written notes as people would: each phrase swells towards its second half and falls
 // back, every note's velocity varies a little, and the notes come a few milliseconds early or late
 // (half a push and pull the whole band shares, a quarter each player's own slow drift, a quarter
-// at random). The same song always gives the same result (the
-// variation is seeded from the title). Notes struck together stay together, a voice's notes keep
-// their order, nothing moves before the start, and a repeated key is released before it is struck
-// again. Velocities stay within 1..kLoudest.
+// at random). The same song always gives the same result (the variation is seeded from the
+// title). Notes struck together stay together, a voice's notes keep their order, nothing moves
+// before the start, and a repeated key is released before it is struck again. Velocities stay
+// within 1..kLoudest.
 void perform(Song& s, const Feel& feel = {});
 
 // A section moved up or down by `semitones` (melody and chords).
