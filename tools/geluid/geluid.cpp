@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
             f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
             if (!f) problems.push_back("cannot write");
         }
-        std::printf("%s: %.3f s, %u Hz, %u channel(s), peak %.2f dBFS, rms %.1f dBFS\n", path.c_str(), back.seconds(),
-                    back.sampleRate, back.channels, peakDb, rmsDb);
+        std::printf("%s: %.3f s, %u Hz, %u channel(s), peak %.2f dBFS, rms %.1f dBFS, loudness %.1f LUFS\n",
+                    path.c_str(), back.seconds(), back.sampleRate, back.channels, peakDb, rmsDb,
+                    geluid::loudnessLufs(back));
         for (const auto& p : problems) std::fprintf(stderr, "%s: %s\n", path.c_str(), p.c_str());
         ok = ok && problems.empty();
     }

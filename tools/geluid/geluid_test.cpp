@@ -3,6 +3,7 @@
 //   geluid_test <folder with goed.wav and fout.wav>
 #include "Synth.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -91,6 +92,32 @@ void rejectsBadLayouts() {
     }
 }
 
+// The two level meters against known signals: a 1 kHz sine with its peak at -20 dBFS has an RMS of
+// -23.0 dBFS and, by the standard's own calibration, a loudness of -23.0 LUFS (the shelf adds
+// +0.7 dB at 1 kHz, which the -0.691 offset takes back); a 100 Hz tone reads lower in LUFS than in RMS,
+// and a second of silence after a sound halves its mean square but hardly lowers its loudness (the
+// gate drops the silent blocks; only the blocks across the edge count, partly filled).
+void meters() {
+    auto sine = [](double hz, double peakDb, double seconds, double silence) {
+        geluid::Pcm p;
+        const double amp = std::pow(10.0, peakDb / 20.0) * 32767.0;
+        for (int i = 0; i < static_cast<int>(seconds * 44100); ++i)
+            p.samples.push_back(
+                static_cast<std::int16_t>(std::lround(amp * std::sin(2 * 3.141592653589793 * hz * i / 44100.0))));
+        p.samples.resize(p.samples.size() + static_cast<std::size_t>(silence * 44100), 0);
+        return p;
+    };
+    const geluid::Pcm k1 = sine(1000, -20, 2, 0);
+    expect(std::abs(geluid::rmsDb(k1) + 23.0) < 0.05, "RMS of a -20 dBFS sine: " + std::to_string(geluid::rmsDb(k1)));
+    expect(std::abs(geluid::loudnessLufs(k1) + 23.0) < 0.1,
+           "loudness of a -20 dBFS 1 kHz sine: " + std::to_string(geluid::loudnessLufs(k1)));
+    const geluid::Pcm low = sine(100, -20, 2, 0);
+    expect(geluid::loudnessLufs(low) < geluid::rmsDb(low) - 0.5, "a low tone weighs less than its RMS");
+    const geluid::Pcm tail = sine(1000, -20, 1, 1);
+    expect(geluid::rmsDb(tail) < geluid::rmsDb(k1) - 2.9 && geluid::loudnessLufs(tail) > geluid::loudnessLufs(k1) - 1.0,
+           "silence after a sound is gated out: " + std::to_string(geluid::loudnessLufs(tail)));
+}
+
 // The committed files are what the synthesiser makes (within one step of rounding) and pass
 // the checks for a sound effect.
 void committedEffects(const std::string& dir) {
@@ -108,6 +135,18 @@ void committedEffects(const std::string& dir) {
             same = std::abs(pcm.samples[i] - made.samples[i]) <= 1;
         expect(same, std::string(name) + ": matches the generator (run the geluid_assets target)");
     }
+    // In a classroom a mistake must not be the loudest thing heard: the "uh-oh" is softer than the
+    // chime by RMS and by loudness too (its low notes weigh less to the ear than their RMS says).
+    auto read = [&](const char* name) {
+        std::ifstream f(dir + "/" + name, std::ios::binary);
+        geluid::Pcm pcm;
+        std::string error;
+        geluid::decodeWav(Bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()}, pcm, error);
+        return pcm;
+    };
+    const geluid::Pcm goed = read("goed.wav"), fout = read("fout.wav");
+    expect(geluid::rmsDb(fout) <= geluid::rmsDb(goed) - 4.5, "fout.wav at least 4.5 dB (RMS) under goed.wav");
+    expect(geluid::loudnessLufs(fout) <= geluid::loudnessLufs(goed) - 4.5, "fout.wav at least 4.5 LU under goed.wav");
 }
 
 }  // namespace
@@ -119,6 +158,7 @@ int main(int argc, char** argv) {
     }
     roundTrips();
     rejectsBadLayouts();
+    meters();
     committedEffects(argv[1]);
     std::printf("geluid_test: %d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

@@ -15,6 +15,11 @@ namespace muziek {
 // Returns the problems found (empty when all is well); `info` gets what the reader saw.
 std::vector<std::string> checkTune(const Song& song, const Bytes& file, SmfInfo& info);
 
+// The time line: the music starts at once (no rests before it), the tempo set at the start holds
+// until the last kClosingBars bars, where it may only slow down, and nothing (tempo, marker) comes
+// after the last note. Also part of checkTune.
+std::vector<std::string> checkTiming(const Song& song);
+
 // Places where two pitched voices sound a semitone (or a major seventh, or a minor ninth)
 // apart for at least `minOverlap` ticks: the spots to look at when a tune might sound sour.
 std::vector<std::string> semitoneClashes(const Song& song, std::uint32_t minOverlap);

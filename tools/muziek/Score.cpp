@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <stdexcept>
 
@@ -402,6 +403,47 @@ std::uint32_t Song::end() const {
     return e;
 }
 
+double Song::tempoAt(std::uint32_t tick) const {
+    double bpm = 120;  // the MIDI default until the first tempo event
+    std::uint32_t last = 0;
+    for (const auto& [t, b] : tempos)
+        if (t <= tick && t >= last) bpm = b, last = t;
+    return bpm;
+}
+
+std::uint32_t Song::barStart(std::uint32_t tick) const {
+    if (tick < pickup) return 0;
+    return tick - (tick - pickup) % meter.barTicks();
+}
+
+void Song::skipLeadingRest(std::uint32_t ticks) {
+    for (const Voice& v : voices)
+        for (const Hit& h : v.hits)
+            if (h.start < ticks) fail(title + ": a note starts in the rest to leave out");
+    const auto earlier = [ticks](std::uint32_t t) { return t < ticks ? 0 : t - ticks; };
+    for (auto& [t, bpm] : tempos) t = earlier(t);
+    for (auto& change : keyChanges) change.first = earlier(change.first);
+    for (auto& [t, text] : markers) t = earlier(t);
+    for (Voice& v : voices) {
+        for (auto& [t, program] : v.programChanges) t = earlier(t);
+        for (auto& [t, controller, value] : v.controls) t = earlier(t);
+        for (Hit& h : v.hits) h.start -= ticks;
+    }
+    pickup = (meter.barTicks() - (ticks - pickup) % meter.barTicks()) % meter.barTicks();
+}
+
+void ritardando(Song& s, std::uint32_t from, std::uint32_t to, double toBpm, std::uint32_t step) {
+    if (step == 0) step = s.meter.beatTicks();
+    if (to <= from) fail(s.title + ": a slow-down must end after it begins");
+    const double fromBpm = s.tempoAt(from);
+    const std::uint32_t steps = (to - from + step - 1) / step;
+    for (std::uint32_t k = 0; k < steps; ++k) {
+        const double bpm = fromBpm + (toBpm - fromBpm) * (k + 1.0) / (steps + 1.0);
+        s.tempos.push_back({from + k * step, std::round(bpm * 10) / 10});
+    }
+    s.tempos.push_back({to, toBpm});
+}
+
 namespace {
 
 int clampVelocity(int v) { return std::clamp(v, 1, 127); }
@@ -471,15 +513,20 @@ const Chord& chordAtOrFail(const Section& s, std::uint32_t t) {
 
 }  // namespace
 
+int metricAccent(std::uint32_t position, Meter meter) {
+    const std::uint32_t bar = meter.barTicks();
+    const std::uint32_t beat = meter.beatTicks();
+    position %= bar;
+    if (position == 0) return 6;
+    if (position % beat == 0) return (bar / beat) % 2 == 0 && position == bar / 2 ? 3 : 1;
+    if (position % (kPpq / 2) == 0) return -4;
+    return -5;
+}
+
 void playMelody(Voice& v, const Phrase& p, std::uint32_t at, int velocity, double gate, Meter meter, int transpose) {
     for (const Note& n : p.notes) {
-        int accent = -3;
-        if (n.start % meter.barTicks() == 0)
-            accent = 6;
-        else if (n.start % meter.beatTicks() == 0)
-            accent = 2;
         const auto len = static_cast<std::uint32_t>(std::lround(n.length * gate));
-        add(v, at + n.start, len, n.key + transpose, velocity + accent);
+        add(v, at + n.start, len, n.key + transpose, velocity + metricAccent(n.start, meter));
     }
 }
 
@@ -501,7 +548,7 @@ void playThirds(Voice& v, const Section& s, std::uint32_t at, const Key& key, in
             below = n.key - 3;
             while (!c.hasTone(below)) --below;
         }
-        const int accent = n.start % meter.barTicks() == 0 ? 4 : 0;
+        const int accent = metricAccent(n.start, meter) * 2 / 3;
         add(v, at + n.start, static_cast<std::uint32_t>(std::lround(n.length * gate)), below, velocity + accent);
     }
 }
@@ -627,6 +674,123 @@ void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length,
     for (int k : voice(c, low, high, {})) add(v, at, length, k, velocity);
 }
 
+namespace {
+
+// splitmix64: small, good enough, and the same numbers on every platform.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : state_(seed) {}
+    // Uniform in [-1, 1).
+    double next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) / 4503599627370496.0 - 1.0;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (unsigned char c : text) h = (h ^ c) * 0x100000001B3ull;
+    return h;
+}
+
+// The rise and fall over a phrase, 0 at its start, 1 a little after its middle (0.6), back to 0 at
+// its end.
+double arch(double x) { return std::sin(std::numbers::pi * std::pow(std::clamp(x, 0.0, 1.0), 1.357)); }
+
+}  // namespace
+
+void perform(Song& s, const Feel& feel) {
+    const std::uint32_t end = s.end();
+    if (end == 0) return;
+
+    // Phrase starts: every marker (a section) and every feel.phraseBars bars after it.
+    std::vector<std::uint32_t> sections{0};
+    for (const auto& [tick, text] : s.markers) sections.push_back(tick);
+    std::sort(sections.begin(), sections.end());
+    sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
+    std::vector<std::uint32_t> phrases;
+    const std::uint32_t phraseTicks = static_cast<std::uint32_t>(std::max(1, feel.phraseBars)) * s.meter.barTicks();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::uint32_t to = i + 1 < sections.size() ? sections[i + 1] : end;
+        for (std::uint32_t t = sections[i]; t < to; t += phraseTicks) phrases.push_back(t);
+    }
+    // No two phrases swell quite alike: each one's rise is between 0.7 and 1.3 times feel.swell.
+    const std::uint64_t seed = fnv1a(s.title);
+    std::vector<double> depth;
+    Dice phraseDice(seed ^ 0xA0761D6478BD642Full);
+    for (std::size_t i = 0; i < phrases.size(); ++i) depth.push_back(feel.swell * (1 + 0.3 * phraseDice.next()));
+    // The velocity factor a phrase gives a note at `tick`.
+    auto phraseFactor = [&](std::uint32_t tick) {
+        const auto next = std::upper_bound(phrases.begin(), phrases.end(), tick);
+        const std::uint32_t from = *(next - 1);
+        const std::uint32_t to = next == phrases.end() ? std::max(end, from + 1) : *next;
+        return 1 + depth[static_cast<std::size_t>(next - phrases.begin()) - 1] *
+                       (arch(static_cast<double>(tick - from) / (to - from)) - 0.5);
+    };
+
+    // The band breathes together: a shared push and pull that changes slowly from beat to beat.
+    const std::uint32_t beat = s.meter.beatTicks();
+    std::vector<double> together(end / beat + 2, 0.0);
+    Dice common(seed);
+    for (std::size_t b = 1; b < together.size(); ++b)
+        together[b] = std::clamp(0.85 * together[b - 1] + 0.5 * common.next(), -1.0, 1.0);
+    auto sharedAt = [&](std::uint32_t tick) {
+        const std::size_t b = tick / beat;
+        const double x = static_cast<double>(tick % beat) / beat;
+        return b + 1 < together.size() ? together[b] * (1 - x) + together[b + 1] * x : together.back();
+    };
+
+    for (std::size_t vi = 0; vi < s.voices.size(); ++vi) {
+        Voice& v = s.voices[vi];
+        Dice dice(seed ^ ((vi + 1) * 0xD6E8FEB86659FD93ull));
+        const double ms = v.channel == 9 ? feel.drumTimingMs : feel.timingMs;
+        std::stable_sort(v.hits.begin(), v.hits.end(), [](const Hit& a, const Hit& b) { return a.start < b.start; });
+
+        // Notes struck together form one group and move together: with the band, with this
+        // player's own slow drift, and a little on their own. A group moves at most a third of the
+        // way to its neighbours, so the order stays.
+        double drift = 0;
+        for (std::size_t g = 0; g < v.hits.size();) {
+            std::size_t h = g;
+            while (h < v.hits.size() && v.hits[h].start == v.hits[g].start) ++h;
+            const std::uint32_t start = v.hits[g].start;
+            const std::uint32_t before = g > 0 ? start - v.hits[g - 1].start : start;
+            const std::uint32_t after = h < v.hits.size() ? v.hits[h].start - start : kPpq;
+            drift = std::clamp(0.8 * drift + 0.6 * dice.next(), -1.0, 1.0);
+            const double lean = 0.5 * sharedAt(start) + 0.25 * drift + 0.25 * dice.next();
+            const double wanted = ms * lean / 1000.0 * s.tempoAt(start) / 60.0 * kPpq;
+            const double limit = std::min(before, after) / 3.0;
+            const auto shift = static_cast<std::int64_t>(std::lround(std::clamp(wanted, -limit, limit)));
+            const double phrase = phraseFactor(start);
+            for (std::size_t k = g; k < h; ++k) {
+                Hit& hit = v.hits[k];
+                hit.start = static_cast<std::uint32_t>(static_cast<std::int64_t>(start) + shift);
+                const double factor = phrase + feel.spread * dice.next();
+                hit.velocity = std::clamp(static_cast<int>(std::lround(hit.velocity * factor)), 1, kLoudest);
+            }
+            g = h;
+        }
+
+        // A key struck again is released just before, never after, the new stroke.
+        std::map<int, Hit*> lastOfKey;
+        for (Hit& hit : v.hits) {
+            const auto found = lastOfKey.find(hit.key);
+            if (found != lastOfKey.end()) {
+                Hit& prev = *found->second;
+                const std::uint32_t gap = hit.start - prev.start;
+                if (gap > 0 && prev.start + prev.length + 5 > hit.start) prev.length = gap > 10 ? gap - 5 : gap;
+            }
+            lastOfKey[hit.key] = &hit;
+        }
+    }
+}
+
 Section transpose(const Section& s, int semitones) {
     Section t = s;
     for (Note& n : t.melody.notes) n.key += semitones;
@@ -648,7 +812,17 @@ std::vector<std::uint8_t> toMidi(const Song& song) {
     Track conductor;
     conductor.name(song.title);
     if (!song.origin.empty()) conductor.text(0, song.origin);
-    conductor.timeSignature(0, song.meter.num, song.meter.den);
+    if (song.pickup > 0) {
+        // The upbeat's own short bar, in the largest note value that divides it.
+        int den = 1;
+        while (static_cast<std::uint32_t>(kPpq * 4 / den) > song.pickup ||
+               song.pickup % static_cast<std::uint32_t>(kPpq * 4 / den) != 0) {
+            den *= 2;
+            if (den > 64) fail(song.title + ": an upbeat that no time signature can hold");
+        }
+        conductor.timeSignature(0, static_cast<int>(song.pickup / static_cast<std::uint32_t>(kPpq * 4 / den)), den);
+    }
+    conductor.timeSignature(song.pickup, song.meter.num, song.meter.den);
     conductor.keySignature(0, song.key.sharps, song.key.minor);
     for (const auto& [tick, key] : song.keyChanges) conductor.keySignature(tick, key.sharps, key.minor);
     for (const auto& [tick, bpm] : song.tempos) conductor.tempo(tick, bpm);
@@ -667,7 +841,9 @@ std::vector<std::uint8_t> toMidi(const Song& song) {
         for (const Hit& h : v.hits) t.note(h.start, h.length, v.channel, h.key, h.velocity);
         tracks.push_back(t);
     }
-    return encodeSmf(kPpq, tracks, song.end() + kPpq);
+    const std::uint32_t end = song.end();
+    return encodeSmf(kPpq, tracks,
+                     end + static_cast<std::uint32_t>(std::lround(kTailSeconds * song.tempoAt(end) / 60 * kPpq)));
 }
 
 }  // namespace muziek

@@ -88,6 +88,9 @@ HarmonyReport checkHarmony(const Section& s, Meter meter);
 // ---------------------------------------------------------------------------------------------
 // Arranging
 
+// The loudest velocity a tune may use: gentle background music, never a shout.
+constexpr int kLoudest = 110;
+
 struct Hit {
     std::uint32_t start = 0;
     std::uint32_t length = 0;
@@ -108,6 +111,15 @@ struct Voice {
     std::vector<Hit> hits;
 };
 
+// How players shape the written notes, as perform() applies it.
+struct Feel {
+    int phraseBars = 4;       // phrases start at every marker and every so many bars after it
+    double swell = 0.18;      // rise and fall of the velocity over a phrase, as a part of the velocity
+    double spread = 0.035;    // random velocity variation, as a part of the velocity
+    double timingMs = 12;     // largest shift of a pitched note, early or late
+    double drumTimingMs = 8;  // the same for the percussion channel
+};
+
 struct Song {
     std::string title;
     std::string origin;  // written into the file as a text event
@@ -117,16 +129,37 @@ struct Song {
     std::vector<std::pair<std::uint32_t, Key>> keyChanges;
     std::vector<std::pair<std::uint32_t, std::string>> markers;
     std::vector<Voice> voices;
+    // The length of a short first bar (an upbeat) when the music begins there: bar lines fall at
+    // pickup + k * meter.barTicks(). 0: the first bar is a whole one.
+    std::uint32_t pickup = 0;
+    Feel feel;  // how it is to be performed
 
     // Adds a voice on the next free channel (channel 10 for percussion) and returns its index.
     int addVoice(const std::string& name, int program, int volume, int pan, int reverb = 40, int chorus = 0);
     int addDrums(const std::string& name, int volume, int pan = 64);
     Voice& voice(int index) { return voices[static_cast<std::size_t>(index)]; }
     std::uint32_t end() const;  // tick of the last note-off
+    double tempoAt(std::uint32_t tick) const;
+    // Where the bar holding `tick` begins (the upbeat counts as bar 0 and begins at 0).
+    std::uint32_t barStart(std::uint32_t tick) const;
+    // Leaves out `ticks` of rest at the start, so the file begins with the upbeat: everything moves
+    // that much earlier and the first bar becomes a short one. Throws when a note would be cut.
+    void skipLeadingRest(std::uint32_t ticks);
 };
 
-// Plays a melody at `at`. Notes on the downbeat and on beats get a slight accent; `gate` is the
-// part of each note's written length that sounds.
+// Tempo changes are kept for the close: only in the last kClosingBars bars, and only slower.
+constexpr int kClosingBars = 4;
+// A gradual slow-down from the tempo in force at `from`, one step every `step` ticks (0: every
+// beat), reaching `toBpm` at `to` (where it stays).
+void ritardando(Song& s, std::uint32_t from, std::uint32_t to, double toBpm, std::uint32_t step = 0);
+
+// How much a note at `position` (ticks from a bar line) is leaned on: most on the downbeat, then
+// the middle of a bar of four (or of two compound beats), a little on the other beats, and
+// lighter than written between the beats (eighths) and lighter still on shorter notes.
+int metricAccent(std::uint32_t position, Meter meter);
+
+// Plays a melody at `at` (a bar line), each note with its metric accent; `gate` is the part of each
+// note's written length that sounds.
 void playMelody(Voice& v, const Phrase& p, std::uint32_t at, int velocity, double gate = 0.92, Meter meter = {},
                 int transpose = 0);
 
@@ -180,11 +213,22 @@ void playDrums(Voice& v, std::uint32_t at, int bars, Meter meter, const std::vec
 // A final chord (root in the bass voice, chord in the others) lasting `length`.
 void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length, int velocity, int low, int high);
 
+// Plays the written notes as people would: each phrase swells towards its second half and falls
+// back, every note's velocity varies a little, and the notes come a few milliseconds early or late
+// (half a push and pull the whole band shares, a quarter each player's own slow drift, a quarter
+// at random). The same song always gives the same result (the variation is seeded from the
+// title). Notes struck together stay together, a voice's notes keep their order, nothing moves
+// before the start, and a repeated key is released before it is struck again. Velocities stay
+// within 1..kLoudest.
+void perform(Song& s, const Feel& feel = {});
+
 // A section moved up or down by `semitones` (melody and chords).
 Section transpose(const Section& s, int semitones);
 
 // The Standard MIDI File of a song: a conductor track (title, origin, meter, key, tempo,
-// markers) and one track per voice.
+// markers) and one track per voice. The file ends kTailSeconds after the last note-off, long
+// enough for the release, short enough that a repeat follows without a gap.
+constexpr double kTailSeconds = 0.5;
 std::vector<std::uint8_t> toMidi(const Song& song);
 
 }  // namespace muziek

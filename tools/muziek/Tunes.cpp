@@ -5,10 +5,19 @@
 namespace muziek {
 
 const std::vector<TuneEntry>& tunes() {
+    // Each tune as written and arranged, then played with the phrasing and timing of people.
+    auto performed = [](Song (*arrange)()) {
+        return [arrange] {
+            Song s = arrange();
+            perform(s, s.feel);
+            return s;
+        };
+    };
     static const std::vector<TuneEntry> all = {
-        {"cooleys.mid", cooleys},       {"wilucome.mid", kesh},         {"pipeswed.mid", auldLangSyne},
-        {"highreel.mid", drowsyMaggie}, {"ballet.mid", minuet},         {"furelise2.mid", furElise},
-        {"duits.mid", augustin},        {"singingrain.mid", regendans},
+        {"cooleys.mid", performed(cooleys)},       {"wilucome.mid", performed(kesh)},
+        {"pipeswed.mid", performed(auldLangSyne)}, {"highreel.mid", performed(drowsyMaggie)},
+        {"ballet.mid", performed(minuet)},         {"furelise2.mid", performed(furElise)},
+        {"duits.mid", performed(augustin)},        {"singingrain.mid", performed(regendans)},
     };
     return all;
 }

@@ -1,4 +1,5 @@
-// The eight background tunes. Each tune file writes its melody and chords down and arranges them.
+// The eight background tunes. Each tune file writes its melody and chords down and arranges them;
+// tunes() hands them out performed.
 #pragma once
 
 #include "Score.h"

@@ -4,7 +4,9 @@
 //   muziek --check <folder>              check the files in a folder are exactly what we make
 //
 // Every bar of every melody is checked for length when it is written down, long melody notes
-// against their chords, and each finished file is read back by our own reader.
+// against their chords; each tune is then performed (phrasing, accents, timing: see perform() in
+// Score.h), its time line checked (the tempo holds until the closing bars), and the finished file
+// read back by our own reader.
 #include "Check.h"
 #include "Tunes.h"
 

@@ -5,6 +5,7 @@
 #include "Check.h"
 #include "Tunes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -200,11 +201,11 @@ void files() {
     expect(info.format == 1 && info.tracks == 3 && info.notes == 3 && info.percussionNotes == 1 &&
                info.ticksPerQuarter == kPpq,
            "format 1, conductor plus two tracks, all notes");
-    // Two bars of 4/4 at 120 and one beat of tail: 4 s + 0.5 s.
+    // Two bars of 4/4 at 120 and the half-second tail: 4 s + 0.5 s.
     expect(std::abs(info.seconds - 4.5) < 1e-9, "duration follows the tempo: " + std::to_string(info.seconds));
-    // The second bar and the tail at 60: 2 s + 5 s.
+    // The second bar at 60, and the tail still half a second: 2 s + 4 s + 0.5 s.
     const bool read = readSmf(smallFile(60), info, error);
-    expect(read && std::abs(info.seconds - 7.0) < 1e-9,
+    expect(read && std::abs(info.seconds - 6.5) < 1e-9,
            "a tempo change halfway is honoured: " + std::to_string(info.seconds));
 
     const Bytes good = smallFile(0);
@@ -245,6 +246,205 @@ void files() {
     expect(!readSmf(file({0, 60, 90, 0, 0xFF, 0x2F, 0}), info, error), "rejects data without a status");
 }
 
+// Eight bars of quarter notes at 120, as the base of the time-line cases.
+Song eightBars() {
+    Song s;
+    s.title = "t";
+    s.tempos = {{0, 120}};
+    const int v = s.addVoice("v", 0, 90, 64);
+    for (std::uint32_t q = 0; q < 32; ++q) s.voice(v).hits.push_back({q * kPpq, kPpq - 40, 60, 80});
+    return s;
+}
+
+void timeline() {
+    const std::uint32_t bar = 4 * kPpq;
+    struct Case {
+        const char* name;
+        std::function<void(Song&)> change;
+        const char* problem;  // "" when the song must pass
+    };
+    const Case cases[] = {
+        {"steady tempo", [](Song&) {}, ""},
+        {"slowing down in the last bars", [&](Song& s) { ritardando(s, 5 * bar, 7 * bar, 90); }, ""},
+        {"a slower stretch in the middle",
+         [&](Song& s) {
+             s.tempos.push_back({3 * bar, 100});
+         },
+         "before the closing"},
+        {"faster again in the close",
+         [&](Song& s) {
+             s.tempos.push_back({5 * bar, 100});
+             s.tempos.push_back({6 * bar, 110});
+         },
+         "faster again"},
+        {"a tempo change after the last note",
+         [&](Song& s) {
+             s.tempos.push_back({8 * bar, 90});
+         },
+         "after the last note"},
+        {"a marker after the last note",
+         [&](Song& s) {
+             s.markers.push_back({8 * bar + 10, "x"});
+         },
+         "after the last"},
+        {"rests before the first note",
+         [](Song& s) {
+             for (Hit& h : s.voices[0].hits) h.start += 240;
+         },
+         "silence"},
+    };
+    for (const Case& c : cases) {
+        Song s = eightBars();
+        c.change(s);
+        std::string all;
+        for (const auto& p : checkTiming(s)) all += p + "; ";
+        const bool ok = *c.problem ? all.find(c.problem) != std::string::npos : all.empty();
+        expect(ok, std::string("time line, ") + c.name + ": " + all);
+    }
+
+    // A slow-down falls step by step and arrives at its tempo where it ends.
+    Song slow = eightBars();
+    ritardando(slow, 6 * bar, 7 * bar, 80);
+    bool falls = slow.tempos.size() == 6 && slow.tempos.back() == std::make_pair(7 * bar, 80.0);
+    for (std::size_t i = 1; i < slow.tempos.size(); ++i)
+        falls = falls && slow.tempos[i].second < slow.tempos[i - 1].second;
+    expect(falls, "a slow-down falls every beat to its tempo");
+
+    // Leaving out the rests before an upbeat: the file starts on the upbeat, with a bar of its own.
+    Song up = eightBars();
+    for (Hit& h : up.voices[0].hits) h.start += 3 * kPpq;
+    up.tempos.push_back({7 * bar + 3 * kPpq, 100});
+    up.skipLeadingRest(3 * kPpq);
+    SmfInfo info;
+    std::string error;
+    const bool read = readSmf(toMidi(up), info, error);
+    expect(up.pickup == kPpq && up.voices[0].hits[0].start == 0 && up.tempos.back().first == 7 * bar &&
+               checkTiming(up).empty() && read && info.timeSignatures == 2,
+           "an upbeat of one beat becomes a 1/4 bar before the 4/4 ones: " + error);
+    expect(up.barStart(0) == 0 && up.barStart(kPpq) == kPpq && up.barStart(kPpq + bar - 1) == kPpq &&
+               up.barStart(kPpq + bar) == kPpq + bar,
+           "bars are counted from the end of the upbeat");
+    expect(errorOf([] { eightBars().skipLeadingRest(10); }).find("note") != std::string::npos,
+           "leaving out a rest that is not there throws");
+}
+
+// Metric accents: the downbeat leans most, then the middle of a bar of four or of two compound
+// beats, then the other beats; the notes between the beats are lighter than written.
+void accents() {
+    struct Case {
+        const char* name;
+        Meter meter;
+        const char* melody;      // eighths
+        std::vector<int> order;  // note indices from the most to the least leaned on (ties: any order)
+    };
+    const Case cases[] = {
+        {"4/4 eighths", {4, 4}, "CDEF GABc", {0, 4, 2, 6, 1, 3, 5, 7}},
+        {"6/8 jig", {6, 8}, "CDE FGA", {0, 3, 1, 2, 4, 5}},
+        {"3/4 waltz", {3, 4}, "CDEFGA", {0, 2, 4, 1, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        Voice v;
+        playMelody(v, parseMelody(c.melody, c.meter, parseKey("C"), 8, "t"), 0, 80, 0.9, c.meter);
+        bool falls = v.hits.size() == c.order.size() && v.hits[0].velocity > 80;
+        for (std::size_t i = 1; falls && i < c.order.size(); ++i)
+            falls = v.hits[static_cast<std::size_t>(c.order[i - 1])].velocity >=
+                    v.hits[static_cast<std::size_t>(c.order[i])].velocity;
+        falls = falls && v.hits[static_cast<std::size_t>(c.order.back())].velocity < 80;
+        expect(falls, std::string("accents fall from the downbeat, ") + c.name);
+    }
+}
+
+// A busy little song for the performance: a lead in sixteenths with repeated notes held almost to
+// the next one, four-note chords on every beat, a bass note at tick 0, drums with a flam (a grace
+// stroke 4 ticks before the bar line), loud and soft extremes.
+Song busy() {
+    Song s;
+    s.title = "busy";
+    s.tempos = {{0, 120}};
+    s.markers = {{0, "A"}, {8 * 1920, "B"}};
+    const int lead = s.addVoice("lead", 0, 90, 64);
+    const int comp = s.addVoice("comp", 0, 90, 64);
+    const int bass = s.addVoice("bass", 32, 90, 64);
+    const int drums = s.addDrums("drums", 90);
+    for (std::uint32_t t = 0; t < 16 * 1920; t += 120)
+        s.voice(lead).hits.push_back({t, 119, t % 480 == 0 ? 72 : 74, t % 1920 == 0 ? 127 : 90});
+    for (std::uint32_t t = 0; t < 16 * 1920; t += 480)
+        for (int k : {60, 64, 67, 70}) s.voice(comp).hits.push_back({t, 470, k, 1});
+    s.voice(bass).hits.push_back({0, 16 * 1920, 36, 80});
+    for (std::uint32_t t = 0; t < 16 * 1920; t += 240) s.voice(drums).hits.push_back({t, 60, 42, 60});
+    for (std::uint32_t t = 1920; t < 16 * 1920; t += 1920) s.voice(drums).hits.push_back({t - 4, 60, 38, 50});
+    return s;
+}
+
+void performance() {
+    const Song written = busy();
+    Song played = written;
+    perform(played);
+    std::string problems;
+    for (const auto& p : checkTiming(played)) problems += p + "; ";
+    SmfInfo info;
+    for (const auto& p : checkTune(played, toMidi(played), info))
+        if (p.find("lasts") == std::string::npos) problems += p + "; ";  // a short song
+    expect(problems.empty(), "a performed song still passes the checks: " + problems);
+
+    Song again = written;
+    perform(again);
+    expect(toMidi(again) == toMidi(played), "the same song is played the same way every time");
+
+    // Note by note, against what was written (perform sorts each voice by start).
+    Song sorted = written;
+    for (Voice& v : sorted.voices)
+        std::stable_sort(v.hits.begin(), v.hits.end(), [](const Hit& a, const Hit& b) { return a.start < b.start; });
+    bool inRange = true, together = true, ordered = true, slight = true, moved = false, released = true;
+    for (std::size_t vi = 0; vi < written.voices.size(); ++vi) {
+        const auto& w = sorted.voices[vi].hits;
+        const auto& p = played.voices[vi].hits;
+        const double limitTicks = (written.voices[vi].channel == 9 ? 8 : 12) / 1000.0 * 120 / 60 * kPpq + 0.5;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            inRange = inRange && p[i].velocity >= 1 && p[i].velocity <= kLoudest;
+            const double shift = static_cast<double>(p[i].start) - w[i].start;
+            slight = slight && std::abs(shift) <= limitTicks;
+            moved = moved || shift != 0;
+            if (i > 0 && w[i].start == w[i - 1].start) together = together && p[i].start == p[i - 1].start;
+            if (i > 0 && w[i].start > w[i - 1].start) ordered = ordered && p[i].start > p[i - 1].start;
+            for (std::size_t j = i + 1; j < p.size() && p[j].start < p[i].start + p[i].length + 1; ++j)
+                released = released && (p[j].key != p[i].key || p[j].start == p[i].start);
+        }
+    }
+    expect(inRange, "velocities stay within 1..kLoudest, also from 127 and from 1");
+    expect(moved && slight, "notes move, by no more than the feel allows (12 ms, drums 8 ms)");
+    expect(together, "notes struck together stay together");
+    expect(ordered, "each voice keeps the order of its notes");
+    expect(released, "a repeated key is released before it is struck again");
+    expect(played.voices[2].hits[0].start == 0, "the note at the very start does not move (nor wrap around)");
+
+    // The phrase swell, heard in the lead's even sixteenths: in each four-bar phrase the third bar
+    // is louder than the first and the last, and it starts over at the marker of the second section.
+    auto barMean = [&](int bar) {
+        double sum = 0;
+        int n = 0;
+        for (const Hit& h : played.voices[0].hits)
+            if (h.start / 1920 == static_cast<std::uint32_t>(bar) && h.start % 1920 != 0) sum += h.velocity, ++n;
+        return sum / n;
+    };
+    bool swells = true;
+    for (int phrase = 0; phrase < 4; ++phrase)
+        swells = swells && barMean(4 * phrase + 2) > barMean(4 * phrase) + 2 &&
+                 barMean(4 * phrase + 2) > barMean(4 * phrase + 3) + 1;
+    expect(swells, "each phrase swells and falls back");
+
+    // A phrase is shaped from its own start: a marker two bars in starts a new one.
+    Song shifted = written;
+    shifted.markers = {{0, "Intro"}, {2 * 1920, "A"}};
+    perform(shifted);
+    double first = 0, third = 0;
+    for (const Hit& h : shifted.voices[0].hits) {
+        if (h.start / 1920 == 2 && h.start % 1920 != 0) first += h.velocity;
+        if (h.start / 1920 == 4 && h.start % 1920 != 0) third += h.velocity;
+    }
+    expect(third > first, "phrases are counted from the markers");
+}
+
 // Every tune builds (every bar full, no clashing long notes), passes the file checks, is the
 // same twice over, and is exactly what lies in the assets folder.
 void committedTunes(const std::string& dir) {
@@ -283,6 +483,9 @@ int main(int argc, char** argv) {
     harmony();
     arranging();
     files();
+    timeline();
+    accents();
+    performance();
     committedTunes(argv[1]);
     std::printf("muziek_test: %d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

@@ -32,13 +32,13 @@ Song augustin() {
     const int violin = s.addVoice("Viool", 40, 94, 80, 50);
     const int guitar = s.addVoice("Gitaar", 24, 86, 90, 40);
     const int tuba = s.addVoice("Tuba", 58, 88, 64, 30);
-    const int drums = s.addDrums("Slagwerk", 70);
+    const int drums = s.addDrums("Slagwerk", 120);
 
     const std::vector<CompStep> umPah = {{480, 220, 54}, {960, 220, 50}};
     // Root when the chord changes, the fifth when it stays, as a tuba does in a country band.
     const std::vector<BassStep> bassLine = {{0, 420, 4, 80}};
-    const std::vector<DrumStep> beat = {{0, 36, 44}};
-    const std::vector<DrumStep> beatTriangle = {{0, 36, 44}, {0, 81, 30}};
+    const std::vector<DrumStep> beat = {{0, 36, 60}};
+    const std::vector<DrumStep> beatTriangle = {{0, 36, 60}, {0, 81, 40}};
 
     std::uint32_t at = 0;
     auto backing = [&](const Section& sec, bool drum) {
@@ -80,8 +80,6 @@ Song augustin() {
             playThirds(s.voice(accordion), sec, at, key, 62, m, 0.9);
             break;
         default:
-            s.tempos.push_back({at + 14 * m.barTicks(), 144});
-            s.tempos.push_back({at + 15 * m.barTicks(), 128});
             playMelody(s.voice(accordion), sec.melody, at, 88, 0.9, m);
             playMelody(s.voice(flute), sec.melody, at, 84, 0.9, m, 12);
             playThirds(s.voice(clarinet), sec, at, key, 64, m, 0.9);
@@ -90,11 +88,11 @@ Song augustin() {
         backing(sec, round > 1);
         at += sec.melody.length;
     }
-    s.tempos.push_back({at, 112});
+    ritardando(s, at - 2 * m.barTicks(), at, 112);
     playChord(s.voice(guitar), song.chords.back(), at, m.barTicks(), 56, 55, 69);
     playChord(s.voice(accordion), song.chords.back(), at, m.barTicks(), 56, 55, 71);
     s.voice(tuba).hits.push_back({at, m.barTicks(), 43, 76});
-    s.voice(drums).hits.push_back({at, 60, 36, 46});
+    s.voice(drums).hits.push_back({at, 60, 36, 62});
     return s;
 }
 

@@ -36,13 +36,13 @@ Song auldLangSyne() {
     const int clarinet = s.addVoice("Klarinet", 71, 80, 46, 50);
     const int harp = s.addVoice("Harp", 46, 82, 84, 55);
     const int cello = s.addVoice("Cello", 42, 80, 58, 45);
-    const int drone = s.addVoice("Bourdon", 49, 62, 64, 60);
-    const int drums = s.addDrums("Trom", 70);
+    const int drone = s.addVoice("Bourdon", 49, 105, 64, 60);
+    const int drums = s.addDrums("Trom", 127);
 
     const std::vector<ArpStep> arp = {{0, 900, 0, 54},   {240, 700, 1, 46},  {480, 700, 2, 50},  {720, 600, 3, 44},
                                       {960, 900, 4, 50}, {1200, 500, 3, 42}, {1440, 480, 2, 46}, {1680, 240, 1, 40}};
     const std::vector<BassStep> bassLine = {{0, 900, 0, 66}, {960, 900, 1, 60}};
-    const std::vector<DrumStep> march = {{0, 35, 44}, {960, 35, 34}};
+    const std::vector<DrumStep> march = {{0, 35, 62}, {960, 35, 48}};
 
     std::uint32_t at = 0;
     auto backing = [&](const Section& sec, bool drum) {
@@ -50,12 +50,12 @@ Song auldLangSyne() {
         playBass(s.voice(cello), sec, at, bassLine, 38, 49);
         // A held under everything and D wherever the chord has it, like the drones of a
         // bagpipe, without the D rubbing against the C sharp of an A chord.
-        s.voice(drone).hits.push_back({at, sec.melody.length - 20, 57, 36});
+        s.voice(drone).hits.push_back({at, sec.melody.length - 20, 57, 46});
         for (std::size_t i = 0; i < sec.chords.size();) {
             std::size_t j = i;
             std::uint32_t length = 0;
             while (j < sec.chords.size() && sec.chords[j].hasTone(50)) length += sec.chords[j++].length;
-            if (length > 0) s.voice(drone).hits.push_back({at + sec.chords[i].start, length - 20, 50, 40});
+            if (length > 0) s.voice(drone).hits.push_back({at + sec.chords[i].start, length - 20, 50, 50});
             i = std::max(j, i + 1);
         }
         if (drum) playDrums(s.voice(drums), at, sec.melody.bars, m, march);
@@ -72,8 +72,7 @@ Song auldLangSyne() {
     at += again.melody.length;
 
     s.markers.push_back({at, "Couplet 2"});
-    s.tempos.push_back({at + 14 * m.barTicks(), 86});
-    s.tempos.push_back({at + 15 * m.barTicks(), 78});
+    ritardando(s, at + 14 * m.barTicks(), at + 15 * m.barTicks(), 78);
     playMelody(s.voice(oboe), last.melody, at, 92, 0.95, m);
     playThirds(s.voice(clarinet), last, at, sheet.key, 64, m, 0.95);
     backing(last, true);

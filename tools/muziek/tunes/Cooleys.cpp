@@ -38,7 +38,7 @@ Song cooleys() {
     const int accordion = s.addVoice("Accordeon", 21, 70, 40, 45);
     const int guitar = s.addVoice("Gitaar", 25, 82, 88, 40);
     const int bass = s.addVoice("Bas", 32, 96, 64, 25);
-    const int drums = s.addDrums("Bodhran", 84);
+    const int drums = s.addDrums("Bodhran", 108);
 
     const std::vector<CompStep> strum = {{0, 200, 52}, {480, 200, 64}, {960, 200, 50}, {1440, 200, 64}};
     const std::vector<BassStep> bassLine = {{0, 420, 0, 84}, {960, 420, 1, 76}};
@@ -70,11 +70,9 @@ Song cooleys() {
 
     for (const Section* sec : {&aToA, &aToB, &bToB, &bToA}) part(*sec, flute, false);
     for (const Section* sec : {&aToA, &aToB, &bToB}) part(*sec, fiddle, true);
-    s.tempos.push_back({at + 6 * m.barTicks(), 160});
-    s.tempos.push_back({at + 7 * m.barTicks(), 150});
     part(bEnd, fiddle, true);
 
-    s.tempos.push_back({at, 132});
+    ritardando(s, at - 2 * m.barTicks(), at, 132);
     const Chord& em = coda.chords.front();
     playChord(s.voice(guitar), em, at, m.barTicks(), 60, 52, 67);
     playChord(s.voice(accordion), em, at, m.barTicks(), 58, 55, 71);

@@ -26,9 +26,9 @@ Song drowsyMaggie() {
     const int fiddle = s.addVoice("Viool", 40, 96, 74, 50);
     const int accordion = s.addVoice("Accordeon", 21, 90, 46, 45);
     const int flute = s.addVoice("Fluit", 73, 100, 56, 55);
-    const int piano = s.addVoice("Piano", 0, 80, 84, 40);
+    const int piano = s.addVoice("Piano", 0, 100, 84, 40);
     const int bass = s.addVoice("Bas", 32, 96, 64, 25);
-    const int drums = s.addDrums("Bodhran", 80);
+    const int drums = s.addDrums("Bodhran", 108);
 
     const std::vector<CompStep> vamp = {{480, 220, 54}, {1440, 220, 54}, {1200, 120, 36}};
     const std::vector<BassStep> bassLine = {{0, 420, 0, 84}, {960, 420, 1, 76}};
@@ -50,10 +50,6 @@ Song drowsyMaggie() {
     for (int r = 0; r < 4; ++r) {
         for (const Section* sec : round) {
             s.markers.push_back({at, sec->name + std::to_string(r + 1)});
-            if (r == 3 && sec == round[3]) {
-                s.tempos.push_back({at + 2 * m.barTicks(), 162});
-                s.tempos.push_back({at + 3 * m.barTicks(), 150});
-            }
             switch (r) {
             case 0:
                 playMelody(s.voice(fiddle), sec->melody, at, 90, 0.92, m);
@@ -75,7 +71,7 @@ Song drowsyMaggie() {
         }
     }
 
-    s.tempos.push_back({at, 126});
+    ritardando(s, at - 2 * m.barTicks(), at, 126);
     const Section coda = sheet("Slot", "E8", "Em");
     playMelody(s.voice(fiddle), coda.melody, at, 84, 0.98, m);
     playChord(s.voice(accordion), coda.chords.front(), at, m.barTicks(), 56, 52, 67);

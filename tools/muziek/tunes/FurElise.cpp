@@ -73,9 +73,11 @@ Song furElise() {
     play(middleAgain);
     play(middleBack);
     play(themeOn);
-    s.tempos.push_back({at + 16 * m.barTicks(), 62});
-    s.tempos.push_back({at + 18 * m.barTicks(), 56});
+    // Slowing down through the last cadence (A minor, E, A minor) into the held A.
+    ritardando(s, at + 11 * m.barTicks(), at + 13 * m.barTicks(), 52);
     play(middleEnd);
+    // The piece begins with its upbeat E D#: the file starts there, not on the rests before it.
+    s.skipLeadingRest(2 * m.beatTicks());
     return s;
 }
 

@@ -29,7 +29,7 @@ Song kesh() {
     const int whistle = s.addVoice("Fluitje", 78, 92, 80, 55);
     const int guitar = s.addVoice("Gitaar", 25, 82, 90, 40);
     const int bass = s.addVoice("Bas", 32, 94, 64, 25);
-    const int drums = s.addDrums("Bodhran", 80);
+    const int drums = s.addDrums("Bodhran", 106);
 
     const std::vector<CompStep> strum = {{0, 220, 56}, {480, 200, 44}, {720, 220, 54}, {1200, 200, 44}};
     const std::vector<BassStep> bassLine = {{0, 600, 0, 84}, {720, 600, 1, 74}};
@@ -56,17 +56,14 @@ Song kesh() {
     const Section* round2[] = {&a, &a, &b, &b};
     for (const Section* sec : round2) {
         s.markers.push_back({at, sec->name});
-        if (sec == round2[3]) {
-            s.tempos.push_back({at + 6 * m.barTicks(), 136});
-            s.tempos.push_back({at + 7 * m.barTicks(), 126});
-        }
         playMelody(s.voice(whistle), sec->melody, at, 92, 0.88, m);
         playThirds(s.voice(accordion), *sec, at, sheet.key, 62, m, 0.9);
         backing(*sec);
         at += sec->melody.length;
     }
 
-    s.tempos.push_back({at, 112});
+    // Slowing down over the last two bars of the tune into the closing chord.
+    ritardando(s, at - 2 * m.barTicks(), at, 112);
     const Section coda = sheet("Slot", "z6", "G");
     playChord(s.voice(guitar), coda.chords.front(), at, m.barTicks(), 58, 55, 69);
     playChord(s.voice(accordion), coda.chords.front(), at, m.barTicks(), 56, 59, 74);

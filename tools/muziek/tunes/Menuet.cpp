@@ -31,7 +31,7 @@ Song minuet() {
     const int oboe = s.addVoice("Hobo", 68, 94, 74, 55);
     const int clarinet = s.addVoice("Klarinet", 71, 82, 44, 50);
     const int strings = s.addVoice("Strijkers", 48, 72, 64, 60);
-    const int pizz = s.addVoice("Pizzicato", 45, 82, 84, 45);
+    const int pizz = s.addVoice("Pizzicato", 45, 100, 84, 45);
     const int horn = s.addVoice("Hoorn", 60, 66, 36, 55);
     const int cello = s.addVoice("Cello", 42, 84, 60, 45);
 
@@ -70,8 +70,7 @@ Song minuet() {
     play(a, 1);
     play(a, 2);
     play(b, 3);
-    s.tempos.push_back({at + 14 * m.barTicks(), 104});
-    s.tempos.push_back({at + 15 * m.barTicks(), 90});
+    ritardando(s, at + 13 * m.barTicks(), at + 15 * m.barTicks(), 90);
     play(b, 4);
     return s;
 }

@@ -29,18 +29,18 @@ Song regendans() {
     const int marimba = s.addVoice("Marimba", 12, 120, 58, 50);
     const int flute = s.addVoice("Fluit", 73, 94, 74, 55);
     const int vibes = s.addVoice("Vibrafoon", 11, 92, 46, 55);
-    const int glock = s.addVoice("Druppels", 9, 66, 96, 70);
+    const int glock = s.addVoice("Druppels", 9, 127, 96, 70);
     const int pizz = s.addVoice("Pizzicato", 45, 84, 34, 45);
     const int bass = s.addVoice("Bas", 32, 92, 64, 25);
-    const int drums = s.addDrums("Slagwerk", 72);
+    const int drums = s.addDrums("Slagwerk", 120);
 
     const std::vector<CompStep> offbeats = {{480, 200, 54}, {1440, 200, 54}, {1680, 120, 40}};
     const std::vector<BassStep> bassLine = {{0, 400, 0, 80}, {960, 400, 1, 72}};
     // Drops at uneven places over two bars, so the rain does not tick like a clock.
-    const std::vector<ArpStep> drops = {{240, 200, 2, 44},  {840, 200, 4, 38},  {1200, 200, 3, 42}, {1680, 200, 5, 36},
-                                        {2400, 200, 1, 40}, {3000, 200, 5, 36}, {3480, 200, 2, 40}};
-    std::vector<DrumStep> groove = {{0, 36, 46}, {960, 36, 40}, {480, 75, 34}, {1440, 75, 34}};
-    for (std::uint32_t e = 0; e < 8; ++e) groove.push_back({e * 240, 70, e % 2 == 0 ? 30 : 22});
+    const std::vector<ArpStep> drops = {{240, 200, 2, 80},  {840, 200, 4, 70},  {1200, 200, 3, 76}, {1680, 200, 5, 66},
+                                        {2400, 200, 1, 74}, {3000, 200, 5, 66}, {3480, 200, 2, 72}};
+    std::vector<DrumStep> groove = {{0, 36, 62}, {960, 36, 54}, {480, 75, 46}, {1440, 75, 46}};
+    for (std::uint32_t e = 0; e < 8; ++e) groove.push_back({e * 240, 70, e % 2 == 0 ? 40 : 30});
 
     std::uint32_t at = 0;
     auto backing = [&](const Section& sec, bool rain, bool drum) {
@@ -72,16 +72,15 @@ Song regendans() {
         backing(*t.sec, t.rain, t.drum);
         at += t.sec->melody.length;
     }
-    s.tempos.push_back({at - m.barTicks(), 108});
-    s.tempos.push_back({at, 100});
+    ritardando(s, at - 2 * m.barTicks(), at, 100);
 
     const Section coda = sheet("Slot", "z8", "F");
     playChord(s.voice(pizz), coda.chords.front(), at, 240, 60, 57, 72);
     playChord(s.voice(vibes), coda.chords.front(), at, m.barTicks(), 60, 60, 77);
     s.voice(marimba).hits.push_back({at, 240, 77, 80});
-    s.voice(glock).hits.push_back({at + 240, 200, 89, 44});
+    s.voice(glock).hits.push_back({at + 240, 200, 89, 76});
     s.voice(bass).hits.push_back({at, 480, 41, 80});
-    s.voice(drums).hits.push_back({at, 60, 36, 46});
+    s.voice(drums).hits.push_back({at, 60, 36, 62});
     return s;
 }
 
