@@ -17,6 +17,7 @@ Oefening::Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::funct
     : view_(view),
       toeval_(toeval),
       programMap_(mappen.programMap),
+      werkmap_(mappen.werkmap),
       naam_(std::move(naam)),
       zinnen_(toeval, mappen.werkmap),
       scores_(mappen.scoresBestand()) {}
@@ -33,7 +34,7 @@ void Oefening::Opnieuw() {
     view_.toon(Besturing::img01, true);
     view_.toon(Besturing::img02, false);
 
-    view_.startAnimatie(padTekst(std::filesystem::path(kAnimatie).make_preferred()));
+    view_.startAnimatie(padTekst((werkmap_() / kAnimatie).make_preferred()));
 
     teller_ = 0;
     aantalOef_ = view_.aantalOefeningen();

@@ -48,7 +48,7 @@ public:
     std::filesystem::path beeldPad(int n) const;
 
     static constexpr const char* kTitel = "TUINZIN";
-    static constexpr const char* kAnimatie = "Beeld/bloemen.gif";
+    static constexpr const char* kAnimatie = "Beeld/bloemen.gif";  // under the working folder
 
 private:
     void VolgendeOefening();
@@ -60,6 +60,7 @@ private:
     OefeningView& view_;
     Toeval& toeval_;
     std::filesystem::path programMap_;
+    std::function<std::filesystem::path()> werkmap_;
     std::function<std::string()> naam_;
     Zinnen zinnen_;
     Scores scores_;

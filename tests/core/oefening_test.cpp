@@ -45,7 +45,8 @@ protected:
     NepView view;
     VasteToeval toeval;
     std::string naam = "Noor";
-    Oefening oefening{view, toeval, Mappen{map.pad() / "prog", [this] { return map.pad() / "werk"; }, map.pad() / "prog" / "Data"},
+    Oefening oefening{view, toeval,
+                      Mappen{map.pad() / "prog", [this] { return map.pad() / "werk"; }, map.pad() / "prog" / "Data"},
                       [this] { return naam; }};
 };
 
@@ -121,7 +122,7 @@ TEST_F(OefeningTest, TheResetShowsTheStartPictureAndLoadsSoundsAndAnimationEvery
     EXPECT_EQ(view.titelTekst, std::string(30, ' ') + "TUINZIN");
     EXPECT_EQ(view.staat(B::img01).beeld, padTekst(map.pad() / "prog" / "Beeld" / "bloem7.jpg"));
     EXPECT_EQ(view.animaties,
-              std::vector<std::string>{padTekst(std::filesystem::path("Beeld/bloemen.gif").make_preferred())});
+              std::vector<std::string>{padTekst((map.pad() / "werk" / "Beeld" / "bloemen.gif").make_preferred())});
     EXPECT_EQ(view.gelezenGeluiden, (std::vector<std::string>{"goed.wav", "fout.wav"}));
     EXPECT_EQ(view.tekst(B::lblScore), "0");
     EXPECT_EQ(view.tekst(B::lblMaxScore), "0");
