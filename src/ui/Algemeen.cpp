@@ -14,6 +14,8 @@ QString& Naam() {
 }
 
 namespace {
+const QString kInstellingen = QStringLiteral("Tuinzin/Tuinzin.conf");
+
 std::filesystem::path& andereProgramMap() {
     static std::filesystem::path map;
     return map;
@@ -70,10 +72,13 @@ MapSituatie situatie(bool metTop10) {
         s.eigenDataBeschrijfbaar = s.uitvoerMapHeeftData && beschrijfbaar(s.uitvoerMap / "Data");
         s.gebruikersMap = naarPad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         // One top 10 for every account on the computer: a folder the administrator made writable
-        // for all and named in the system-wide setting (on Linux /etc/xdg/Tuinzin/Tuinzin.conf).
-        const QSettings instelling(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Tuinzin"),
-                                   QStringLiteral("Tuinzin"));
-        const QString gedeeld = instelling.value(QStringLiteral("top10/gedeeldeMap")).toString();
+        // for all and named in the setting Tuinzin/Tuinzin.conf of the configuration folders (on
+        // Linux /etc/xdg, or the folders of XDG_CONFIG_DIRS; the user's own ~/.config comes first).
+        const QString bestand = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, kInstellingen);
+        const QString gedeeld =
+            bestand.isEmpty()
+                ? QString()
+                : QSettings(bestand, QSettings::IniFormat).value(QStringLiteral("top10/gedeeldeMap")).toString();
         if (!gedeeld.isEmpty()) {
             s.gedeeldeTop10Map = naarPad(gedeeld);
             s.gedeeldeTop10Beschrijfbaar = beschrijfbaar(s.gedeeldeTop10Map);
