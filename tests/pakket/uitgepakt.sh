@@ -5,15 +5,16 @@
 # keeps the top 10 in the user's data folder, never in the installed tree. A second run names a
 # shared top-10 folder in the system-wide setting and finds the top 10 there.
 #
-# usage: uitgepakt.sh <tuinzin .deb> [folder for screenshots]
+# usage: uitgepakt.sh <.deb or folder holding it> [folder for screenshots]
 set -euo pipefail
 deb=$1
+[ -d "$deb" ] && deb=$(ls "$deb"/tuinzin_*.deb)
 afdrukken=${2:-}
 hier=$(cd "$(dirname "$0")" && pwd)
 source "$hier/../e2e/x11.sh"
 
 werk=$(mktemp -d /tmp/tuinzin-pakket-XXXXXX)
-trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_x; rm -rf "$werk"' EXIT
+trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_x; chmod -R u+w "$werk"; rm -rf "$werk"' EXIT
 wortel="$werk/wortel"
 dpkg-deb -x "$deb" "$wortel"
 gedeeld="$wortel/usr/share/tuinzin"
@@ -105,6 +106,5 @@ na=$(cd "$wortel" && find . | sort)
 [ "$voor" = "$na" ] || fout "the installed tree changed: $(diff <(echo "$voor") <(echo "$na") | tail -n +2 | head -5)"
 [ -z "$(find "$HOME" -maxdepth 1 -name 'scores1.dat*')" ] || fout "a top 10 was written in the start folder"
 
-chmod -R u+w "$wortel"
 [ "$fouten" -eq 0 ] || exit 1
 echo "PASS"
