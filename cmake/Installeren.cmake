@@ -27,6 +27,10 @@ if(NOT TARGET tuinzin OR NOT TARGET tuinzin_geluid)
   return()
 endif()
 
+# The windows name their menu entry, so task bars show its icon (Wayland's app id; X11 matches the
+# window class Tuinzin through StartupWMClass).
+target_compile_definitions(tuinzin PRIVATE TUINZIN_APP_ID="${TUINZIN_APP_ID}")
+
 # Files made from the sources in packaging/: the menu entry, the metainfo, the manual pages, the
 # changelog (gzipped without time stamps, as Debian wants) and the copyright notice.
 set(pakket ${CMAKE_BINARY_DIR}/pakket)
