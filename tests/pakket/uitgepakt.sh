@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program from the package, unpacked into a private root (no system install), started from a
-# home folder as the menu starts it, with HOME and the XDG folders in a temporary folder: it finds its
+# home folder by its menu entry's command, with HOME and the XDG folders in a temporary folder: it finds its
 # pictures, sentences and sound module under the unpacked root, judges a right answer right, and
 # keeps the top 10 in the user's data folder, never in the installed tree. A second run names a
 # shared top-10 folder in the system-wide setting and finds the top 10 there.
@@ -34,6 +34,10 @@ export XDG_RUNTIME_DIR="$werk/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_DIRS"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# The menu entry's command, without its field codes; an absolute path points into the unpacked root.
+read -r -a opdracht < <(sed -n 's/^Exec=//p' "$wortel"/usr/share/applications/*.desktop | sed 's/ *%[a-zA-Z]//g')
+case "${opdracht[0]}" in /*) opdracht[0]="$wortel${opdracht[0]}" ;; esac
+
 start_x 1024x768
 fouten=0
 fout() { echo "FAIL: $*" >&2; fouten=$((fouten + 1)); }
@@ -42,7 +46,8 @@ fout() { echo "FAIL: $*" >&2; fouten=$((fouten + 1)); }
 speel() {
     local naam=$1 stap=$2
     cd "$HOME"
-    SDL_AUDIODRIVER=dummy "$wortel/usr/bin/tuinzin" >"$werk/uitvoer-$stap.txt" 2>&1 &
+    # As the menu starts it: the Exec line of the menu entry, with the unpacked bin first on the PATH.
+    SDL_AUDIODRIVER=dummy PATH="$wortel/usr/bin:$PATH" "${opdracht[@]}" >"$werk/uitvoer-$stap.txt" 2>&1 &
     pid=$!
     local vraag box top
     vraag=$(wacht_op_venster '^JE NAAM IS \.\.\.$' 20)
