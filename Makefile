@@ -4,7 +4,7 @@ DEV   := build/dev
 ASAN  := build/asan
 FUZZ  := build/fuzz
 
-.PHONY: run test build deps configure asan fuzz-build fuzz bench assets clean
+.PHONY: run test build package deps configure asan fuzz-build fuzz bench assets clean
 
 run: deps build
 	cd $(DEV)/bin && ./tuinzin
@@ -13,6 +13,11 @@ test: deps build asan fuzz-build
 	ctest --test-dir $(DEV) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS)
+
+# The Debian package of the normal build, in build/dev/pakket/ (install it with apt-get install ./<file>).
+package: deps build
+	cd $(DEV) && cpack
+	@ls $(DEV)/pakket/*.deb
 
 deps:
 	@scripts/install-deps

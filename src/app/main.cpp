@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tuinzin"));
     tuinzin::startLogboek();
+    QApplication::setDesktopFileName(QStringLiteral(TUINZIN_APP_ID));  // the menu entry's icon on the task bar
     // The program ends only through its closing window, never because a window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own texts (the answer box's context menu, for one) in Dutch as well.

@@ -10,6 +10,7 @@ Oefening::Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::funct
     : view_(view),
       toeval_(toeval),
       programMap_(mappen.programMap),
+      werkmap_(mappen.werkmap),
       naam_(std::move(naam)),
       zinnen_(toeval, mappen.werkmap),
       scores_(mappen.scoresBestand()) {}
@@ -31,7 +32,7 @@ void Oefening::Opnieuw() {
     // over a tidy window. A peek of the dropped series runs out on its own.
     toon(Stand{Fase::Gereed, false, false, Uitslag::Geen});
 
-    view_.startAnimatie(padTekst(std::filesystem::path(kAnimatie).make_preferred()));
+    view_.startAnimatie(padTekst((werkmap_() / kAnimatie).make_preferred()));
 
     teller_ = 0;
     aantalOef_ = view_.instellingen().aantalOefeningen;

@@ -48,7 +48,7 @@ public:
     // The picture file of flower number n, under the program folder.
     std::filesystem::path beeldPad(int n) const;
 
-    // The animated flower, relative to the working folder.
+    // The animated flower, under the working folder.
     static constexpr const char* kAnimatie = "Beeld/bloemen.gif";
 
 private:
@@ -60,6 +60,7 @@ private:
     OefeningView& view_;
     Toeval& toeval_;
     std::filesystem::path programMap_;
+    std::function<std::filesystem::path()> werkmap_;
     std::function<std::string()> naam_;
     Zinnen zinnen_;
     Scores scores_;

@@ -1,6 +1,6 @@
 #pragma once
-// The top-10 table: ten rows of name, score and level, kept in Data/scores1.dat under the
-// program folder as ten lines `"name",score,level` in Windows-1252 with CR LF line ends.
+// The top-10 table: ten rows of name, score and level, kept in scores1.dat in the top-10 folder
+// (core/Mappen.h) as ten lines `"name",score,level` in Windows-1252 with CR LF line ends.
 
 #include <array>
 #include <filesystem>
@@ -29,7 +29,7 @@ class Scores {
 public:
     static constexpr int kAantalRijen = 10;
 
-    // `bestand`: the table file (Data/scores1.dat under the program folder in a folder of its own).
+    // `bestand`: the table file (Mappen::scoresBestand()).
     explicit Scores(std::filesystem::path bestand);
 
     // Reads the file into the rows; rows that the file does not fill keep what they held.

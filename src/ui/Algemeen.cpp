@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace tuinzin::Algemeen {
 
@@ -19,6 +22,8 @@ void zetNaam(const QString& naam) {
 }
 
 namespace {
+const QString kInstellingen = QStringLiteral("Tuinzin/Tuinzin.conf");
+
 std::filesystem::path& andereProgramMap() {
     static std::filesystem::path map;
     return map;
@@ -32,25 +37,76 @@ std::filesystem::path naarPad(const QString& tekst) {
     return std::filesystem::path(QFile::encodeName(tekst).toStdString());
 #endif
 }
-}  // namespace
 
-std::filesystem::path programMap() {
-    if (!andereProgramMap().empty()) return andereProgramMap();
-    return naarPad(QCoreApplication::applicationDirPath());
+QString naarTekst(const std::filesystem::path& pad) {
+#ifdef _WIN32
+    return QString::fromStdWString(pad.wstring());
+#else
+    return QFile::decodeName(pad.string().c_str());
+#endif
 }
 
-void zetProgramMap(const std::filesystem::path& map) { andereProgramMap() = map; }
-
-std::filesystem::path gegevensMap() { return programMap() / "Data"; }
-
-Mappen mappen() {
-    return {programMap(), [] { return werkmap(); }, gegevensMap()};
+bool isMap(const std::filesystem::path& pad) {
+    std::error_code fout;
+    return std::filesystem::is_directory(pad, fout);
 }
 
-std::filesystem::path werkmap() {
+bool isBestand(const std::filesystem::path& pad) {
+    std::error_code fout;
+    return std::filesystem::is_regular_file(pad, fout);
+}
+
+// A folder in which this account may make and replace files.
+bool beschrijfbaar(const std::filesystem::path& map) {
+    const QFileInfo info(naarTekst(map));
+    return info.isDir() && info.isWritable();
+}
+
+std::filesystem::path huidigeMap() {
     std::error_code fout;
     auto pad = std::filesystem::current_path(fout);
     return fout ? std::filesystem::path(".") : pad;
 }
+
+// What lies where right now. The top-10 part (user folder, setting) is only looked up when asked for.
+MapSituatie situatie(bool metTop10) {
+    MapSituatie s;
+    s.uitvoerMap = andereProgramMap().empty() ? naarPad(QCoreApplication::applicationDirPath()) : andereProgramMap();
+    s.uitvoerMapHeeftData = isMap(s.uitvoerMap / "Data");
+    s.installatieMapBestaat = isMap(installatieMap(s.uitvoerMap));
+    s.huidigeMap = huidigeMap();
+    s.huidigeMapHeeftZinnen = isBestand(s.huidigeMap / "Data" / "zinnen1.txt");
+    if (metTop10) {
+        s.eigenDataBeschrijfbaar = s.uitvoerMapHeeftData && beschrijfbaar(s.uitvoerMap / "Data");
+        s.gebruikersMap = naarPad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        // One top 10 for every account on the computer: a folder the administrator made writable
+        // for all and named in the setting Tuinzin/Tuinzin.conf of the configuration folders (on
+        // Linux /etc/xdg, or the folders of XDG_CONFIG_DIRS; the user's own ~/.config comes first).
+        const QString bestand = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, kInstellingen);
+        const QString gedeeld =
+            bestand.isEmpty()
+                ? QString()
+                : QSettings(bestand, QSettings::IniFormat).value(QStringLiteral("top10/gedeeldeMap")).toString();
+        if (!gedeeld.isEmpty()) {
+            s.gedeeldeTop10Map = naarPad(gedeeld);
+            s.gedeeldeTop10Beschrijfbaar = beschrijfbaar(s.gedeeldeTop10Map);
+        }
+    }
+    return s;
+}
+}  // namespace
+
+std::filesystem::path programMap() { return kiesMappen(situatie(false)).programMap; }
+
+void zetProgramMap(const std::filesystem::path& map) { andereProgramMap() = map; }
+
+std::filesystem::path gegevensMap() { return kiesMappen(situatie(true)).gegevensMap; }
+
+Mappen mappen() {
+    const MapKeuze keuze = kiesMappen(situatie(true));
+    return {keuze.programMap, [] { return werkmap(); }, keuze.gegevensMap};
+}
+
+std::filesystem::path werkmap() { return kiesMappen(situatie(false)).werkmap; }
 
 }  // namespace tuinzin::Algemeen

@@ -1,5 +1,5 @@
 #pragma once
-// What the whole program shares: the player's name, the program folder and the working folder.
+// What the whole program shares: the player's name and the folders it reads and writes.
 
 #include "core/Mappen.h"
 
@@ -16,15 +16,17 @@ QString& Naam();
 // Sets the name the child typed: blank stands for no name.
 void zetNaam(const QString& naam);
 
-// The folder that holds the program (pictures, sounds, help text, top 10).
+// The folders follow the rules of kiesMappen (core/Mappen.h), looked up afresh at every call.
+
+// The folder that holds the program's pictures, sounds and help text.
 std::filesystem::path programMap();
-// Tests point the program folder elsewhere; an empty path returns to the real one.
+// Tests stand a folder of their own in for the executable's folder; an empty path returns to the real one.
 void zetProgramMap(const std::filesystem::path& map);
-// The folder the program writes in (the top 10): Data under the program folder.
+// The folder the program writes in (the top 10).
 std::filesystem::path gegevensMap();
 // All three together, as the exercise flow takes them.
 Mappen mappen();
-// The process's current working folder, asked afresh at every call (sentences, tunes, animation).
+// The working folder (sentences, tunes, animation): the current folder when it holds sentences.
 std::filesystem::path werkmap();
 
 }  // namespace tuinzin::Algemeen

@@ -1,5 +1,6 @@
 #include "ui/Geluidsbron.h"
 
+#include "core/Mappen.h"
 #include "media/GeluidModule.h"
 
 #include <QCoreApplication>
@@ -35,10 +36,15 @@ Module& module(bool laden) {
     static bool geprobeerd = false;
     if (laden && !geprobeerd) {
         geprobeerd = true;
+        // Beside the executable (build tree, portable copy) or in the installed module folder.
         // Kept loaded for the rest of the run: the players it makes live that long.
-        static QLibrary bibliotheek(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                    QLatin1String(kGeluidModule));
-        if (bibliotheek.load()) {
+        static QLibrary bibliotheek;
+        bool geladen = false;
+        for (const auto& map : moduleMappen(QCoreApplication::applicationDirPath().toStdU16String())) {
+            bibliotheek.setFileName(QString::fromStdU16String((map / kGeluidModule).u16string()));
+            if ((geladen = bibliotheek.load())) break;
+        }
+        if (geladen) {
             m.geluid = reinterpret_cast<MaakGeluidSpeler>(bibliotheek.resolve(kMaakGeluidSpeler));
             m.muziek = reinterpret_cast<MaakMuziekSpeler>(bibliotheek.resolve(kMaakMuziekSpeler));
             m.sluit = reinterpret_cast<SluitAudioFunctie>(bibliotheek.resolve(kSluitAudio));

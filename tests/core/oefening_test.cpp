@@ -102,7 +102,7 @@ TEST_F(OefeningTest, TheResetShowsTheStartPictureAndLoadsSoundsAndAnimationEvery
     EXPECT_EQ(view.titelTekst, std::string(30, ' ') + "TUINZIN");
     EXPECT_EQ(view.startBloem, padTekst(map.pad() / "prog" / "Beeld" / "bloem7.jpg"));
     EXPECT_EQ(view.animaties,
-              std::vector<std::string>{padTekst(std::filesystem::path("Beeld/bloemen.gif").make_preferred())});
+              std::vector<std::string>{padTekst((map.pad() / "werk" / "Beeld" / "bloemen.gif").make_preferred())});
     EXPECT_EQ(view.gelezenGeluiden, (std::vector<std::string>{"goed.wav", "fout.wav"}));
     EXPECT_EQ(view.punten, 0);
     EXPECT_EQ(view.oefeningen, 0);

@@ -1,0 +1,30 @@
+# Run by CPack after it built the .deb. CPack adds maintainer scripts that call ldconfig whenever a
+# shared object lies one level below /usr/lib; our sound module does (lib/tuinzin), but it is loaded
+# by its full path and never through the linker's cache, so those scripts are left out. Only scripts
+# that hold nothing but that generated call are removed.
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(map ${deb}.inhoud)
+  file(REMOVE_RECURSE ${map})
+  execute_process(COMMAND ${DPKG_DEB} --raw-extract ${deb} ${map} COMMAND_ERROR_IS_FATAL ANY)
+  set(veranderd FALSE)
+  foreach(script postinst postrm)
+    set(pad ${map}/DEBIAN/${script})
+    if(EXISTS ${pad})
+      file(READ ${pad} inhoud)
+      string(REGEX REPLACE "[ \t\n]+" " " inhoud "${inhoud}")
+      if(inhoud MATCHES "^#!/bin/sh set -e if \\[ \"\\$1\" = \"(configure|remove)\" \\]; then ldconfig fi ?$")
+        file(REMOVE ${pad})
+        set(veranderd TRUE)
+      endif()
+    endif()
+  endforeach()
+  if(veranderd)
+    execute_process(COMMAND ${DPKG_DEB} --root-owner-group --build ${map} ${deb}
+      OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  file(REMOVE_RECURSE ${map})
+endforeach()
