@@ -47,23 +47,32 @@ Naam naamVan(Leesteken l) {
 
 std::string tussen(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// A character as it can be shown: a broken byte of the answer becomes the replacement character.
+std::u32string zichtbaar(std::u32string s) {
+    for (char32_t& c : s) {
+        if (c >= kFouteByte) c = 0xFFFD;
+    }
+    return s;
+}
+std::string teken1(char32_t c) { return tussen(naarUtf8(zichtbaar(std::u32string(1, c)))); }
+
 // "een komma"; a sign without a name of its own is shown: `het teken "&"`.
 std::string eenTeken(char32_t c) {
     const Leesteken l = leestekenVan(c);
-    if (l == Leesteken::Ander) return "het teken " + tussen(naarUtf8(std::u32string(1, c)));
+    if (l == Leesteken::Ander) return "het teken " + teken1(c);
     return "een " + std::string(naamVan(l).woord);
 }
 // "de komma", "het vraagteken"
 std::string hetTeken(char32_t c) {
     const Leesteken l = leestekenVan(c);
-    if (l == Leesteken::Ander) return "het teken " + tussen(naarUtf8(std::u32string(1, c)));
+    if (l == Leesteken::Ander) return "het teken " + teken1(c);
     const Naam n = naamVan(l);
     return std::string(n.lidwoord) + " " + std::string(n.woord);
 }
 // "geen komma"
 std::string geenTeken(char32_t c) {
     const Leesteken l = leestekenVan(c);
-    if (l == Leesteken::Ander) return "geen " + tussen(naarUtf8(std::u32string(1, c)));
+    if (l == Leesteken::Ander) return "geen " + teken1(c);
     return "geen " + std::string(naamVan(l).woord);
 }
 
@@ -75,7 +84,7 @@ std::string toon(std::u32string w) {
         while (!w.empty() && isSpatie(w.back())) w.pop_back();
         w += U"…";
     }
-    return tussen(naarUtf8(w));
+    return tussen(naarUtf8(zichtbaar(std::move(w))));
 }
 
 // Without the marks and blanks at its ends: `", pruimen "` -> `pruimen`, `"Kijk` -> `Kijk`; the
@@ -104,7 +113,7 @@ public:
         case VerschilSoort::AnderLeesteken: {
             const char32_t getypt = a_[v.antwoordPlek];
             if (leestekenVan(getypt) == leestekenVan(z_[p]) && leestekenVan(getypt) != Leesteken::Ander) {
-                return {"Kijk goed naar het teken " + tussen(naarUtf8(std::u32string(1, z_[p]))) + " in de zin."};
+                return {"Kijk goed naar het teken " + teken1(z_[p]) + " in de zin."};
             }
             return {teken(p, "hoort " + eenTeken(z_[p]) + ", " + geenTeken(getypt),
                           "met " + eenTeken(z_[p]) + ", niet met " + eenTeken(getypt))};
@@ -220,7 +229,9 @@ private:
         const bool ervoor = isWoordteken(z_[p - 1]);
         const bool erna = isWoordteken(z_[p]);
         if (ervoor && erna) {
-            return toon(woordRond(p)) + " schrijf je zonder " + std::string(naamVan(leestekenVan(c)).woord) + ".";
+            const std::string zonder =
+                leestekenVan(c) == Leesteken::Ander ? teken1(c) : std::string(naamVan(leestekenVan(c)).woord);
+            return toon(woordRond(p)) + " schrijf je zonder " + zonder + ".";
         }
         if (ervoor) return "Na " + toon(woordRond(p - 1)) + " " + hoort + ".";
         if (erna) return "Voor " + toon(woordRond(p)) + " " + hoort + ".";
