@@ -285,64 +285,110 @@ struct Stap {
     std::size_t j;  // answer position (the point of insertion for Mist)
 };
 
-// Gotoh's three-state edit distance with a traceback of one byte per cell.
+// The characters of a text as indices into its sorted distinct characters.
+std::u32string verschillende(const std::u32string& t, std::vector<std::uint32_t>& ids) {
+    std::u32string soorten = t;
+    std::sort(soorten.begin(), soorten.end());
+    soorten.erase(std::unique(soorten.begin(), soorten.end()), soorten.end());
+    ids.resize(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        ids[i] = static_cast<std::uint32_t>(std::lower_bound(soorten.begin(), soorten.end(), t[i]) - soorten.begin());
+    }
+    return soorten;
+}
+
+// The cheapest of the three states, preferring P, then M, then E; written without branches, since
+// on a text full of differences the choice is not predictable.
+int kies(int p, int mi, int e, std::uint8_t& van) {
+    const bool m1 = mi < p;
+    int beste = m1 ? mi : p;
+    const std::uint8_t v = m1 ? std::uint8_t{kMist} : std::uint8_t{kPaar};
+    const bool e1 = e < beste;
+    beste = e1 ? e : beste;
+    van = e1 ? std::uint8_t{kExtra} : v;
+    return beste;
+}
+
+// Gotoh's three-state edit distance with a traceback of one byte per cell. P ends in a pair of
+// characters, M in a character of the sentence missing from the answer, E in an extra character
+// of the answer.
 std::vector<Stap> lijnUit(const std::u32string& z, const std::u32string& a) {
     const std::size_t n = z.size();
     const std::size_t m = a.size();
     const auto kz = kenmerken(z);
     const auto ka = kenmerken(a);
+    // The cost of every pair of distinct characters, worked out once.
+    std::vector<std::uint32_t> zId, aId;
+    const std::u32string zSoorten = verschillende(z, zId);
+    const std::u32string aSoorten = verschillende(a, aId);
+    std::vector<int> kosten(zSoorten.size() * aSoorten.size());
+    for (std::size_t x = 0; x < zSoorten.size(); ++x) {
+        const Kenmerk kx = kenmerken(std::u32string(1, zSoorten[x]))[0];
+        for (std::size_t y = 0; y < aSoorten.size(); ++y) {
+            kosten[x * aSoorten.size() + y] =
+                zSoorten[x] == aSoorten[y] ? 0 : vervangKosten(kx, kenmerken(std::u32string(1, aSoorten[y]))[0]);
+        }
+    }
+
+    // What each answer character needs in the inner loop, side by side.
+    std::vector<std::uint32_t> aKolom(m);
+    std::vector<int> aSnede(m);
+    for (std::size_t j = 0; j < m; ++j) {
+        aKolom[j] = aId[j];
+        aSnede[j] = ka[j].snede;
+    }
+
+    struct Cel {
+        int p, m, e;
+    };
     const std::size_t breedte = m + 1;
     std::vector<std::uint8_t> terug((n + 1) * breedte);
-    std::vector<int> vorigP(breedte), vorigM(breedte), vorigE(breedte);
-    std::vector<int> P(breedte), M(breedte), E(breedte);
+    std::vector<Cel> vorig(breedte, {kOneindig, kOneindig, kOneindig});
+    std::vector<Cel> nu(breedte);
 
-    const auto kies = [](int p, int mi, int e, std::uint8_t& van) {
-        int beste = p;
-        van = kPaar;
-        if (mi < beste) {
-            beste = mi;
-            van = kMist;
+    // Row 0: only extra characters.
+    vorig[0].p = 0;
+    for (std::size_t j = 1; j <= m; ++j) {
+        std::uint8_t van = kPaar;
+        const int open = kOpen + aSnede[j - 1];
+        vorig[j].e =
+            std::min(kies(vorig[j - 1].p + open, vorig[j - 1].m + open, vorig[j - 1].e + kVerleng, van), kOneindig);
+        terug[j] = static_cast<std::uint8_t>(van << 4);
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int* rij = &kosten[zId[i - 1] * aSoorten.size()];
+        const int snede = kz[i - 1].snede;
+        const int openZ = kOpen + snede;
+        std::uint8_t* terugRij = &terug[i * breedte];
+        const Cel* boven = vorig.data();
+        Cel* hier = nu.data();
+        std::uint8_t vanM = kPaar;
+        // The cell to the left stays in registers.
+        int lp = kOneindig, le = kOneindig;
+        int lm = std::min(kies(boven[0].p + openZ, boven[0].m + kVerleng, boven[0].e + openZ, vanM), kOneindig);
+        hier[0] = {lp, lm, le};
+        terugRij[0] = static_cast<std::uint8_t>(vanM << 2);
+        for (std::size_t j = 1; j <= m; ++j) {
+            std::uint8_t vanP = kPaar, vanE = kPaar;
+            const Cel d = boven[j - 1];
+            const Cel u = boven[j];
+            const int sA = aSnede[j - 1];
+            // A pair that may not be aligned costs kOneindig; the sum stays below the int limit.
+            const int p = rij[aKolom[j - 1]] + kies(d.p, d.m + snede, d.e + sA, vanP);
+            const int mi = kies(u.p + openZ, u.m + kVerleng, u.e + openZ, vanM);
+            const int openA = kOpen + sA;
+            const int e = kies(lp + openA, lm + openA, le + kVerleng, vanE);
+            lp = std::min(p, kOneindig);
+            lm = std::min(mi, kOneindig);
+            le = std::min(e, kOneindig);
+            hier[j] = {lp, lm, le};
+            terugRij[j] = static_cast<std::uint8_t>(vanP | (vanM << 2) | (vanE << 4));
         }
-        if (e < beste) {
-            beste = e;
-            van = kExtra;
-        }
-        return beste;
-    };
-
-    for (std::size_t i = 0; i <= n; ++i) {
-        for (std::size_t j = 0; j <= m; ++j) {
-            std::uint8_t vanP = kPaar, vanM = kPaar, vanE = kPaar;
-            int p = kOneindig, mi = kOneindig, e = kOneindig;
-            if (i == 0 && j == 0) {
-                p = 0;
-            }
-            if (i > 0 && j > 0) {
-                const int k = z[i - 1] == a[j - 1] ? 0 : vervangKosten(kz[i - 1], ka[j - 1]);
-                if (k < kOneindig) {
-                    p = k + kies(vorigP[j - 1], vorigM[j - 1] + kz[i - 1].snede, vorigE[j - 1] + ka[j - 1].snede, vanP);
-                }
-            }
-            if (i > 0) {
-                const int open = kOpen + kz[i - 1].snede;
-                mi = kies(vorigP[j] + open, vorigM[j] + kVerleng, vorigE[j] + open, vanM);
-            }
-            if (j > 0) {
-                const int open = kOpen + ka[j - 1].snede;
-                e = kies(P[j - 1] + open, M[j - 1] + open, E[j - 1] + kVerleng, vanE);
-            }
-            P[j] = std::min(p, kOneindig);
-            M[j] = std::min(mi, kOneindig);
-            E[j] = std::min(e, kOneindig);
-            terug[i * breedte + j] = static_cast<std::uint8_t>(vanP | (vanM << 2) | (vanE << 4));
-        }
-        std::swap(P, vorigP);
-        std::swap(M, vorigM);
-        std::swap(E, vorigE);
+        std::swap(vorig, nu);
     }
 
     std::uint8_t toestand = kPaar;
-    kies(vorigP[m], vorigM[m], vorigE[m], toestand);
+    kies(vorig[m].p, vorig[m].m, vorig[m].e, toestand);
     std::vector<Stap> stappen;
     stappen.reserve(n + m);
     std::size_t i = n, j = m;
