@@ -170,16 +170,21 @@ private:
         while (e < z_.size() && !isSpatie(z_[e])) ++e;
         return kern(std::u32string_view(z_).substr(b, e - b));
     }
-    // The pieces before and after a blank, with their marks except quotes: `"Sanne,"`, `"zegt:"`.
+    // The pieces before and after a blank: `"Sanne,"` keeps the comma the blank follows, `"ook?"`
+    // loses the mark that comes later; quotes go.
     std::u32string stukVoor(std::size_t p) const {
         std::size_t b = p;
         while (b > 0 && !isSpatie(z_[b - 1])) --b;
-        return zonderAanhalingstekens(std::u32string_view(z_).substr(b, p - b));
+        std::size_t w = b;
+        while (w < p && !isWoordteken(z_[w])) ++w;
+        return zonderAanhalingstekens(std::u32string_view(z_).substr(w < p ? w : b, p - (w < p ? w : b)));
     }
     std::u32string stukNa(std::size_t p) const {
         std::size_t e = p;
         while (e < z_.size() && !isSpatie(z_[e])) ++e;
-        return zonderAanhalingstekens(std::u32string_view(z_).substr(p, e - p));
+        std::size_t w = e;
+        while (w > p && !isWoordteken(z_[w - 1])) --w;
+        return zonderAanhalingstekens(std::u32string_view(z_).substr(p, (w > p ? w : e) - p));
     }
     static std::u32string zonderAanhalingstekens(std::u32string_view s) {
         while (!s.empty() && leestekenVan(s.front()) == Leesteken::Aanhalingsteken) s.remove_prefix(1);

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Kom je ook?",
               "Kom jeook?",
               {{S::SpatieOntbreekt, 6, 1, 6, 0}},
-              {"Tussen \"je\" en \"ook?\" hoort een spatie."}},
+              {"Tussen \"je\" en \"ook\" hoort een spatie."}},
         Geval{"blank_inside_a_word",
               "Onze hond rent elke ochtend blij achter de rode bal aan.",
               "Onze hond rent elke och tend blij achter de rode bal aan.",
