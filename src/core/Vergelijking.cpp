@@ -321,22 +321,17 @@ std::vector<Stap> lijnUit(const std::u32string& z, const std::u32string& a) {
     std::vector<std::uint32_t> zId, aId;
     const std::u32string zSoorten = verschillende(z, zId);
     const std::u32string aSoorten = verschillende(a, aId);
-    std::vector<int> kosten(zSoorten.size() * aSoorten.size());
+    const auto kzSoorten = kenmerken(zSoorten);
+    const auto kaSoorten = kenmerken(aSoorten);
+    std::vector<int> kosten(zSoorten.size() * aSoorten.size());  // no more than the cells
     for (std::size_t x = 0; x < zSoorten.size(); ++x) {
-        const Kenmerk kx = kenmerken(std::u32string(1, zSoorten[x]))[0];
         for (std::size_t y = 0; y < aSoorten.size(); ++y) {
             kosten[x * aSoorten.size() + y] =
-                zSoorten[x] == aSoorten[y] ? 0 : vervangKosten(kx, kenmerken(std::u32string(1, aSoorten[y]))[0]);
+                zSoorten[x] == aSoorten[y] ? 0 : vervangKosten(kzSoorten[x], kaSoorten[y]);
         }
     }
-
-    // What each answer character needs in the inner loop, side by side.
-    std::vector<std::uint32_t> aKolom(m);
     std::vector<int> aSnede(m);
-    for (std::size_t j = 0; j < m; ++j) {
-        aKolom[j] = aId[j];
-        aSnede[j] = ka[j].snede;
-    }
+    for (std::size_t j = 0; j < m; ++j) aSnede[j] = ka[j].snede;
 
     struct Cel {
         int p, m, e;
@@ -374,7 +369,7 @@ std::vector<Stap> lijnUit(const std::u32string& z, const std::u32string& a) {
             const Cel u = boven[j];
             const int sA = aSnede[j - 1];
             // A pair that may not be aligned costs kOneindig; the sum stays below the int limit.
-            const int p = rij[aKolom[j - 1]] + kies(d.p, d.m + snede, d.e + sA, vanP);
+            const int p = rij[aId[j - 1]] + kies(d.p, d.m + snede, d.e + sA, vanP);
             const int mi = kies(u.p + openZ, u.m + kVerleng, u.e + openZ, vanM);
             const int openA = kOpen + sA;
             const int e = kies(lp + openA, lm + openA, le + kVerleng, vanE);
