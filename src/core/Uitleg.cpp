@@ -1,0 +1,356 @@
+#include "core/Uitleg.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace tuinzin {
+namespace {
+
+bool isWoordteken(char32_t c) {
+    const auto s = tekensoort(c);
+    return s == Tekensoort::Letter || s == Tekensoort::Cijfer;
+}
+bool isSpatie(char32_t c) { return tekensoort(c) == Tekensoort::Spatie; }
+bool isTeken(char32_t c) { return tekensoort(c) == Tekensoort::Teken; }
+
+struct Naam {
+    std::string_view lidwoord;
+    std::string_view woord;
+};
+
+Naam naamVan(Leesteken l) {
+    switch (l) {
+    case Leesteken::Punt:
+        return {"de", "punt"};
+    case Leesteken::Komma:
+        return {"de", "komma"};
+    case Leesteken::Vraagteken:
+        return {"het", "vraagteken"};
+    case Leesteken::Uitroepteken:
+        return {"het", "uitroepteken"};
+    case Leesteken::DubbelePunt:
+        return {"de", "dubbele punt"};
+    case Leesteken::Puntkomma:
+        return {"de", "puntkomma"};
+    case Leesteken::Aanhalingsteken:
+        return {"het", "aanhalingsteken"};
+    case Leesteken::Apostrof:
+        return {"de", "apostrof"};
+    case Leesteken::Streepje:
+        return {"het", "streepje"};
+    case Leesteken::Haakje:
+        return {"het", "haakje"};
+    default:
+        return {"het", "teken"};
+    }
+}
+
+std::string tussen(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// A character as it can be shown: a broken byte of the answer becomes the replacement character.
+std::u32string zichtbaar(std::u32string s) {
+    for (char32_t& c : s) {
+        if (c >= kFouteByte) c = 0xFFFD;
+    }
+    return s;
+}
+std::string teken1(char32_t c) { return tussen(naarUtf8(zichtbaar(std::u32string(1, c)))); }
+
+// "een komma"; a sign without a name of its own is shown: `het teken "&"`.
+std::string eenTeken(char32_t c) {
+    const Leesteken l = leestekenVan(c);
+    if (l == Leesteken::Ander) return "het teken " + teken1(c);
+    return "een " + std::string(naamVan(l).woord);
+}
+// "de komma", "het vraagteken"
+std::string hetTeken(char32_t c) {
+    const Leesteken l = leestekenVan(c);
+    if (l == Leesteken::Ander) return "het teken " + teken1(c);
+    const Naam n = naamVan(l);
+    return std::string(n.lidwoord) + " " + std::string(n.woord);
+}
+// "geen komma"
+std::string geenTeken(char32_t c) {
+    const Leesteken l = leestekenVan(c);
+    if (l == Leesteken::Ander) return "geen " + teken1(c);
+    return "geen " + std::string(naamVan(l).woord);
+}
+
+// A word as the child reads it in a line: long stretches are cut short.
+std::string toon(std::u32string w) {
+    constexpr std::size_t kLang = 30;
+    if (w.size() > kLang) {
+        w.resize(kLang - 5);
+        while (!w.empty() && isSpatie(w.back())) w.pop_back();
+        w += U"…";
+    }
+    return tussen(naarUtf8(zichtbaar(std::move(w))));
+}
+
+// Without the marks and blanks at its ends: `", pruimen "` -> `pruimen`, `"Kijk` -> `Kijk`; the
+// apostrophe of `'s` stays.
+std::u32string kern(std::u32string_view s) {
+    while (!s.empty() && !isWoordteken(s.front()) &&
+           !(s.size() > 1 && leestekenVan(s[0]) == Leesteken::Apostrof && isWoordteken(s[1]))) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && !isWoordteken(s.back())) s.remove_suffix(1);
+    return std::u32string(s);
+}
+
+class Uitlegger {
+public:
+    Uitlegger(const Vergelijking& v) : z_(naarTekens(v.zin)), a_(naarTekens(v.antwoord)) {}
+
+    std::vector<std::string> voor(const Verschil& v) const {
+        const std::size_t p = v.zinPlek;
+        switch (v.soort) {
+        case VerschilSoort::LeestekenOntbreekt:
+            return {teken(p, "hoort " + eenTeken(z_[p]), "met " + eenTeken(z_[p]))};
+        case VerschilSoort::DodeToets:
+            return {teken(p, "hoort " + eenTeken(z_[p]), "met " + eenTeken(z_[p])),
+                    "Typ na " + eenTeken(z_[p]) + " eerst een spatie: dan komt het teken goed."};
+        case VerschilSoort::AnderLeesteken: {
+            const char32_t getypt = a_[v.antwoordPlek];
+            if (leestekenVan(getypt) == leestekenVan(z_[p]) && leestekenVan(getypt) != Leesteken::Ander) {
+                return {"Kijk goed naar het teken " + teken1(z_[p]) + " in de zin."};
+            }
+            return {teken(p, "hoort " + eenTeken(z_[p]) + ", " + geenTeken(getypt),
+                          "met " + eenTeken(z_[p]) + ", niet met " + eenTeken(getypt))};
+        }
+        case VerschilSoort::LeestekenTeVeel:
+            return {tekenTeVeel(p, a_[v.antwoordPlek])};
+        case VerschilSoort::HoofdletterOntbreekt:
+            return {hoofdletter(v)};
+        case VerschilSoort::KleineLetter:
+            return {toon(woordRond(p)) + " schrijf je met een kleine letter."};
+        case VerschilSoort::SpatieOntbreekt:
+            if (p == 0) return {"Aan het begin hoort een spatie."};
+            if (p + v.zinLengte >= z_.size()) return {"Aan het eind hoort een spatie."};
+            return {"Tussen " + toon(stukVoor(p)) + " en " + toon(stukNa(p + v.zinLengte)) + " hoort een spatie."};
+        case VerschilSoort::SpatieVoorLeesteken:
+            return {"Voor " + hetTeken(z_[p]) + " hoort geen spatie."};
+        case VerschilSoort::DubbeleSpatie:
+            return {dubbeleSpatie(p)};
+        case VerschilSoort::SpatieTeVeel:
+            return {spatieTeVeel(p)};
+        case VerschilSoort::Trema:
+        case VerschilSoort::Accent:
+            return {accent(v)};
+        case VerschilSoort::Spelling: {
+            const std::size_t w = (v.zinLengte == 0 && p > 0 && isWoordteken(z_[p - 1])) ? p - 1 : p;
+            const std::u32string woord = w < z_.size() ? woordRond(w) : std::u32string();
+            if (woord.empty()) return {"Kijk nog eens goed naar de letters."};
+            return {"Kijk nog eens goed hoe je " + toon(woord) + " schrijft."};
+        }
+        case VerschilSoort::WoordOntbreekt:
+            return {"Je bent " + toon(kern(std::u32string_view(z_).substr(p, v.zinLengte))) + " vergeten."};
+        case VerschilSoort::WoordTeVeel: {
+            const std::u32string extra = kern(std::u32string_view(a_).substr(v.antwoordPlek, v.antwoordLengte));
+            if (gelijkWoord(extra, woordVoor(p)) || gelijkWoord(extra, woordNa(p))) {
+                return {"Je typte " + toon(extra) + " twee keer."};
+            }
+            return {toon(extra) + " hoort er niet bij."};
+        }
+        case VerschilSoort::AndereZin:
+            if (std::all_of(a_.begin(), a_.end(), isSpatie)) return {"Je hebt niets getypt."};
+            return {"Je typte een heel andere zin."};
+        }
+        return {};
+    }
+
+private:
+    std::u32string z_;
+    std::u32string a_;
+
+    // The blank-separated piece of the sentence around position p, without marks at its ends.
+    std::u32string woordRond(std::size_t p) const {
+        std::size_t b = p, e = p;
+        while (b > 0 && !isSpatie(z_[b - 1])) --b;
+        while (e < z_.size() && !isSpatie(z_[e])) ++e;
+        return kern(std::u32string_view(z_).substr(b, e - b));
+    }
+    // The pieces before and after a blank: `"Sanne,"` keeps the comma the blank follows, `"ook?"`
+    // loses the mark that comes later; quotes go.
+    std::u32string stukVoor(std::size_t p) const {
+        std::size_t b = p;
+        while (b > 0 && !isSpatie(z_[b - 1])) --b;
+        std::size_t w = b;
+        while (w < p && !isWoordteken(z_[w])) ++w;
+        return zonderAanhalingstekens(std::u32string_view(z_).substr(w < p ? w : b, p - (w < p ? w : b)));
+    }
+    std::u32string stukNa(std::size_t p) const {
+        std::size_t e = p;
+        while (e < z_.size() && !isSpatie(z_[e])) ++e;
+        std::size_t w = e;
+        while (w > p && !isWoordteken(z_[w - 1])) --w;
+        return zonderAanhalingstekens(std::u32string_view(z_).substr(p, (w > p ? w : e) - p));
+    }
+    static std::u32string zonderAanhalingstekens(std::u32string_view s) {
+        while (!s.empty() && leestekenVan(s.front()) == Leesteken::Aanhalingsteken) s.remove_prefix(1);
+        while (!s.empty() && leestekenVan(s.back()) == Leesteken::Aanhalingsteken) s.remove_suffix(1);
+        return std::u32string(s);
+    }
+    // The words of the sentence just before and just after the point p.
+    std::u32string woordVoor(std::size_t p) const {
+        while (p > 0 && isSpatie(z_[p - 1])) --p;
+        return p > 0 ? woordRond(p - 1) : std::u32string();
+    }
+    std::u32string woordNa(std::size_t p) const {
+        while (p < z_.size() && isSpatie(z_[p])) ++p;
+        return p < z_.size() ? woordRond(p) : std::u32string();
+    }
+    static bool gelijkWoord(const std::u32string& a, const std::u32string& b) {
+        if (a.size() != b.size() || a.empty()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const auto klein = [](char32_t c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+            if (klein(a[i]) != klein(b[i])) return false;
+        }
+        return true;
+    }
+
+    // A mark at sentence position p: `Na "Sanne" hoort een komma.`, `Aan het eind hoort ...`,
+    // `"taxi's" schrijf je met een apostrof.` for a mark inside a word.
+    std::string teken(std::size_t p, const std::string& hoort, const std::string& inWoord) const {
+        const bool ervoor = p > 0 && isWoordteken(z_[p - 1]);
+        const bool erna = p + 1 < z_.size() && isWoordteken(z_[p + 1]);
+        if (p + 1 == z_.size()) return "Aan het eind " + hoort + ".";
+        if (p == 0) return "Aan het begin " + hoort + ".";
+        if (ervoor && erna) return toon(woordRond(p)) + " schrijf je " + inWoord + ".";
+        if (ervoor) return "Na " + toon(woordRond(p - 1)) + " " + hoort + ".";
+        if (erna) return "Voor " + toon(woordRond(p + 1)) + " " + hoort + ".";
+        if (isTeken(z_[p - 1])) return "Na " + hetTeken(z_[p - 1]) + " " + hoort + ".";
+        if (p + 1 < z_.size() && isTeken(z_[p + 1])) return "Voor " + hetTeken(z_[p + 1]) + " " + hoort + ".";
+        return "Tussen " + toon(stukVoor(p)) + " en " + toon(stukNa(p + 1)) + " " + hoort + ".";
+    }
+
+    // An extra mark c typed at the point p of the sentence.
+    std::string tekenTeVeel(std::size_t p, char32_t c) const {
+        const std::string hoort = "hoort " + geenTeken(c);
+        if ((p > 0 && z_[p - 1] == c) || (p < z_.size() && z_[p] == c))
+            return "Je typte " + hetTeken(c) + " twee keer.";
+        if (p >= z_.size()) return "Aan het eind " + hoort + ".";
+        if (p == 0) return "Aan het begin " + hoort + ".";
+        const bool ervoor = isWoordteken(z_[p - 1]);
+        const bool erna = isWoordteken(z_[p]);
+        if (ervoor && erna) {
+            const std::string zonder =
+                leestekenVan(c) == Leesteken::Ander ? teken1(c) : std::string(naamVan(leestekenVan(c)).woord);
+            return toon(woordRond(p)) + " schrijf je zonder " + zonder + ".";
+        }
+        if (ervoor) return "Na " + toon(woordRond(p - 1)) + " " + hoort + ".";
+        if (erna) return "Voor " + toon(woordRond(p)) + " " + hoort + ".";
+        if (isTeken(z_[p - 1])) return "Na " + hetTeken(z_[p - 1]) + " " + hoort + ".";
+        if (isTeken(z_[p])) return "Voor " + hetTeken(z_[p]) + " " + hoort + ".";
+        return "Tussen " + toon(stukVoor(p)) + " en " + toon(stukNa(p)) + " " + hoort + ".";
+    }
+
+    std::string hoofdletter(const Verschil& v) const {
+        const std::string woord = toon(woordRond(v.zinPlek));
+        switch (v.reden) {
+        case HoofdletterReden::Begin:
+            return "Een zin begint met een hoofdletter: " + woord + ".";
+        case HoofdletterReden::Naam:
+            return "Een naam begint met een hoofdletter: " + woord + ".";
+        case HoofdletterReden::DirecteRede:
+            return "Wat iemand zegt, begint met een hoofdletter: " + woord + ".";
+        default:
+            return woord + " schrijf je met een hoofdletter.";
+        }
+    }
+
+    std::string dubbeleSpatie(std::size_t p) const {
+        std::size_t b = p;
+        if (p < z_.size() && isSpatie(z_[p])) {
+            b = p;
+        } else if (p > 0 && isSpatie(z_[p - 1])) {
+            b = p - 1;
+        } else {
+            return spatieTeVeel(p);
+        }
+        if (b == 0) return "Aan het begin hoort geen spatie.";
+        if (b + 1 >= z_.size()) return "Aan het eind hoort geen spatie.";
+        return "Tussen " + toon(stukVoor(b)) + " en " + toon(stukNa(b + 1)) + " hoort maar één spatie.";
+    }
+
+    std::string spatieTeVeel(std::size_t p) const {
+        if (p == 0) return "Aan het begin hoort geen spatie.";
+        if (p >= z_.size()) return "Aan het eind hoort geen spatie.";
+        if (isWoordteken(z_[p - 1]) && isWoordteken(z_[p])) return "In " + toon(woordRond(p)) + " hoort geen spatie.";
+        if (isTeken(z_[p - 1])) return "Na " + hetTeken(z_[p - 1]) + " hoort geen spatie.";
+        if (isTeken(z_[p])) return "Voor " + hetTeken(z_[p]) + " hoort geen spatie.";
+        return "Tussen " + toon(stukVoor(p)) + " en " + toon(stukNa(p)) + " hoort maar één spatie.";
+    }
+
+    std::string accent(const Verschil& v) const {
+        static constexpr std::u32string_view kTrema = U"äëïöüÿÄËÏÖÜŸ";
+        static constexpr std::u32string_view kStreepje = U"áéíóúýàèìòùÁÉÍÓÚÝÀÈÌÒÙ";
+        static constexpr std::u32string_view kDakje = U"âêîôûÂÊÎÔÛ";
+        static constexpr std::u32string_view kAnders = U"ãõñçåÃÕÑÇÅ";
+        const char32_t c = z_[v.zinPlek];
+        const std::string woord = toon(woordRond(v.zinPlek));
+        const std::string letter = naarUtf8(std::u32string(1, c));
+        if (kTrema.find(c) != std::u32string_view::npos)
+            return "In " + woord + " hoort een " + letter + " met twee puntjes.";
+        if (kStreepje.find(c) != std::u32string_view::npos) {
+            return "In " + woord + " hoort een " + letter + " met een streepje.";
+        }
+        if (kDakje.find(c) != std::u32string_view::npos)
+            return "In " + woord + " hoort een " + letter + " met een dakje.";
+        if (kAnders.find(c) != std::u32string_view::npos) return "In " + woord + " hoort een " + letter + ".";
+        return "In " + woord + " hoort een gewone " + letter + ".";
+    }
+};
+
+int rang(VerschilSoort soort) {
+    switch (soort) {
+    case VerschilSoort::AndereZin:
+    case VerschilSoort::LeestekenOntbreekt:
+    case VerschilSoort::AnderLeesteken:
+    case VerschilSoort::DodeToets:
+        return 0;
+    case VerschilSoort::LeestekenTeVeel:
+        return 1;
+    case VerschilSoort::HoofdletterOntbreekt:
+    case VerschilSoort::KleineLetter:
+        return 2;
+    case VerschilSoort::Trema:
+    case VerschilSoort::Accent:
+        return 3;
+    case VerschilSoort::SpatieOntbreekt:
+    case VerschilSoort::SpatieTeVeel:
+    case VerschilSoort::DubbeleSpatie:
+    case VerschilSoort::SpatieVoorLeesteken:
+        return 4;
+    default:
+        return 5;
+    }
+}
+
+}  // namespace
+
+std::optional<std::size_t> belangrijksteVerschil(const Vergelijking& vergelijking) {
+    const auto& vs = vergelijking.verschillen;
+    if (vs.empty()) return std::nullopt;
+    std::size_t beste = 0;
+    for (std::size_t k = 1; k < vs.size(); ++k) {
+        if (rang(vs[k].soort) < rang(vs[beste].soort)) beste = k;
+    }
+    return beste;
+}
+
+std::vector<std::string> uitlegVoor(const Vergelijking& vergelijking, const Verschil& verschil) {
+    return Uitlegger(vergelijking).voor(verschil);
+}
+
+std::vector<std::string> uitleg(const Vergelijking& vergelijking) {
+    const auto k = belangrijksteVerschil(vergelijking);
+    if (!k) return {};
+    std::vector<std::string> regels = uitlegVoor(vergelijking, vergelijking.verschillen[*k]);
+    const std::size_t overig = vergelijking.verschillen.size() - 1;
+    if (overig == 1) regels.push_back("En nog 1 ander verschil.");
+    if (overig > 1) regels.push_back("En nog " + std::to_string(overig) + " andere verschillen.");
+    return regels;
+}
+
+}  // namespace tuinzin
