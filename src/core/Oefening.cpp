@@ -5,6 +5,17 @@
 #include "core/Teksten.h"
 
 namespace tuinzin {
+namespace {
+
+Melding melding(std::string_view titel, std::string tekst, Stijl stijl) {
+    Melding m;
+    m.titel = std::string(titel);
+    m.tekst = std::move(tekst);
+    m.stijl = stijl;
+    return m;
+}
+
+}  // namespace
 
 Oefening::Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::function<std::string()> naam)
     : view_(view),
@@ -92,7 +103,7 @@ void Oefening::zinNietGelezen(const ZinUitkomst& uitkomst) {
     opdracht_.clear();
     view_.toonZin("");
     toon(Stand{Fase::GeenZin, false, false, Uitslag::Geen});
-    view_.toonMelding({std::string(teksten::kFoutTitel), tekst, Stijl::Waarschuwing});
+    view_.toonMelding(melding(teksten::kFoutTitel, tekst, Stijl::Waarschuwing));
 }
 
 void Oefening::Klaar() { toon(Stand{Fase::Antwoorden, false, true, Uitslag::Geen}); }
@@ -131,14 +142,16 @@ void Oefening::Controleer(const std::string& antwoord) {
     uitslag.uitslag = goed ? Uitslag::Goed : Uitslag::Fout;
     toon(uitslag);
     if (goed) {
-        view_.toonMelding({std::string(teksten::kGoedTitel), std::string(teksten::kGoedTekst), Stijl::Informatie});
+        view_.toonMelding(melding(teksten::kGoedTitel, std::string(teksten::kGoedTekst), Stijl::Informatie));
     } else {
-        view_.toonMelding(
-            {std::string(teksten::kFoutAntwoordTitel), std::string(teksten::kFoutAntwoordTekst), Stijl::Waarschuwing});
+        Melding fout =
+            melding(teksten::kFoutAntwoordTitel, std::string(teksten::kFoutAntwoordTekst), Stijl::Waarschuwing);
+        if (view_.instellingen().uitlegBijFout) fout.verschillen = vergelijk(opdracht_, antwoord);
+        view_.toonMelding(fout);
     }
 
     if (aantalOef_ == teller_) {
-        view_.toonMelding({std::string(teksten::kEindeTitel), teksten::eindeTekst(aantalOef_), Stijl::Informatie});
+        view_.toonMelding(melding(teksten::kEindeTitel, teksten::eindeTekst(aantalOef_), Stijl::Informatie));
         Stand einde = stand_;
         einde.fase = Fase::Afgelopen;
         toon(einde);
@@ -162,8 +175,8 @@ void Oefening::bewaarScore() {
     }
     if (!uitkomst && !bewaarFoutGemeld_) {
         bewaarFoutGemeld_ = true;
-        view_.toonMelding({std::string(teksten::kFoutTitel), teksten::nietBewaardTekst(padTekst(scores_.bestand())),
-                           Stijl::Waarschuwing});
+        view_.toonMelding(
+            melding(teksten::kFoutTitel, teksten::nietBewaardTekst(padTekst(scores_.bestand())), Stijl::Waarschuwing));
     } else if (uitkomst) {
         bewaarFoutGemeld_ = false;
     }

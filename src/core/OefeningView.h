@@ -3,6 +3,9 @@
 // of the exercise, the sentence, the points, a message); which controls that means on screen is
 // the window's own business. The main window implements this; tests use a fake.
 
+#include "core/Vergelijking.h"
+
+#include <optional>
 #include <string>
 
 namespace tuinzin {
@@ -40,6 +43,8 @@ struct Melding {
     std::string titel;
     std::string tekst;
     Stijl stijl = Stijl::Informatie;
+    // A wrong answer with the explanation on: what differs, shown below the text.
+    std::optional<Vergelijking> verschillen;
 };
 
 // The settings the flow reads, each at its own moment.
@@ -47,6 +52,7 @@ struct Instellingen {
     int lengte = 2;             // the length option, 1 "korter" .. 5 "langer"
     int aantalOefeningen = 10;  // 10, 20 or 30
     bool geluid = true;         // the sound effects
+    bool uitlegBijFout = true;  // a wrong answer's box shows what differs
 };
 
 // Sound data: the bytes of a WAVE file held in memory.

@@ -18,10 +18,12 @@ class Diensten {
 public:
     virtual ~Diensten() = default;
 
-    // Modal message box; the text may hold CR LF line breaks. Returns the button pressed.
-    virtual Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl) = 0;
-    // Modal input box with OK and Cancel; returns the text, empty on Cancel.
-    virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) = 0;
+    // Modal message box; the text may hold CR LF line breaks; `extra` (may be null) is shown below the
+    // text and is owned by the box. Returns the button pressed.
+    virtual Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
+                          QWidget* extra = nullptr) = 0;
+    // Modal input box with OK and Cancel; returns the text, empty on Cancel. `maxTekens` 0: no limit.
+    virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) = 0;
     // Hands a link to the desktop (mail program, browser); false when nothing could open it.
     virtual bool openLink(const QUrl& link) = 0;
     // Ends the program at once, whatever windows are open.
@@ -36,8 +38,9 @@ public:
 // The real services on Qt Widgets, with Dutch buttons.
 class QtDiensten : public Diensten {
 public:
-    Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl) override;
-    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) override;
+    Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
+                  QWidget* extra = nullptr) override;
+    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) override;
     bool openLink(const QUrl& link) override;
     void beeindig() override;
 };

@@ -70,7 +70,14 @@ Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
     auto* cmdInstellen = maakKnop(vlak, fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"), {960, 840, 1095, 495},
                                   QColor(0, 255, 0), Letter{QStringLiteral("Arial"), 15.75, false, false});
 
-    panelen_ = {fraInstellen2, fraInstellen3, fraInstellen};
+    // Our own panel beside the others: help that goes beyond the exercise itself.
+    auto* fraInstellen4 = maakPaneel(vlak, "fraInstellen4", QStringLiteral("extra hulp"), {4800, 2280, 5100, 1455},
+                                     kTitelKleur, kTitelLetter);
+    chkUitleg_ = maakKeuze<QCheckBox>(vlak, fraInstellen4, "chkUitleg", QStringLiteral("uitleg bij een fout"),
+                                      {120, 480, 4800, 390}, kRood, kKeuzeLetter);
+    chkUitleg_->setChecked(true);
+
+    panelen_ = {fraInstellen2, fraInstellen3, fraInstellen, fraInstellen4};
     connect(cmdInstellen, &QPushButton::clicked, this, [this] {
         for (QGroupBox* p : panelen_) p->hide();
         Q_EMIT gesloten();
@@ -92,7 +99,12 @@ int Instellingenpanelen::gekozen(const std::vector<Optie>& opties, int anders) {
 }
 
 Instellingen Instellingenpanelen::instellingen() const {
-    return Instellingen{gekozen(lengtes_, kBeginLengte), gekozen(aantallen_, kBeginAantal), chkGeluid_->isChecked()};
+    Instellingen i;
+    i.lengte = gekozen(lengtes_, kBeginLengte);
+    i.aantalOefeningen = gekozen(aantallen_, kBeginAantal);
+    i.geluid = chkGeluid_->isChecked();
+    i.uitlegBijFout = chkUitleg_->isChecked();
+    return i;
 }
 
 }  // namespace tuinzin

@@ -1,6 +1,7 @@
 #pragma once
-// The three settings panels of the main window: the length of the sentences, the number of
-// exercises, and the sound effects with the button that closes the panels.
+// The settings panels of the main window: the length of the sentences, the number of exercises,
+// the sound effects with the button that closes the panels, and extra help (the explanation of a
+// wrong answer).
 
 #include "core/OefeningView.h"
 #include "ui/Ontwerp.h"
@@ -39,6 +40,7 @@ private:
     std::vector<Optie> lengtes_;
     std::vector<Optie> aantallen_;
     QCheckBox* chkGeluid_ = nullptr;
+    QCheckBox* chkUitleg_ = nullptr;
 };
 
 }  // namespace tuinzin

@@ -169,6 +169,8 @@ void Oefenpaneel::laadBloem(Beeldplek plek, const QString& pad) {
 
 QString Oefenpaneel::antwoord() const { return txtAntwoord_->text(); }
 
+QFont Oefenpaneel::zinLetter() const { return lblZin_->font(); }
+
 void Oefenpaneel::legBovenBeelden(QWidget* w) { w->stackUnder(imgControle_); }
 
 void Oefenpaneel::plaatsKlaarKnop() {

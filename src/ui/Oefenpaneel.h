@@ -31,6 +31,8 @@ public:
     void wisAntwoord();
     void laadBloem(Beeldplek plek, const QString& pad);
     QString antwoord() const;
+    // The sentence's letter at the window's current scale.
+    QFont zinLetter() const;
 
     // Lays `w` over the pictures but under every other control of the exercise.
     void legBovenBeelden(QWidget* w);

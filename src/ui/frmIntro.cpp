@@ -82,7 +82,7 @@ void frmIntro::Timer1_Timer() {
     hide();  // the main window with the name prompt over it is all the child sees now
 
     Algemeen::zetNaam(
-        Diensten::huidig().invoer(hoofdvenster, qTekst(teksten::kNaamVraag), qTekst(teksten::kNaamTitel)));
+        Diensten::huidig().invoer(hoofdvenster, qTekst(teksten::kNaamVraag), qTekst(teksten::kNaamTitel), 15));
     close();
 }
 

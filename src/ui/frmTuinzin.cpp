@@ -9,6 +9,7 @@
 #include "ui/Muziekpaneel.h"
 #include "ui/Oefenpaneel.h"
 #include "ui/Vensters.h"
+#include "ui/VerschilWeergave.h"
 #include "ui/frmHelp.h"
 #include "ui/frmMuziek.h"
 
@@ -137,8 +138,13 @@ void frmTuinzin::startSpiekklok() { tmrTijd_.start(); }
 void frmTuinzin::stopSpiekklok() { tmrTijd_.stop(); }
 
 void frmTuinzin::toonMelding(const Melding& melding) {
+    QWidget* uitleg = nullptr;
+    if (melding.verschillen) {
+        // In the sentence's own letter, at the window's scale.
+        uitleg = new VerschilWeergave(*melding.verschillen, oefenpaneel_->zinLetter());
+    }
     Diensten::huidig().bericht(this, QString::fromStdString(melding.tekst), QString::fromStdString(melding.titel),
-                               melding.stijl);
+                               melding.stijl, uitleg);
 }
 
 void frmTuinzin::startTitel(const std::string& tekst) {

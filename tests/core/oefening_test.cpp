@@ -434,3 +434,32 @@ TEST_F(OefeningTest, AFailingTopTenFileIsReportedOnceAndThePointsStillCount) {
     EXPECT_EQ(meldingen, 1);
     EXPECT_EQ(oefening.Punten(), 6);
 }
+
+TEST_F(OefeningTest, AWrongAnswerCarriesWhatDiffersOnlyWithTheExplanationOn) {
+    opnieuw();
+    oefening.Starten();
+    const std::string zin = oefening.Opdracht();  // "Zin 1 van niveau 2."
+    oefening.Klaar();
+    oefening.Controleer(zin.substr(0, zin.size() - 1));  // the full stop forgotten
+    ASSERT_EQ(view.meldingen.size(), 1u);
+    ASSERT_TRUE(view.meldingen[0].verschillen.has_value());
+    const Vergelijking& v = *view.meldingen[0].verschillen;
+    EXPECT_EQ(v.zin, zin);
+    ASSERT_EQ(v.verschillen.size(), 1u);
+    EXPECT_EQ(v.verschillen[0].soort, VerschilSoort::LeestekenOntbreekt);
+    EXPECT_EQ(v.verschillen[0].leesteken, Leesteken::Punt);
+    EXPECT_EQ(view.meldingen[0].tekst,
+              "Je hebt de  ZIN NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !\r\n\r\n"
+              "Probeer de volgende ZIN eens te onthouden.")
+        << "the specified text stays as it is";
+
+    oefening.Klaar();
+    antwoordGoed();
+    EXPECT_FALSE(view.meldingen[1].verschillen.has_value()) << "a right answer has nothing to explain";
+
+    view.instelling.uitlegBijFout = false;  // read at the check, like the sound switch
+    oefening.Klaar();
+    antwoordFout();
+    EXPECT_EQ(view.meldingen[2].titel, "OEPS ! FOUT !");
+    EXPECT_FALSE(view.meldingen[2].verschillen.has_value());
+}

@@ -3,11 +3,12 @@
 # wrong answer, "AFSLUITEN", Yes, "Sluiten" in the top 10, and the program ends by itself about
 # 3.5 seconds after the closing window opened, with exit code 0 and the expected top-10 rows.
 #
-# usage: oefenronde.sh <tuinzin executable> <assets folder> [folder for screenshots]
+# usage: oefenronde.sh <tuinzin executable> <assets folder> [folder for screenshots] [screen size]
 set -euo pipefail
 programma=$1
 assets=$2
 afdrukken=${3:-}
+scherm=${4:-1024x768}
 hier=$(cd "$(dirname "$0")" && pwd)
 source "$hier/x11.sh"
 
@@ -26,10 +27,10 @@ cp "$assets/Beeld/bloemen.gif" "$cwd/Beeld/"
 cp "$assets"/Geluid/*.mid "$cwd/Geluid/"
 # Every sentence the same, so the test knows what to type.
 for n in 1 2 3 4 5; do
-    for _ in $(seq 400); do printf 'Kom je spelen?|vraagteken\r\n'; done > "$cwd/Data/zinnen$n.txt"
+    for _ in $(seq 400); do printf 'Sanne, kom je spelen?|komma-aanspreken; vraagteken\r\n'; done > "$cwd/Data/zinnen$n.txt"
 done
 
-start_x 1024x768
+start_x "$scherm"
 cd "$cwd"
 SDL_AUDIODRIVER=dummy "$prog/tuinzin" >"$werk/uitvoer.txt" 2>&1 &
 pid=$!
@@ -48,20 +49,21 @@ sleep 0.3
 [ -n "$afdrukken" ] && schermafdruk "$afdrukken/2-zin.png"
 klik_twips 1440 1200 1575 735    # Klaar !
 sleep 0.3
-xdotool type --delay 25 'Kom je spelen?'
+xdotool type --delay 25 'Sanne, kom je spelen?'
 xdotool key Return
 box=$(wacht_op_venster '^PRIMA !$')
 [ -n "$afdrukken" ] && schermafdruk "$afdrukken/3-goed.png"
 toets "$box" Return
 wacht_tot_weg '^PRIMA !$'
 
-# ... and one wrong one.
+# ... and one wrong one: the comma forgotten. The box shows what differs.
 sleep 0.3
 klik_twips 1440 1200 1575 735    # Klaar !
 sleep 0.3
-xdotool type --delay 25 'kom je spelen'
+xdotool type --delay 25 'Sanne kom je spelen?'
 klik_twips 1440 3360 1575 735    # Juist ?
 box=$(wacht_op_venster '^OEPS ! FOUT !$')
+[ -n "$afdrukken" ] && { sleep 0.3; schermafdruk "$afdrukken/3-fout.png"; }
 toets "$box" Return
 wacht_tot_weg '^OEPS ! FOUT !$'
 

@@ -12,17 +12,19 @@
 
 namespace tuinzin::test {
 
-Keuze ScriptDiensten::bericht(QWidget*, const QString& tekst, const QString& titel, Stijl stijl) {
-    berichten.push_back({tekst, titel, stijl});
+Keuze ScriptDiensten::bericht(QWidget*, const QString& tekst, const QString& titel, Stijl stijl, QWidget* extra) {
+    berichten.push_back({tekst, titel, stijl, extra, 0});
     if (tijdensBericht) tijdensBericht(berichten.back());
+    delete extra;  // a box owns its content
+    berichten.back().extra = nullptr;
     if (antwoorden.empty()) return stijl == Stijl::VraagJaNee ? Keuze::Nee : Keuze::Ok;
     const Keuze a = antwoorden.front();
     antwoorden.pop_front();
     return a;
 }
 
-QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& titel) {
-    invoerVragen.push_back({vraag, titel, Stijl::Informatie});
+QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& titel, int maxTekens) {
+    invoerVragen.push_back({vraag, titel, Stijl::Informatie, nullptr, maxTekens});
     if (tijdensInvoer) tijdensInvoer();
     if (invoerAntwoorden.empty()) return {};
     QString a = invoerAntwoorden.front();

@@ -32,13 +32,16 @@ struct GetoondBericht {
     QString tekst;
     QString titel;
     Stijl stijl = Stijl::Informatie;
+    QWidget* extra = nullptr;  // the content below the text; only alive while the box is "open"
+    int maxTekens = 0;         // input boxes: the longest answer they take
 };
 
 // Answers every box at once from a script; an unscripted message box answers OK (or No).
 class ScriptDiensten : public Diensten {
 public:
-    Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl) override;
-    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel) override;
+    Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
+                  QWidget* extra = nullptr) override;
+    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) override;
     bool openLink(const QUrl& link) override;
     void beeindig() override { ++beeindigd; }
 

@@ -3,6 +3,7 @@
 #include "UiTest.h"
 
 #include "ui/Algemeen.h"
+#include "ui/VerschilWeergave.h"
 #include "ui/frmMuziek.h"
 #include "ui/frmTuinzin.h"
 
@@ -198,4 +199,44 @@ TEST_F(HoofdvensterTest, TheMusicPanelPlaysTheChosenTune) {
 TEST_F(HoofdvensterTest, ElementsFiveAndSixAreSwappedOnScreen) {
     EXPECT_GT(vind<QRadioButton>(venster, "optMuziek5")->y(), vind<QRadioButton>(venster, "optMuziek6")->y());
     EXPECT_GT(vind<QRadioButton>(venster, "optMuziek6")->y(), vind<QRadioButton>(venster, "optMuziek4")->y());
+}
+
+TEST_F(HoofdvensterTest, AWrongAnswerShowsWhatDiffersBelowTheSpecifiedTextUnlessSwitchedOff) {
+    struct Gezien {
+        QString titel;
+        QString tekst;
+        QStringList uitleg;
+        QString antwoord;
+        QString zin;
+        bool metUitleg = false;
+    };
+    std::vector<Gezien> gezien;
+    diensten->tijdensBericht = [&](const GetoondBericht& b) {
+        Gezien g{b.titel, b.tekst, {}, {}, {}, false};
+        if (auto* w = qobject_cast<VerschilWeergave*>(b.extra)) {
+            g.metUitleg = true;
+            g.uitleg = w->uitlegRegels();
+            g.antwoord = w->antwoordTekst();
+            g.zin = w->zinTekst();
+            EXPECT_FALSE(w->markeringen().empty());
+        }
+        gezien.push_back(g);
+    };
+    klik(vind<QPushButton>(venster, "cmdStarten"));
+    antwoord(QStringLiteral("Kom je spelen"));  // the question mark forgotten
+    ASSERT_EQ(gezien.size(), 1u);
+    EXPECT_EQ(gezien[0].titel, QStringLiteral("OEPS ! FOUT !"));
+    EXPECT_EQ(gezien[0].tekst, QStringLiteral("Je hebt de  ZIN NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !"
+                                              "\r\n\r\nProbeer de volgende ZIN eens te onthouden."));
+    ASSERT_TRUE(gezien[0].metUitleg);
+    EXPECT_EQ(gezien[0].antwoord, QStringLiteral("Kom je spelen"));
+    EXPECT_EQ(gezien[0].zin, QString::fromStdString(kZin));
+    EXPECT_EQ(gezien[0].uitleg, QStringList{QStringLiteral("Aan het eind hoort een vraagteken.")});
+
+    klik(vind<Beeldvak>(venster, "imgInstellen"));
+    klik(vind<QCheckBox>(venster, "chkUitleg"));  // off: read at the next check, without "Sluiten"
+    antwoord(QStringLiteral("Kom je spelen"));
+    ASSERT_EQ(gezien.size(), 2u);
+    EXPECT_EQ(gezien[1].tekst, gezien[0].tekst);
+    EXPECT_FALSE(gezien[1].metUitleg) << "exactly the plain box";
 }

@@ -8,6 +8,7 @@
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
 #include "ui/Beeldvak.h"
+#include "ui/Berichtvenster.h"
 #include "ui/Logboek.h"
 #include "ui/frmEinde.h"
 #include "ui/frmMuziek.h"
@@ -120,4 +121,37 @@ TEST(Logboek, IsQuietUntilTuinzinLogIsSet) {
     EXPECT_EQ(regels, (std::vector<std::pair<QString, QString>>{
                           {QStringLiteral("tuinzin.bewaren"), QStringLiteral("Top 10 niet bewaard")},
                           {QStringLiteral("tuinzin.muziek"), QStringLiteral("Deuntje ontbreekt")}}));
+}
+
+TEST_F(UiTest, MessageBoxesGrowWithTheMainWindowAndAnswerTheKeyboard) {
+    zetAlleZinnen("Kom je spelen?");
+    auto* venster = new frmTuinzin();
+    venster->showNormal();
+    venster->resize(1600, 1120);  // scale 2
+    struct Geval {
+        const char* naam;
+        Stijl stijl;
+        Qt::Key toets;
+        Keuze keuze;
+    };
+    for (const Geval& g : {Geval{"enter_is_ok", Stijl::Waarschuwing, Qt::Key_Return, Keuze::Ok},
+                           Geval{"escape_is_ok", Stijl::Informatie, Qt::Key_Escape, Keuze::Ok},
+                           Geval{"enter_is_yes", Stijl::VraagJaNee, Qt::Key_Return, Keuze::Ja},
+                           Geval{"escape_is_no", Stijl::VraagJaNee, Qt::Key_Escape, Keuze::Nee}}) {
+        SCOPED_TRACE(g.naam);
+        Berichtvenster box(venster, QStringLiteral("Een tekst.\r\n\r\nNog een regel."), QStringLiteral("TITEL"),
+                           g.stijl, nullptr);
+        EXPECT_EQ(box.font().pixelSize(), 32) << "12 pt at twice the design size";
+        EXPECT_EQ(vind<QLabel>(&box, "berichtTekst")->text(), QStringLiteral("Een tekst.\n\nNog een regel."));
+        QTimer::singleShot(0, &box, [&box, toets = g.toets] { QTest::keyClick(&box, toets); });
+        box.exec();
+        EXPECT_EQ(box.keuze(), g.keuze);
+    }
+    venster->showNormal();
+    venster->resize(800, 560);  // the design size: no growth
+    {
+        Berichtvenster klein(venster, QStringLiteral("x"), QStringLiteral("y"), Stijl::Informatie, nullptr);
+        EXPECT_EQ(klein.font().pixelSize(), 16);
+    }
+    delete venster;
 }
