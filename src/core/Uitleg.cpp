@@ -1,6 +1,8 @@
 #include "core/Uitleg.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace tuinzin {
@@ -54,7 +56,11 @@ std::u32string zichtbaar(std::u32string s) {
     }
     return s;
 }
-std::string teken1(char32_t c) { return tussen(naarUtf8(zichtbaar(std::u32string(1, c)))); }
+// A single mark between quotes; the double quote itself goes between single quotes: '"'.
+std::string teken1(char32_t c) {
+    const std::string t = naarUtf8(zichtbaar(std::u32string(1, c)));
+    return c == '"' ? "'" + t + "'" : tussen(t);
+}
 
 // "een komma"; a sign without a name of its own is shown: `het teken "&"`.
 std::string eenTeken(char32_t c) {
@@ -109,11 +115,12 @@ public:
             return {teken(p, "hoort " + eenTeken(z_[p]), "met " + eenTeken(z_[p]))};
         case VerschilSoort::DodeToets:
             return {teken(p, "hoort " + eenTeken(z_[p]), "met " + eenTeken(z_[p])),
-                    "Typ na " + eenTeken(z_[p]) + " eerst een spatie: dan komt het teken goed."};
+                    "Druk na " + hetTeken(z_[p]) + " eerst op de spatiebalk, anders krijg je een " +
+                        naarUtf8(zichtbaar(std::u32string(1, a_[v.antwoordPlek]))) + "."};
         case VerschilSoort::AnderLeesteken: {
             const char32_t getypt = a_[v.antwoordPlek];
             if (leestekenVan(getypt) == leestekenVan(z_[p]) && leestekenVan(getypt) != Leesteken::Ander) {
-                return {"Kijk goed naar het teken " + teken1(z_[p]) + " in de zin."};
+                return {"Kijk nog eens goed naar het teken " + teken1(z_[p]) + " in de zin."};
             }
             return {teken(p, "hoort " + eenTeken(z_[p]) + ", " + geenTeken(getypt),
                           "met " + eenTeken(z_[p]) + ", niet met " + eenTeken(getypt))};
@@ -123,10 +130,10 @@ public:
         case VerschilSoort::HoofdletterOntbreekt:
             return {hoofdletter(v)};
         case VerschilSoort::KleineLetter:
-            return {toon(woordRond(p)) + " schrijf je met een kleine letter."};
+            return {"Je schrijft " + toon(woordRond(p)) + " met een kleine letter."};
         case VerschilSoort::SpatieOntbreekt:
-            if (p == 0) return {"Aan het begin hoort een spatie."};
-            if (p + v.zinLengte >= z_.size()) return {"Aan het eind hoort een spatie."};
+            if (p == 0) return {"Aan het begin van de zin hoort een spatie."};
+            if (p + v.zinLengte >= z_.size()) return {"Aan het eind van de zin hoort een spatie."};
             return {"Tussen " + toon(stukVoor(p)) + " en " + toon(stukNa(p + v.zinLengte)) + " hoort een spatie."};
         case VerschilSoort::SpatieVoorLeesteken:
             return {"Voor " + hetTeken(z_[p]) + " hoort geen spatie."};
@@ -150,7 +157,7 @@ public:
             if (gelijkWoord(extra, woordVoor(p)) || gelijkWoord(extra, woordNa(p))) {
                 return {"Je typte " + toon(extra) + " twee keer."};
             }
-            return {toon(extra) + " hoort er niet bij."};
+            return {"Je typte " + toon(extra) + ", maar dat hoort er niet bij."};
         }
         case VerschilSoort::AndereZin:
             if (std::all_of(a_.begin(), a_.end(), isSpatie)) return {"Je hebt niets getypt."};
@@ -186,10 +193,13 @@ private:
         while (w > p && !isWoordteken(z_[w - 1])) --w;
         return zonderAanhalingstekens(std::u32string_view(z_).substr(p, (w > p ? w : e) - p));
     }
+    // Every quote goes, also one before a comma: `gemaakt",` -> `gemaakt,`, never `"gemaakt","`.
     static std::u32string zonderAanhalingstekens(std::u32string_view s) {
-        while (!s.empty() && leestekenVan(s.front()) == Leesteken::Aanhalingsteken) s.remove_prefix(1);
-        while (!s.empty() && leestekenVan(s.back()) == Leesteken::Aanhalingsteken) s.remove_suffix(1);
-        return std::u32string(s);
+        std::u32string uit;
+        for (const char32_t c : s) {
+            if (leestekenVan(c) != Leesteken::Aanhalingsteken) uit += c;
+        }
+        return uit;
     }
     // The words of the sentence just before and just after the point p.
     std::u32string woordVoor(std::size_t p) const {
@@ -209,14 +219,18 @@ private:
         return true;
     }
 
-    // A mark at sentence position p: `Na "Sanne" hoort een komma.`, `Aan het eind hoort ...`,
-    // `"taxi's" schrijf je met een apostrof.` for a mark inside a word.
+    // A mark at sentence position p: `Na "Sanne" hoort een komma.`, `Aan het eind van de zin hoort ...`,
+    // `Je schrijft "taxi's" met een apostrof.` for a mark inside a word (a line never starts with a
+    // small letter: the child learns that a sentence starts with a capital).
     std::string teken(std::size_t p, const std::string& hoort, const std::string& inWoord) const {
         const bool ervoor = p > 0 && isWoordteken(z_[p - 1]);
         const bool erna = p + 1 < z_.size() && isWoordteken(z_[p + 1]);
-        if (p + 1 == z_.size()) return "Aan het eind " + hoort + ".";
-        if (p == 0) return "Aan het begin " + hoort + ".";
-        if (ervoor && erna) return toon(woordRond(p)) + " schrijf je " + inWoord + ".";
+        if (p + 1 == z_.size()) return "Aan het eind van de zin " + hoort + ".";
+        if (p == 0) return "Aan het begin van de zin " + hoort + ".";
+        // The apostrophe of `'s` belongs to the word: `Je schrijft "'s" met een apostrof.`, not `Voor "'s" ...`.
+        const bool weglating =
+            erna && leestekenVan(z_[p]) == Leesteken::Apostrof && (p + 2 >= z_.size() || !isWoordteken(z_[p + 2]));
+        if ((ervoor && erna) || weglating) return "Je schrijft " + toon(woordRond(p + 1)) + " " + inWoord + ".";
         if (ervoor) return "Na " + toon(woordRond(p - 1)) + " " + hoort + ".";
         if (erna) return "Voor " + toon(woordRond(p + 1)) + " " + hoort + ".";
         if (isTeken(z_[p - 1])) return "Na " + hetTeken(z_[p - 1]) + " " + hoort + ".";
@@ -229,14 +243,14 @@ private:
         const std::string hoort = "hoort " + geenTeken(c);
         if ((p > 0 && z_[p - 1] == c) || (p < z_.size() && z_[p] == c))
             return "Je typte " + hetTeken(c) + " twee keer.";
-        if (p >= z_.size()) return "Aan het eind " + hoort + ".";
-        if (p == 0) return "Aan het begin " + hoort + ".";
+        if (p >= z_.size()) return "Aan het eind van de zin " + hoort + ".";
+        if (p == 0) return "Aan het begin van de zin " + hoort + ".";
         const bool ervoor = isWoordteken(z_[p - 1]);
         const bool erna = isWoordteken(z_[p]);
         if (ervoor && erna) {
             const std::string zonder =
                 leestekenVan(c) == Leesteken::Ander ? teken1(c) : std::string(naamVan(leestekenVan(c)).woord);
-            return toon(woordRond(p)) + " schrijf je zonder " + zonder + ".";
+            return "Je schrijft " + toon(woordRond(p)) + " zonder " + zonder + ".";
         }
         if (ervoor) return "Na " + toon(woordRond(p - 1)) + " " + hoort + ".";
         if (erna) return "Voor " + toon(woordRond(p)) + " " + hoort + ".";
@@ -246,16 +260,20 @@ private:
     }
 
     std::string hoofdletter(const Verschil& v) const {
-        const std::string woord = toon(woordRond(v.zinPlek));
-        switch (v.reden) {
+        const std::size_t p = v.zinPlek;
+        const std::string woord = toon(woordRond(p));
+        // A capital with a hyphen after it starts no name: `T-shirt`, `A- en B-diploma`.
+        const bool voorStreepje = p + 1 < z_.size() && leestekenVan(z_[p + 1]) == Leesteken::Streepje;
+        switch (v.reden == HoofdletterReden::Naam && voorStreepje ? HoofdletterReden::Geen : v.reden) {
         case HoofdletterReden::Begin:
             return "Een zin begint met een hoofdletter: " + woord + ".";
         case HoofdletterReden::Naam:
             return "Een naam begint met een hoofdletter: " + woord + ".";
         case HoofdletterReden::DirecteRede:
             return "Wat iemand zegt, begint met een hoofdletter: " + woord + ".";
-        default:
-            return woord + " schrijf je met een hoofdletter.";
+        default:  // `IJsland`, `T-shirt`: name the letter
+            return "Je schrijft " + woord + " met een hoofdletter " + naarUtf8(zichtbaar(std::u32string(1, z_[p]))) +
+                   ".";
         }
     }
 
@@ -268,14 +286,14 @@ private:
         } else {
             return spatieTeVeel(p);
         }
-        if (b == 0) return "Aan het begin hoort geen spatie.";
-        if (b + 1 >= z_.size()) return "Aan het eind hoort geen spatie.";
+        if (b == 0) return "Aan het begin van de zin hoort geen spatie.";
+        if (b + 1 >= z_.size()) return "Aan het eind van de zin hoort geen spatie.";
         return "Tussen " + toon(stukVoor(b)) + " en " + toon(stukNa(b + 1)) + " hoort maar één spatie.";
     }
 
     std::string spatieTeVeel(std::size_t p) const {
-        if (p == 0) return "Aan het begin hoort geen spatie.";
-        if (p >= z_.size()) return "Aan het eind hoort geen spatie.";
+        if (p == 0) return "Aan het begin van de zin hoort geen spatie.";
+        if (p >= z_.size()) return "Aan het eind van de zin hoort geen spatie.";
         if (isWoordteken(z_[p - 1]) && isWoordteken(z_[p])) return "In " + toon(woordRond(p)) + " hoort geen spatie.";
         if (isTeken(z_[p - 1])) return "Na " + hetTeken(z_[p - 1]) + " hoort geen spatie.";
         if (isTeken(z_[p])) return "Voor " + hetTeken(z_[p]) + " hoort geen spatie.";
@@ -301,6 +319,16 @@ private:
         return "In " + woord + " hoort een gewone " + letter + ".";
     }
 };
+
+// A count in running text: in words up to twenty, in digits beyond.
+std::string getal(std::size_t n) {
+    static constexpr std::string_view kWoorden[] = {
+        "nul",      "één",      "twee",    "drie",      "vier",     "vijf",      "zes",
+        "zeven",    "acht",     "negen",   "tien",      "elf",      "twaalf",    "dertien",
+        "veertien", "vijftien", "zestien", "zeventien", "achttien", "negentien", "twintig"};
+    if (n < std::size(kWoorden)) return std::string(kWoorden[n]);
+    return std::to_string(n);
+}
 
 int rang(VerschilSoort soort) {
     switch (soort) {
@@ -348,8 +376,8 @@ std::vector<std::string> uitleg(const Vergelijking& vergelijking) {
     if (!k) return {};
     std::vector<std::string> regels = uitlegVoor(vergelijking, vergelijking.verschillen[*k]);
     const std::size_t overig = vergelijking.verschillen.size() - 1;
-    if (overig == 1) regels.push_back("En nog 1 ander verschil.");
-    if (overig > 1) regels.push_back("En nog " + std::to_string(overig) + " andere verschillen.");
+    if (overig == 1) regels.push_back("En nog één ander verschil.");
+    if (overig > 1) regels.push_back("En nog " + getal(overig) + " andere verschillen.");
     return regels;
 }
 

@@ -19,8 +19,9 @@ std::optional<std::size_t> belangrijksteVerschil(const Vergelijking& vergelijkin
 // The lines for one difference: one, or two for the dead-key trap (where, and how to type it).
 std::vector<std::string> uitlegVoor(const Vergelijking& vergelijking, const Verschil& verschil);
 
-// The lines for the child: those of the most important difference, then `En nog 1 ander
-// verschil.` or `En nog 3 andere verschillen.` when there are more. Empty when the texts are equal.
+// The lines for the child: those of the most important difference, then `En nog één ander
+// verschil.` or `En nog drie andere verschillen.` when there are more (in words up to twenty).
+// Empty when the texts are equal.
 std::vector<std::string> uitleg(const Vergelijking& vergelijking);
 
 }  // namespace tuinzin

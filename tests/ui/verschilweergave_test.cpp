@@ -107,8 +107,8 @@ TEST(VerschilWeergave, ShowsTheAnswerAndTheRightSentenceWithTheirCaptionsAndTheL
     EXPECT_TRUE(alleLabels(w).contains(QStringLiteral("Jij typte:")));
     EXPECT_TRUE(alleLabels(w).contains(QStringLiteral("Zo is het goed:")));
     EXPECT_EQ(w.uitlegRegels(), (QStringList{QStringLiteral("Na \"Sanne\" hoort een komma."),
-                                             QStringLiteral("En nog 1 ander verschil.")}));
-    EXPECT_EQ(labelTekst(w, "uitleg"), QStringLiteral("Na \"Sanne\" hoort een komma.\nEn nog 1 ander verschil."));
+                                             QStringLiteral("En nog één ander verschil.")}));
+    EXPECT_EQ(labelTekst(w, "uitleg"), QStringLiteral("Na \"Sanne\" hoort een komma.\nEn nog één ander verschil."));
 }
 
 TEST(VerschilWeergave, ALongSentenceWrapsIntoMoreHeightWhenNarrower) {
