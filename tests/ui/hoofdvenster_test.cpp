@@ -231,7 +231,7 @@ TEST_F(HoofdvensterTest, AWrongAnswerShowsWhatDiffersBelowTheSpecifiedTextUnless
     ASSERT_TRUE(gezien[0].metUitleg);
     EXPECT_EQ(gezien[0].antwoord, QStringLiteral("Kom je spelen"));
     EXPECT_EQ(gezien[0].zin, QString::fromStdString(kZin));
-    EXPECT_EQ(gezien[0].uitleg, QStringList{QStringLiteral("Aan het eind hoort een vraagteken.")});
+    EXPECT_EQ(gezien[0].uitleg, QStringList{QStringLiteral("Aan het eind van de zin hoort een vraagteken.")});
 
     klik(vind<Beeldvak>(venster, "imgInstellen"));
     klik(vind<QCheckBox>(venster, "chkUitleg"));  // off: read at the next check, without "Sluiten"
