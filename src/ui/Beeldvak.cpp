@@ -1,8 +1,11 @@
 #include "ui/Beeldvak.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tuinzin {
 
@@ -77,6 +80,41 @@ void Beeldvak::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus()) tekenFocus(p, rect());
+}
+
+void tekenFocus(QPainter& p, const QRect& vak) {
+    // Navy and white dashes: seen on the yellow band as well as over a photograph.
+    const int dikte = std::max(2, vak.width() / 24);
+    const QRectF rand = QRectF(vak).adjusted(dikte / 2.0, dikte / 2.0, -dikte / 2.0, -dikte / 2.0);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, dikte));
+    p.drawRoundedRect(rand, dikte * 2, dikte * 2);
+    p.setPen(QPen(QColor(0, 0, 128), dikte, Qt::DashLine));
+    p.drawRoundedRect(rand, dikte * 2, dikte * 2);
+}
+
+void Beeldvak::zetBedienbaar(bool bedienbaar) { setFocusPolicy(bedienbaar ? Qt::TabFocus : Qt::NoFocus); }
+
+void Beeldvak::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && focusPolicy() != Qt::NoFocus) {
+        if (isEnabled()) Q_EMIT geklikt();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Beeldvak::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void Beeldvak::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void Beeldvak::mousePressEvent(QMouseEvent* e) {

@@ -14,6 +14,9 @@
 
 namespace tuinzin {
 
+// The focus mark of a control the child reaches with the keyboard.
+void tekenFocus(QPainter& p, const QRect& vak);
+
 class Beeldvak : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +38,9 @@ public:
     }
     // A custom picture drawn instead of the stored one (e.g. a metafile renderer).
     void zetTekenaar(std::function<void(QPainter&, const QRectF&)> tekenaar);
+    // A picture the child can click is reached with Tab as well, shows a focus mark, and Enter or
+    // Space clicks it.
+    void zetBedienbaar(bool bedienbaar);
 
 Q_SIGNALS:
     void geklikt();
@@ -43,6 +49,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void vergeetCache() { cache_ = QPixmap(); }

@@ -31,6 +31,7 @@ Beeldvak* maakIcoon(Ontwerpvlak& vlak, const char* naam, const QString& svg, con
     b->setToolTip(tip);
     b->setAccessibleName(tip);
     b->setCursor(Qt::PointingHandCursor);
+    b->zetBedienbaar(true);
     vlak.plaats(b, twips);
     return b;
 }
@@ -39,11 +40,13 @@ QGroupBox* maakPaneel(Ontwerpvlak& vlak, const char* naam, const QString& titel,
                       const QColor& titelKleur, const Letter& letter) {
     auto* p = new QGroupBox(titel, &vlak);
     p->setObjectName(QLatin1String(naam));
+    // The caption lies inside the frame, so the whole panel is painted: nothing of the window
+    // shows through around the caption.
     p->setStyleSheet(
         QStringLiteral("QGroupBox#%1 { background-color: rgb(255,255,192); border: 2px solid rgb(160,160,96);"
-                       " border-radius: 6px; margin-top: 0.6em; }"
-                       "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; padding: 0 3px;"
-                       " color: %2; }")
+                       " border-radius: 6px; margin-top: 0; }"
+                       "QGroupBox#%1::title { subcontrol-origin: padding; subcontrol-position: top left;"
+                       " left: 8px; top: 1px; padding: 0 3px; color: %2; }")
             .arg(QLatin1String(naam), rgb(titelKleur)));
     vlak.plaats(p, twips, letter);
     p->hide();

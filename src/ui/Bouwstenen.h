@@ -28,11 +28,22 @@ Beeldvak* maakIcoon(Ontwerpvlak& vlak, const char* naam, const QString& svg, con
 // A captioned panel on light yellow, hidden until it is asked for.
 QGroupBox* maakPaneel(Ontwerpvlak& vlak, const char* naam, const QString& titel, const QRect& twips,
                       const QColor& titelKleur, const Letter& letter);
+// An option button or check box that takes a click anywhere in its box, not only on its circle or
+// its text: children aim loosely.
+template <typename Knop>
+class HeelVak : public Knop {
+public:
+    using Knop::Knop;
+
+protected:
+    bool hitButton(const QPoint& punt) const override { return this->rect().contains(punt); }
+};
+
 // An option button or check box in a panel, on the panel's light yellow.
 template <typename T>
 T* maakKeuze(Ontwerpvlak& vlak, QWidget* paneel, const char* naam, const QString& tekst, const QRect& twips,
              const QColor& kleurTekst, const Letter& letter) {
-    auto* k = new T(tekst, paneel);
+    auto* k = new HeelVak<T>(tekst, paneel);
     k->setObjectName(QLatin1String(naam));
     kleur(k, kleurTekst, kLichtgeel);
     vlak.plaats(k, twips, letter);

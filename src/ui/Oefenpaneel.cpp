@@ -87,7 +87,8 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     QWidget::setTabOrder(cmdStarten, cmdKlaar_);
     QWidget::setTabOrder(cmdKlaar_, txtAntwoord_);
     QWidget::setTabOrder(txtAntwoord_, cmdControleer_);
-    QWidget::setTabOrder(cmdControleer_, cmdOpnieuw);
+    QWidget::setTabOrder(cmdControleer_, imgSpieken);
+    QWidget::setTabOrder(imgSpieken, cmdOpnieuw);
 
     const std::array<std::pair<Besturing, QWidget*>, kAantalBesturingen> alle = {{
         {Besturing::cmdStarten, cmdStarten},

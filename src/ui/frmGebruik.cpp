@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -115,6 +116,11 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
     const QCursor hand = handCursor();
     for (QLabel* link : {lblMail, lblURL}) {
         link->setCursor(hand);
+        // Reached with Tab too: a dashed frame shows which link Enter or Space opens.
+        link->setFocusPolicy(Qt::TabFocus);
+        link->setStyleSheet(
+            QStringLiteral("QLabel { border: 2px solid transparent; }"
+                           "QLabel:focus { border: 2px dashed rgb(0,0,128); }"));
         link->setToolTip(link->text());
         link->installEventFilter(this);
     }
@@ -138,6 +144,9 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
     vlak_->plaats(Text2, {360, 3360, 11535, 3735}, Letter{});
 
     setTabOrder(cmdSluit, Text2);
+    setTabOrder(Text2, lblMail);
+    setTabOrder(lblMail, lblURL);
+    Text2->setTabChangesFocus(true);
     resize(800, 560);
 }
 
@@ -147,10 +156,9 @@ QLabel* frmGebruik::label(const char* naam, const QString& tekst, const QRect& t
     l->setObjectName(QLatin1String(naam));
     l->setTextFormat(Qt::PlainText);
     kleur(l, kleurTekst);
-    // A text longer than its place (an address from the build settings may be) gets the room it
-    // needs, up to the right margin of the page, rather than being cut off.
-    const bool past = QFontMetrics(maakLetter(letter)).horizontalAdvance(tekst) <= twips.width() / 15;
-    vlak_->plaats(l, twips, letter, !past, 12000 - 360 - twips.x());
+    // A label takes the room its text needs (an address from the build settings may be longer than
+    // its place), up to the right margin of the page, rather than being cut off.
+    vlak_->plaats(l, twips, letter, true, 12000 - 360 - twips.x());
     return l;
 }
 
@@ -164,6 +172,12 @@ bool frmGebruik::eventFilter(QObject* object, QEvent* e) {
         auto* label = static_cast<QLabel*>(object);
         if (e->type() == QEvent::MouseButtonPress) {
             return static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Space) return false;
+            label == lblMail ? lblMail_Click() : lblURL_Click();
+            return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {
             auto* muis = static_cast<QMouseEvent*>(e);

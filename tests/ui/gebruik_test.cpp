@@ -27,13 +27,7 @@ const std::string kZin = "Ik zie een boom.";
 
 class GebruikTest : public UiTest {
 protected:
-    static frmGebruik* pagina() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* p = qobject_cast<frmGebruik*>(w);
-            if (p && p->isVisible()) return p;
-        }
-        return nullptr;
-    }
+    static frmGebruik* pagina() { return openVenster<frmGebruik>(); }
     static void verwijderd() {
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -249,6 +243,27 @@ TEST_F(GebruikTest, LinksGoToTheDesktopAndAFailureIsExplained) {
     EXPECT_EQ(vraag.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Een bedenking, een vraagje, ... voor TAALVIS."));
     EXPECT_EQ(frmGebruik::mailLink().path(), mail);
+}
+
+TEST_F(GebruikTest, TheLinksAreReachedWithTabAndOpenWithEnterOrSpace) {
+    frmGebruik* p = openPagina();
+    ASSERT_TRUE(p);
+    p->activateWindow();
+    p->cmdSluit->setFocus();
+    diensten->links.clear();
+    QWidget* volgende = p->cmdSluit->nextInFocusChain();
+    while (!(volgende->focusPolicy() & Qt::TabFocus)) volgende = volgende->nextInFocusChain();
+    EXPECT_EQ(volgende, p->Text2) << "after the button comes the text";
+    volgende = p->Text2->nextInFocusChain();
+    while (!(volgende->focusPolicy() & Qt::TabFocus)) volgende = volgende->nextInFocusChain();
+    EXPECT_EQ(volgende, p->lblMail);
+    QTest::keyClick(p->lblMail, Qt::Key_Return);
+    QTest::keyClick(p->lblURL, Qt::Key_Space);
+    ASSERT_EQ(diensten->links.size(), 2u);
+    EXPECT_EQ(diensten->links[0].scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(diensten->links[1], QUrl(frmGebruik::website()));
+    p->cmdSluit_Click();
+    verwijderd();
 }
 
 }  // namespace

@@ -240,3 +240,56 @@ TEST_F(HoofdvensterTest, AWrongAnswerShowsWhatDiffersBelowTheSpecifiedTextUnless
     EXPECT_EQ(gezien[1].tekst, gezien[0].tekst);
     EXPECT_FALSE(gezien[1].metUitleg) << "exactly the plain box";
 }
+
+TEST_F(HoofdvensterTest, AClickAnywhereInAnOptionsBoxChoosesIt) {
+    klik(vind<Beeldvak>(venster, "imgInstellen"));
+    for (const char* naam : {"opt4", "opt9", "optMuziek3"}) {
+        SCOPED_TRACE(naam);
+        auto* optie = vind<QRadioButton>(venster, naam);
+        if (std::string(naam).starts_with("optMuziek")) klik(vind<Beeldvak>(venster, "imgMuziek2"));
+        ASSERT_FALSE(optie->isChecked());
+        // Near the right edge of its box: far from its circle and its text.
+        QTest::mouseClick(optie, Qt::LeftButton, {}, QPoint(optie->width() - 3, optie->height() / 2));
+        EXPECT_TRUE(optie->isChecked());
+    }
+    auto* geluid = vind<QCheckBox>(venster, "chkGeluid");
+    QTest::mouseClick(geluid, Qt::LeftButton, {}, QPoint(geluid->width() - 3, geluid->height() / 2));
+    EXPECT_FALSE(geluid->isChecked());
+}
+
+TEST_F(HoofdvensterTest, ThePanelsArePaintedBehindTheirCaptions) {
+    klik(vind<Beeldvak>(venster, "imgInstellen"));
+    const QColor lichtgeel(255, 255, 192);
+    for (const char* naam : {"fraInstellen", "fraInstellen2", "fraInstellen3", "fraInstellen4"}) {
+        SCOPED_TRACE(naam);
+        auto* paneel = vind<QGroupBox>(venster, naam);
+        // Drawn with the window behind it, as the child sees it.
+        const QRect plek(paneel->mapTo(&venster->vlak(), QPoint(0, 0)), paneel->size());
+        const QImage beeld = venster->vlak().grab(plek).toImage();
+        // At the top of the caption's row, beyond the caption's letters and inside the frame: the
+        // panel's own colour, not whatever lies behind the panel.
+        const int y = 3;
+        const int x = paneel->width() - 6;
+        EXPECT_EQ(QColor(beeld.pixel(x, y)), lichtgeel) << x << "," << y;
+    }
+}
+
+TEST_F(HoofdvensterTest, TheIconsAreReachedWithTabAndClickedWithEnterOrSpace) {
+    klik(vind<QPushButton>(venster, "cmdStarten"));
+    klik(vind<QPushButton>(venster, "cmdKlaar"));
+    auto* spieken = vind<Beeldvak>(venster, "imgSpieken");
+    EXPECT_EQ(spieken->focusPolicy(), Qt::TabFocus) << "a click leaves the focus in the answer box";
+    QTest::keyClick(spieken, Qt::Key_Space);
+    EXPECT_TRUE(vind<QLabel>(venster, "lblZin")->isVisible()) << "Space peeks";
+    for (const char* naam : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"}) {
+        EXPECT_EQ(vind<Beeldvak>(venster, naam)->focusPolicy(), Qt::TabFocus) << naam;
+    }
+    QTest::keyClick(vind<Beeldvak>(venster, "imgInstellen"), Qt::Key_Return);
+    EXPECT_TRUE(vind<QGroupBox>(venster, "fraInstellen")->isVisible()) << "Enter clicks";
+    // The focus mark is drawn on the icon that has the focus.
+    auto* help = vind<Beeldvak>(venster, "imgHelp");
+    const QImage zonder = help->grab().toImage();
+    help->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(help->hasFocus());
+    EXPECT_NE(help->grab().toImage(), zonder);
+}
