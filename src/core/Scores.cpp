@@ -4,6 +4,7 @@
 #include "core/Tekst.h"
 #include "core/Teksten.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -57,6 +58,14 @@ std::optional<ScoreRij> leesRij(std::string_view regel) {
     return ScoreRij{Scores::bewaarbareNaam(cp1252NaarUtf8(naam)), *score, *niveau};
 }
 
+// Sort order of the table: highest score first; an empty row is a free place below every score.
+bool hoger(const ScoreRij& a, const ScoreRij& b) {
+    const bool aLeeg = a.naam.empty() && a.score == 0;
+    const bool bLeeg = b.naam.empty() && b.score == 0;
+    if (aLeeg != bLeeg) return bLeeg;
+    return !aLeeg && a.score > b.score;
+}
+
 }  // namespace
 
 Scores::Scores(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
@@ -64,6 +73,8 @@ Scores::Scores(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
 void Scores::LeesScores() { leesInhoud(leesBestand(bestand_)); }
 
 void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
+    // The file is the truth: rows it no longer holds (deleted or trimmed by hand) do not come back.
+    rijen_ = {};
     onregelmatig_.reset();
     if (inhoud) {
         std::string_view tekst = *inhoud;
@@ -79,6 +90,9 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
             rijen_[gelezen++] = *rij;
         }
         if (verloren) onregelmatig_ = *inhoud;
+        // A table edited by hand may be out of order; the insertion needs it in order. Equal scores
+        // keep their order from the file, so a table already in order is written back byte for byte.
+        std::stable_sort(rijen_.begin(), rijen_.begin() + gelezen, hoger);
     }
 }
 

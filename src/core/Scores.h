@@ -32,9 +32,10 @@ public:
     // `bestand`: the table file (Mappen::scoresBestand()).
     explicit Scores(std::filesystem::path bestand);
 
-    // Reads the file into the rows; rows that the file does not fill keep what they held.
-    // A missing file or folder reads as no rows at all. Lines that do not read as a row are
-    // skipped; more than ten rows are not taken.
+    // Reads the file into the rows; rows that the file does not fill are empty, so the file is the
+    // truth. A missing file or folder reads as no rows at all. Lines that do not read as a row are
+    // skipped; more than ten rows are not taken. The rows read are put in order, highest score first
+    // (equal scores keep their order, empty rows go last).
     void LeesScores();
     // The same reading from bytes already in memory (nothing when the file is missing).
     void leesInhoud(const std::optional<std::string>& inhoud);

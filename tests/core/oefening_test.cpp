@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -377,6 +378,52 @@ TEST_F(OefeningTest, EveryCheckOffersTheRunningScoreToTheTopTen) {
     EXPECT_EQ(topBestand().substr(0, 36), "\"vriendje\",4,2\r\n\"vriendje\",2,2\r\n\"vri");
     EXPECT_EQ(oefening.scores().ScoreRegel(1), "1. vriendje                   4    2");
 }
+
+// A teacher empties or trims the top 10 while the program runs: the file is the truth at the next check.
+struct TopTienIngreep {
+    const char* geval;
+    std::optional<std::string> nieuweInhoud;  // nothing: the file is deleted
+    std::string verwacht;                     // the file after the next check
+};
+
+class OefeningTopTienIngreep : public OefeningTest, public testing::WithParamInterface<TopTienIngreep> {};
+
+TEST_P(OefeningTopTienIngreep, RowsRemovedFromTheFileDoNotComeBackAtTheNextCheck) {
+    std::string kampioenen;
+    for (int r = 1; r <= 10; ++r)
+        kampioenen += "\"Kampioen " + std::to_string(r) + "\"," + std::to_string(101 - r) + ",5\r\n";
+    map.schrijf("prog/Data/scores1.dat", kampioenen);
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    antwoordGoed();  // 2 points: no place among the champions
+    ASSERT_EQ(topBestand(), kampioenen);
+
+    const auto bestand = map.pad() / "prog" / "Data" / "scores1.dat";
+    if (GetParam().nieuweInhoud) {
+        map.schrijf("prog/Data/scores1.dat", *GetParam().nieuweInhoud);
+    } else {
+        std::filesystem::remove(bestand);
+    }
+    oefening.Klaar();
+    antwoordGoed();
+    EXPECT_EQ(topBestand(), GetParam().verwacht);
+    EXPECT_EQ(oefening.scores().bestandsInhoud(), GetParam().verwacht) << "the list shows what the file holds";
+}
+
+std::string legeRijen(int aantal) {
+    std::string s;
+    for (int i = 0; i < aantal; ++i) s += "\"\",0,0\r\n";
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ingrepen, OefeningTopTienIngreep,
+    testing::Values(TopTienIngreep{"deleted", std::nullopt, "\"Noor\",4,2\r\n" + legeRijen(9)},
+                    TopTienIngreep{"shortened_to_two_rows", "\"Kampioen 1\",100,5\r\n\"Kampioen 2\",99,5\r\n",
+                                   "\"Kampioen 1\",100,5\r\n\"Kampioen 2\",99,5\r\n\"Noor\",4,2\r\n" + legeRijen(7)},
+                    TopTienIngreep{"emptied", "", "\"Noor\",4,2\r\n" + legeRijen(9)}),
+    [](const auto& info) { return std::string(info.param.geval); });
 
 TEST_F(OefeningTest, AMissingSentenceFileIsNamedAndTheChildCanTryAgain) {
     std::filesystem::remove(map.pad() / "werk" / "Data" / "zinnen2.txt");

@@ -58,7 +58,9 @@ TEST_F(ScoresTest, ListLinesStandInColumns) {
 }
 
 TEST_F(ScoresTest, RowTensPrefixHasNoSpace) {
-    zetBestand(leegBestand(9) + "\"Piet\",1,1\r\n");
+    std::string negen;
+    for (int i = 0; i < 9; ++i) negen += "\"a\",5,1\r\n";
+    zetBestand(negen + "\"Piet\",1,1\r\n");
     EXPECT_EQ(tabel().ScoreRegel(10), "10.Piet                       1    1");
 }
 
@@ -95,6 +97,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Invoeging{"below_row_10_is_not_entered", 1, {20, 15, 15, 12, 10, 9, 8, 7, 6, 5}, 0}),
     [](const auto& info) { return std::string(info.param.naam); });
 
+// A table edited by hand need not be in order; the rows read are put in order before a score enters.
+struct Volgorde {
+    const char* geval;
+    std::string inhoud;
+    double punten;                   // of the candidate "Nieuw"
+    std::vector<std::string> namen;  // rows 1.. afterwards, up to the last one with a name
+};
+
+class ScoresVolgorde : public ScoresTest, public testing::WithParamInterface<Volgorde> {};
+
+TEST_P(ScoresVolgorde, RowsReadOutOfOrderAreSortedHighestFirstBeforeAScoreEnters) {
+    zetBestand(GetParam().inhoud);
+    Scores s = tabel();
+    s.VoegScoreIn("Nieuw", GetParam().punten, 2);
+    std::vector<std::string> namen;
+    for (const auto& rij : s.rijen()) namen.push_back(rij.naam);
+    while (!namen.empty() && namen.back().empty()) namen.pop_back();
+    EXPECT_EQ(namen, GetParam().namen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bestanden, ScoresVolgorde,
+    testing::Values(Volgorde{"nine_ones_and_a_three_last",
+                             "\"n1\",1,1\r\n\"n2\",1,1\r\n\"n3\",1,1\r\n\"n4\",1,1\r\n\"n5\",1,1\r\n"
+                             "\"n6\",1,1\r\n\"n7\",1,1\r\n\"n8\",1,1\r\n\"n9\",1,1\r\n\"drie\",3,1\r\n",
+                             2,
+                             {"drie", "Nieuw", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"}},
+                    Volgorde{"equal_scores_keep_their_order_from_the_file",
+                             "\"b\",5,1\r\n\"a\",7,1\r\n\"c\",5,1\r\n\"d\",6,1\r\n",
+                             6,
+                             {"a", "d", "Nieuw", "b", "c"}},
+                    Volgorde{"empty_rows_stand_below_every_score",
+                             "\"\",0,0\r\n\"a\",3,1\r\n\"\",0,0\r\n\"min\",-2,1\r\n",
+                             1,
+                             {"a", "Nieuw", "min"}}),
+    [](const auto& info) { return std::string(info.param.geval); });
+
 TEST_F(ScoresTest, AnEmptyNameIsEnteredAsVriendje) {
     Scores s = tabel();
     s.VoegScoreIn("", 3, 2);
@@ -114,13 +153,13 @@ TEST_F(ScoresTest, TheSameRunCanPlaceItsNameSeveralTimes) {
 }
 
 TEST_F(ScoresTest, WritingWhatWasReadGivesTheSameBytes) {
-    const std::string origineel =
-        bestandMet({"\"Jan\",12,3", "\"Zo\xEB \x80\x8A\x9E\",-4,5", "\"\",0,0", "\"Kees\",1,1"});
+    // In order, as the program writes it: empty rows last.
+    const std::string origineel = bestandMet({"\"Jan\",12,3", "\"Kees\",1,1", "\"Zo\xEB \x80\x8A\x9E\",-4,5"});
     zetBestand(origineel);
     Scores s = tabel();
     ASSERT_TRUE(s.SchrijfScores());
     EXPECT_EQ(bestand(), origineel);
-    EXPECT_EQ(s.rijen()[1].naam, "Zoë €Šž");
+    EXPECT_EQ(s.rijen()[2].naam, "Zoë €Šž");
     EXPECT_FALSE(std::filesystem::exists(map.pad() / "Data" / "scores1.dat.bak"));
 }
 
