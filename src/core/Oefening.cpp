@@ -150,10 +150,10 @@ void Oefening::Controleer(const std::string& antwoord) {
 }
 
 void Oefening::bewaarScore() {
-    scores_.LeesScores();
-    scores_.VoegScoreIn(naam_(), punten_, niveau_);
-    const SchrijfUitkomst uitkomst = scores_.SchrijfScores();
-    if (!uitkomst) {
+    const SchrijfUitkomst uitkomst = scores_.BewaarScore(naam_(), punten_, niveau_);
+    if (uitkomst.nietGelezen) {
+        logboek(Logonderwerp::Bewaren, "Top 10 niet te lezen, dus niet vervangen: " + padTekst(scores_.bestand()));
+    } else if (!uitkomst) {
         logboek(Logonderwerp::Bewaren,
                 "Top 10 niet bewaard: " + padTekst(scores_.bestand()) + ": " + uitkomst.fout.message());
     }
@@ -162,8 +162,11 @@ void Oefening::bewaarScore() {
     }
     if (!uitkomst && !bewaarFoutGemeld_) {
         bewaarFoutGemeld_ = true;
-        view_.toonMelding({std::string(teksten::kFoutTitel), teksten::nietBewaardTekst(padTekst(scores_.bestand())),
-                           Stijl::Waarschuwing});
+        const std::string bestand = padTekst(scores_.bestand());
+        view_.toonMelding(
+            {std::string(teksten::kFoutTitel),
+             uitkomst.nietGelezen ? teksten::nietGelezenTekst(bestand) : teksten::nietBewaardTekst(bestand),
+             Stijl::Waarschuwing});
     } else if (uitkomst) {
         bewaarFoutGemeld_ = false;
     }

@@ -70,12 +70,32 @@ bool hoger(const ScoreRij& a, const ScoreRij& b) {
 
 Scores::Scores(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
 
-void Scores::LeesScores() { leesInhoud(leesBestand(bestand_)); }
+void Scores::LeesScores() {
+    // A link is not followed: what it names may belong to someone else, and its bytes must not be
+    // copied into a backup beside the table.
+    auto uitkomst = leesBestandUitkomst(bestand_, kMaxBestand, Koppeling::NietVolgen);
+    switch (uitkomst.soort) {
+    case Leesuitkomst::Soort::Gelezen:
+        leesInhoud(uitkomst.inhoud);
+        break;
+    case Leesuitkomst::Soort::Ontbreekt:
+    case Leesuitkomst::Soort::TeGroot:
+        leesInhoud(std::nullopt);
+        break;
+    case Leesuitkomst::Soort::Onleesbaar:
+        leesInhoud(std::nullopt);
+        onleesbaar_ = true;
+        break;
+    }
+    rechten_ = uitkomst.rechten;
+}
 
 void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
     // The file is the truth: rows it no longer holds (deleted or trimmed by hand) do not come back.
     rijen_ = {};
     onregelmatig_.reset();
+    onleesbaar_ = false;
+    rechten_ = std::filesystem::perms::unknown;
     if (inhoud) {
         std::string_view tekst = *inhoud;
         if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
@@ -121,21 +141,39 @@ std::string Scores::bestandsInhoud() const {
 
 SchrijfUitkomst Scores::SchrijfScores() {
     SchrijfUitkomst uitkomst;
+    if (onleesbaar_) {
+        // Something is there that could not be read: it may hold ten champions, so it stays.
+        uitkomst.fout = std::make_error_code(std::errc::permission_denied);
+        uitkomst.nietGelezen = true;
+        return uitkomst;
+    }
     if (onregelmatig_) {
         auto kopie = bestand_;
         kopie += ".bak";
-        for (int n = 2; std::filesystem::exists(kopie, uitkomst.fout); ++n) {
+        for (int n = 2;; ++n) {
+            // Anything at the name, a link too, takes it: a copy is never written through a link.
+            const auto status = std::filesystem::symlink_status(kopie, uitkomst.fout);
+            if (status.type() == std::filesystem::file_type::not_found) break;
+            if (uitkomst.fout) return uitkomst;  // the folder cannot even be looked into
             kopie = bestand_;
             kopie += ".bak" + std::to_string(n);
         }
-        if (uitkomst.fout) return uitkomst;  // the folder cannot even be looked into
-        uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_);
+        uitkomst.fout.clear();
+        // The copy is as private as the table was.
+        const auto modus = rechten_ == std::filesystem::perms::unknown ? std::nullopt : std::optional(rechten_);
+        uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_, modus);
         if (uitkomst.fout) return uitkomst;  // never replace a file whose content is not kept
         uitkomst.reservekopie = kopie;
         onregelmatig_.reset();
     }
     uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud());
     return uitkomst;
+}
+
+SchrijfUitkomst Scores::BewaarScore(std::string_view naam, double punten, double niveau) {
+    LeesScores();
+    VoegScoreIn(naam, punten, niveau);
+    return SchrijfScores();
 }
 
 std::string Scores::ScoreRegel(int r) const {

@@ -22,6 +22,7 @@ struct ScoreRij {
 struct SchrijfUitkomst {
     std::error_code fout;                               // empty when the table was saved
     std::optional<std::filesystem::path> reservekopie;  // set when an irregular old file was kept
+    bool nietGelezen = false;                           // the file is there but could not be read, so it was left alone
     explicit operator bool() const { return !fout; }
 };
 
@@ -46,8 +47,13 @@ public:
 
     // Writes the ten rows, atomically. When the file that was last read held anything the table could
     // not take over (a line that is not a row, more than ten rows, anything after the last row), that
-    // file is first kept beside it as scores1.dat.bak (or .bak2, .bak3, ...).
+    // file is first kept beside it as scores1.dat.bak (or .bak2, .bak3, ...), with the table's mode.
+    // When the last read found something it could not read (no permission, a link, a folder, a
+    // device), nothing is written and the result says so: such a file is never replaced.
     SchrijfUitkomst SchrijfScores();
+
+    // Reads the file, enters the candidate and writes the table, as one step.
+    SchrijfUitkomst BewaarScore(std::string_view naam, double punten, double niveau);
 
     // The list line of row r (1 to 10), and all ten of them.
     std::string ScoreRegel(int r) const;
@@ -71,6 +77,8 @@ private:
     std::filesystem::path bestand_;
     std::array<ScoreRij, kAantalRijen> rijen_{};
     std::optional<std::string> onregelmatig_;  // raw bytes of an irregular file, kept until the next write
+    bool onleesbaar_ = false;                  // the last read found something it could not read
+    std::filesystem::perms rechten_ = std::filesystem::perms::unknown;  // of the file last read
 };
 
 }  // namespace tuinzin

@@ -41,6 +41,12 @@ std::string nietBewaardTekst(const std::string& bestand) {
                    "Je kunt gewoon verder oefenen, maar je score komt nu niet in de top 10."});
 }
 
+std::string nietGelezenTekst(const std::string& bestand) {
+    return regels({"De top 10 kon niet gelezen worden uit het bestand:", bestand, "",
+                   "Het bestand blijft zoals het is. Je kunt gewoon verder oefenen, maar je score komt nu niet "
+                   "in de top 10."});
+}
+
 std::string geenMailprogrammaTekst(const std::string& adres) {
     return regels({"Er kon geen e-mailprogramma worden geopend.", "Je kunt zelf een e-mail sturen naar:", adres});
 }

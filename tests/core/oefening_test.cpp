@@ -481,3 +481,25 @@ TEST_F(OefeningTest, AFailingTopTenFileIsReportedOnceAndThePointsStillCount) {
     EXPECT_EQ(meldingen, 1);
     EXPECT_EQ(oefening.Punten(), 6);
 }
+
+TEST_F(OefeningTest, ATopTenThatCannotBeReadIsLeftAloneReportedOnceAndTheChildGoesOn) {
+    std::filesystem::create_directories(map.pad() / "prog" / "Data" / "scores1.dat" / "iets");
+    opnieuw();
+    oefening.Starten();
+    for (int i = 0; i < 3; ++i) {
+        oefening.Klaar();
+        antwoordGoed();
+    }
+    std::vector<std::string> teksten;
+    for (const auto& b : view.meldingen) {
+        if (b.titel == "OEPS ! EEN FOUT !") teksten.push_back(b.tekst);
+    }
+    ASSERT_EQ(teksten.size(), 1u);
+    EXPECT_EQ(teksten[0], "De top 10 kon niet gelezen worden uit het bestand:\r\n" +
+                              padTekst(map.pad() / "prog" / "Data" / "scores1.dat") +
+                              "\r\n\r\nHet bestand blijft zoals het is. Je kunt gewoon verder oefenen, maar je "
+                              "score komt nu niet in de top 10.");
+    EXPECT_EQ(oefening.Punten(), 6);
+    EXPECT_EQ(view.stand.fase, Fase::Onthouden);
+    EXPECT_TRUE(std::filesystem::is_directory(map.pad() / "prog" / "Data" / "scores1.dat" / "iets"));
+}

@@ -1,5 +1,6 @@
 // Saving the top-10 table when the disk does not cooperate: a file size limit (a full disk),
-// a folder the program may not write in, and a process killed in the middle of saving.
+// a folder the program may not write in, a process killed in the middle of saving, a table that
+// cannot be read, links, and the permissions of what is written.
 #include "core/Scores.h"
 
 #include "TijdelijkeMap.h"
@@ -8,9 +9,13 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -50,7 +55,141 @@ std::vector<std::string> overgeblevenBestanden(const std::filesystem::path& map)
     return namen;
 }
 
+// Everything in a folder but the lock file that saving may leave beside the table.
+std::vector<std::string> zonderSlot(std::vector<std::string> namen) {
+    std::erase(namen, "scores1.dat.lock");
+    return namen;
+}
+
+// What lies at a path, without following a link: its type and mode, and the link's target or the
+// file's bytes.
+std::string beschrijving(const std::filesystem::path& pad) {
+    struct stat st {};
+    if (::lstat(pad.c_str(), &st) != 0) return "nothing";
+    std::string tekst = std::to_string(st.st_mode);
+    if (S_ISLNK(st.st_mode)) return tekst + " link to " + std::filesystem::read_symlink(pad).string();
+    if (S_ISREG(st.st_mode)) {
+        std::ifstream in(pad, std::ios::binary);
+        return tekst + " file " + std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return tekst;
+}
+
+mode_t modusVan(const std::filesystem::path& pad) {
+    struct stat st {};
+    return ::lstat(pad.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
 }  // namespace
+
+// A table that is there but cannot be read is never replaced, copied or followed.
+struct OnleesbareTabel {
+    const char* geval;
+    std::function<void(const TijdelijkeMap&)> maak;  // puts something at Data/scores1.dat
+    bool alsAnderAccount = false;                    // the saving process may not read the table
+};
+
+class ScoresOnleesbaar : public testing::TestWithParam<OnleesbareTabel> {};
+
+TEST_P(ScoresOnleesbaar, IsLeftAsItIsAndTheSaveSaysItCouldNotRead) {
+    TijdelijkeMap map;
+    std::filesystem::create_directories(map.pad() / "Data");
+    GetParam().maak(map);
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    const std::string voor = beschrijving(tabel);
+    const std::string privéVoor = beschrijving(map.pad() / "geheim.dat");
+    if (GetParam().alsAnderAccount && ::geteuid() == 0) {
+        // Anyone may write in the folder, so only the rule keeps the table from being replaced.
+        std::filesystem::permissions(map.pad() / "Data", std::filesystem::perms::all);
+    }
+
+    const int code = inKindProces([&] {
+        if (GetParam().alsAnderAccount && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 9;
+        Scores s(tabel);
+        const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+        if (uitkomst) return 1;
+        return uitkomst.nietGelezen ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "0: refused as unreadable, 1: saved, 2: failed for another reason";
+    EXPECT_EQ(beschrijving(tabel), voor);
+    EXPECT_EQ(beschrijving(map.pad() / "geheim.dat"), privéVoor) << "nothing is written through a link";
+    EXPECT_EQ(zonderSlot(overgeblevenBestanden(map.pad() / "Data")), std::vector<std::string>{"scores1.dat"})
+        << "no copy, no temporary file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresOnleesbaar,
+    testing::Values(
+        OnleesbareTabel{"private_table_of_another_account",
+                        [](const TijdelijkeMap& map) {
+                            const auto pad = map.schrijf("Data/scores1.dat", tabelMet("Kampioen", 50));
+                            // Root reads anything, so the save runs as another account; anyone else
+                            // cannot read a file without read permission.
+                            ::chmod(pad.c_str(), ::geteuid() == 0 ? 0600 : 0);
+                        },
+                        true},
+        OnleesbareTabel{"link_to_a_private_file",
+                        [](const TijdelijkeMap& map) {
+                            const auto geheim = map.schrijf("geheim.dat", tabelMet("Geheim", 50));
+                            ::chmod(geheim.c_str(), 0600);
+                            std::filesystem::create_symlink("../geheim.dat", map.pad() / "Data" / "scores1.dat");
+                        }},
+        OnleesbareTabel{"link_to_dev_zero",
+                        [](const TijdelijkeMap& map) {
+                            std::filesystem::create_symlink("/dev/zero", map.pad() / "Data" / "scores1.dat");
+                        }},
+        OnleesbareTabel{"link_to_nothing",
+                        [](const TijdelijkeMap& map) {
+                            std::filesystem::create_symlink("er-niet.dat", map.pad() / "Data" / "scores1.dat");
+                        }},
+        OnleesbareTabel{"named_pipe",
+                        [](const TijdelijkeMap& map) { ::mkfifo((map.pad() / "Data" / "scores1.dat").c_str(), 0644); }},
+        OnleesbareTabel{
+            "folder",
+            [](const TijdelijkeMap& map) { std::filesystem::create_directories(map.pad() / "Data" / "scores1.dat"); }}),
+    [](const auto& info) { return std::string(info.param.geval); });
+
+// What is written gets the mode of the regular file it replaces, or else what the umask allows; a
+// copy of an irregular table is as private as the table itself.
+struct Rechten {
+    const char* geval;
+    mode_t umaskWaarde;
+    std::optional<std::string> oudeInhoud;  // a table already there, with mode `oudeModus`
+    mode_t oudeModus;
+    mode_t verwacht;                      // of the new table
+    std::optional<mode_t> kopieVerwacht;  // of scores1.dat.bak
+};
+
+class ScoresRechten : public testing::TestWithParam<Rechten> {};
+
+TEST_P(ScoresRechten, NewFilesFollowTheUmaskAndReplacementsKeepTheOldMode) {
+    TijdelijkeMap map;
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    if (GetParam().oudeInhoud) {
+        map.schrijf("Data/scores1.dat", *GetParam().oudeInhoud);
+        ::chmod(tabel.c_str(), GetParam().oudeModus);
+    }
+    const mode_t vorige = ::umask(GetParam().umaskWaarde);
+    Scores s(tabel);
+    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+    ::umask(vorige);
+    ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
+    EXPECT_EQ(modusVan(tabel), GetParam().verwacht);
+    const auto kopie = map.pad() / "Data" / "scores1.dat.bak";
+    if (GetParam().kopieVerwacht) {
+        EXPECT_EQ(modusVan(kopie), *GetParam().kopieVerwacht);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(kopie));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresRechten,
+    testing::Values(Rechten{"new_table_under_umask_077", 077, std::nullopt, 0, 0600, std::nullopt},
+                    Rechten{"new_table_under_umask_022", 022, std::nullopt, 0, 0644, std::nullopt},
+                    Rechten{"replaced_table_keeps_its_mode", 077, tabelMet("Oud", 10), 0640, 0640, std::nullopt},
+                    Rechten{"copy_of_a_private_irregular_table_stays_private", 022, "kapot\r\n", 0600, 0600, 0600}),
+    [](const auto& info) { return std::string(info.param.geval); });
 
 TEST(ScoresOpSchijf, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     TijdelijkeMap map;
@@ -64,7 +203,7 @@ TEST(ScoresOpSchijf, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     });
     EXPECT_EQ(code, 0) << "the write must report its failure";
     EXPECT_EQ(map.lees("Data/scores1.dat"), oud);
-    EXPECT_EQ(overgeblevenBestanden(map.pad() / "Data"), std::vector<std::string>{"scores1.dat"});
+    EXPECT_EQ(zonderSlot(overgeblevenBestanden(map.pad() / "Data")), std::vector<std::string>{"scores1.dat"});
 }
 
 TEST(ScoresOpSchijf, AFolderThatMayNotBeWrittenFailsTheWriteAndLeavesTheOldFile) {
