@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr double kGrootsteGetal = 1e15;  // larger numbers cannot be whole numbers we write exactly
+// Ten rows take a few hundred bytes; no more than this is read of a table, whatever its size.
+constexpr std::uintmax_t kMaxTabel = 1024 * 1024;
 
 std::string_view zonderSpaties(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -73,15 +75,24 @@ Scores::Scores(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
 void Scores::LeesScores() {
     // A link is not followed: what it names may belong to someone else, and its bytes must not be
     // copied into a backup beside the table.
-    auto uitkomst = leesBestandUitkomst(bestand_, kMaxBestand, Koppeling::NietVolgen);
+    auto uitkomst = leesBestandUitkomst(bestand_, kMaxTabel, Koppeling::NietVolgen);
     switch (uitkomst.soort) {
     case Leesuitkomst::Soort::Gelezen:
         leesInhoud(uitkomst.inhoud);
         break;
     case Leesuitkomst::Soort::Ontbreekt:
-    case Leesuitkomst::Soort::TeGroot:
         leesInhoud(std::nullopt);
         break;
+    case Leesuitkomst::Soort::TeGroot: {
+        // The rows in the part that was read count; the line the cap cut off does not. The file
+        // itself is kept whole before the table replaces it.
+        const auto einde = uitkomst.inhoud.find_last_of("\r\n");
+        uitkomst.inhoud.resize(einde == std::string::npos ? 0 : einde + 1);
+        leesInhoud(uitkomst.inhoud);
+        onregelmatig_.reset();
+        teGroot_ = true;
+        break;
+    }
     case Leesuitkomst::Soort::Onleesbaar:
         leesInhoud(std::nullopt);
         onleesbaar_ = true;
@@ -95,6 +106,7 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
     rijen_ = {};
     onregelmatig_.reset();
     onleesbaar_ = false;
+    teGroot_ = false;
     rechten_ = std::filesystem::perms::unknown;
     if (inhoud) {
         std::string_view tekst = *inhoud;
@@ -147,7 +159,9 @@ SchrijfUitkomst Scores::SchrijfScores() {
         uitkomst.nietGelezen = true;
         return uitkomst;
     }
-    if (onregelmatig_) {
+    // The copy is as private as the table was, and so is the new table.
+    const auto modus = rechten_ == std::filesystem::perms::unknown ? std::nullopt : std::optional(rechten_);
+    if (onregelmatig_ || teGroot_) {
         auto kopie = bestand_;
         kopie += ".bak";
         for (int n = 2;; ++n) {
@@ -159,14 +173,20 @@ SchrijfUitkomst Scores::SchrijfScores() {
             kopie += ".bak" + std::to_string(n);
         }
         uitkomst.fout.clear();
-        // The copy is as private as the table was.
-        const auto modus = rechten_ == std::filesystem::perms::unknown ? std::nullopt : std::optional(rechten_);
-        uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_, modus);
+        if (onregelmatig_) {
+            uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_, modus);
+        } else {
+            // Too large to copy (perhaps a sparse file of gigabytes): the file itself is kept, under a
+            // second name, or moved aside where the file system has no second names.
+            std::filesystem::create_hard_link(bestand_, kopie, uitkomst.fout);
+            if (uitkomst.fout) std::filesystem::rename(bestand_, kopie, uitkomst.fout);
+        }
         if (uitkomst.fout) return uitkomst;  // never replace a file whose content is not kept
         uitkomst.reservekopie = kopie;
         onregelmatig_.reset();
+        teGroot_ = false;
     }
-    uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud());
+    uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud(), modus);
     return uitkomst;
 }
 

@@ -49,7 +49,9 @@ public:
     // not take over (a line that is not a row, more than ten rows, anything after the last row), that
     // file is first kept beside it as scores1.dat.bak (or .bak2, .bak3, ...), with the table's mode.
     // When the last read found something it could not read (no permission, a link, a folder, a
-    // device), nothing is written and the result says so: such a file is never replaced.
+    // device), nothing is written and the result says so: such a file is never replaced. A file too
+    // large to read whole (only its first megabyte is read, and the rows in it) is kept as it is
+    // under the backup name before the table is written.
     SchrijfUitkomst SchrijfScores();
 
     // Reads the file, enters the candidate and writes the table, as one step.
@@ -78,6 +80,7 @@ private:
     std::array<ScoreRij, kAantalRijen> rijen_{};
     std::optional<std::string> onregelmatig_;  // raw bytes of an irregular file, kept until the next write
     bool onleesbaar_ = false;                  // the last read found something it could not read
+    bool teGroot_ = false;                     // the last read found a file larger than a table can be
     std::filesystem::perms rechten_ = std::filesystem::perms::unknown;  // of the file last read
 };
 

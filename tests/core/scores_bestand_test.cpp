@@ -191,6 +191,51 @@ INSTANTIATE_TEST_SUITE_P(
                     Rechten{"copy_of_a_private_irregular_table_stays_private", 022, "kapot\r\n", 0600, 0600, 0600}),
     [](const auto& info) { return std::string(info.param.geval); });
 
+// A table too large to read whole (ten good rows and then junk, or a sparse file of gigabytes) is
+// never replaced without keeping it; its first rows go on in the new table.
+struct GrootBestand {
+    const char* geval;
+    std::string naRijen;     // bytes written after the ten rows
+    std::uintmax_t grootte;  // the file is then stretched to this size (sparse), 0: left as is
+};
+
+class ScoresTeGroot : public testing::TestWithParam<GrootBestand> {};
+
+TEST_P(ScoresTeGroot, IsKeptAsItIsAndItsRowsGoOn) {
+    TijdelijkeMap map;
+    std::string rijen;
+    for (int r = 1; r <= 10; ++r)
+        rijen += "\"Kampioen " + std::to_string(r) + "\"," + std::to_string(101 - r) + ",5\r\n";
+    const auto tabel = map.schrijf("Data/scores1.dat", rijen + GetParam().naRijen);
+    if (GetParam().grootte > 0) std::filesystem::resize_file(tabel, GetParam().grootte);
+    const auto grootte = std::filesystem::file_size(tabel);
+
+    Scores s(tabel);
+    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 95, 3);
+    ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
+
+    std::vector<std::string> namen;
+    for (const auto& rij : s.rijen()) namen.push_back(rij.naam);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Kampioen 1", "Kampioen 2", "Kampioen 3", "Kampioen 4", "Kampioen 5",
+                                               "Kampioen 6", "Nieuw", "Kampioen 7", "Kampioen 8", "Kampioen 9"}));
+    EXPECT_EQ(map.lees("Data/scores1.dat"), s.bestandsInhoud());
+
+    ASSERT_TRUE(uitkomst.reservekopie.has_value());
+    EXPECT_EQ(*uitkomst.reservekopie, map.pad() / "Data" / "scores1.dat.bak");
+    EXPECT_EQ(std::filesystem::file_size(*uitkomst.reservekopie), grootte);
+    std::ifstream kopie(*uitkomst.reservekopie, std::ios::binary);
+    std::string begin(rijen.size(), '\0');
+    kopie.read(begin.data(), static_cast<std::streamsize>(begin.size()));
+    EXPECT_EQ(begin, rijen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresTeGroot,
+    testing::Values(GrootBestand{"junk_line_of_70_megabytes", "", std::uintmax_t{70} * 1000 * 1000},
+                    GrootBestand{"three_megabytes_of_letters", std::string(3 * 1024 * 1024, 'x'), 0},
+                    GrootBestand{"sparse_file_of_10_gigabytes", "", std::uintmax_t{10} * 1024 * 1024 * 1024}),
+    [](const auto& info) { return std::string(info.param.geval); });
+
 TEST(ScoresOpSchijf, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     TijdelijkeMap map;
     const std::string oud = tabelMet("Oud", 10);
