@@ -1,6 +1,7 @@
 #pragma once
 // Reading whole files with a cap, and durable, atomic replacing of small files.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -49,6 +50,25 @@ std::optional<std::string> leesBestand(const std::filesystem::path& pad, std::ui
 // path is never followed); else what the umask leaves of read and write for everyone (on POSIX).
 std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_view inhoud,
                                 std::optional<std::filesystem::perms> modus = std::nullopt);
+
+// An advisory lock on a lock file (made when missing, never removed), held until the object goes.
+// Processes that take the lock on the same file take turns; one that cannot have it within `wacht`
+// gives up. The system drops the lock of a process that dies, so a crash never leaves it held.
+class Bestandsslot {
+public:
+    Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht);
+    ~Bestandsslot();
+    Bestandsslot(const Bestandsslot&) = delete;
+    Bestandsslot& operator=(const Bestandsslot&) = delete;
+
+    // Whether the lock is held; when not, why.
+    bool vast() const { return !fout_; }
+    const std::error_code& fout() const { return fout_; }
+
+private:
+    std::intptr_t handvat_ = -1;  // the open lock file: a descriptor, or a HANDLE on Windows
+    std::error_code fout_;
+};
 
 // A fresh name for a temporary file of `pad`, in the same folder:
 // ".<name>.<computer>.<process>.<random>.tmp", so that a leftover can be told to be ours.

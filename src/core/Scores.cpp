@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr double kGrootsteGetal = 1e15;  // larger numbers cannot be whole numbers we write exactly
+// How long a save waits for another copy of the program that is saving on the same table.
+constexpr std::chrono::milliseconds kSlotWacht{2000};
 // Ten rows take a few hundred bytes; no more than this is read of a table, whatever its size.
 constexpr std::uintmax_t kMaxTabel = 1024 * 1024;
 
@@ -191,6 +193,18 @@ SchrijfUitkomst Scores::SchrijfScores() {
 }
 
 SchrijfUitkomst Scores::BewaarScore(std::string_view naam, double punten, double niveau) {
+    // Two copies of the program on one table: without the lock, one could read, the other write,
+    // and the first write over the second's row.
+    SchrijfUitkomst uitkomst;
+    if (bestand_.has_parent_path()) std::filesystem::create_directories(bestand_.parent_path(), uitkomst.fout);
+    if (uitkomst.fout) return uitkomst;
+    auto slotBestand = bestand_;
+    slotBestand += ".lock";
+    const Bestandsslot slot(slotBestand, kSlotWacht);
+    if (!slot.vast()) {
+        uitkomst.fout = slot.fout();
+        return uitkomst;
+    }
     LeesScores();
     VoegScoreIn(naam, punten, niveau);
     return SchrijfScores();

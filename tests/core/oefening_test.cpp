@@ -1,4 +1,5 @@
 #include "core/Oefening.h"
+#include "core/Bestand.h"
 #include "core/Tekst.h"
 
 #include "NepView.h"
@@ -480,6 +481,21 @@ TEST_F(OefeningTest, AFailingTopTenFileIsReportedOnceAndThePointsStillCount) {
     }
     EXPECT_EQ(meldingen, 1);
     EXPECT_EQ(oefening.Punten(), 6);
+}
+
+TEST_F(OefeningTest, ATopTenThatAnotherCopyKeepsLockedIsReportedAsNotSaved) {
+    std::filesystem::create_directories(map.pad() / "prog" / "Data");
+    Bestandsslot andereKopie(map.pad() / "prog" / "Data" / "scores1.dat.lock", std::chrono::milliseconds(0));
+    ASSERT_TRUE(andereKopie.vast());
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    antwoordGoed();
+    ASSERT_EQ(view.meldingen.size(), 2u);
+    EXPECT_EQ(view.meldingen[1].titel, "OEPS ! EEN FOUT !");
+    EXPECT_EQ(view.meldingen[1].tekst.substr(0, 48), "De top 10 kon niet bewaard worden in het bestand");
+    EXPECT_EQ(oefening.Punten(), 2);
+    EXPECT_FALSE(std::filesystem::exists(map.pad() / "prog" / "Data" / "scores1.dat"));
 }
 
 TEST_F(OefeningTest, ATopTenThatCannotBeReadIsLeftAloneReportedOnceAndTheChildGoesOn) {

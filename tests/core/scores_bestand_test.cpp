@@ -1,6 +1,7 @@
 // Saving the top-10 table when the disk does not cooperate: a file size limit (a full disk),
 // a folder the program may not write in, a process killed in the middle of saving, a table that
 // cannot be read, links, and the permissions of what is written.
+#include "core/Bestand.h"
 #include "core/Scores.h"
 
 #include "TijdelijkeMap.h"
@@ -175,6 +176,7 @@ TEST_P(ScoresRechten, NewFilesFollowTheUmaskAndReplacementsKeepTheOldMode) {
     ::umask(vorige);
     ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
     EXPECT_EQ(modusVan(tabel), GetParam().verwacht);
+    EXPECT_EQ(modusVan(map.pad() / "Data" / "scores1.dat.lock"), 0666 & ~GetParam().umaskWaarde);
     const auto kopie = map.pad() / "Data" / "scores1.dat.bak";
     if (GetParam().kopieVerwacht) {
         EXPECT_EQ(modusVan(kopie), *GetParam().kopieVerwacht);
@@ -263,6 +265,61 @@ TEST(ScoresOpSchijf, AFolderThatMayNotBeWrittenFailsTheWriteAndLeavesTheOldFile)
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(map.lees("Data/scores1.dat"), oud);
+}
+
+TEST(ScoresOpSchijf, TwoCopiesSavingAtTheSameMomentLoseNoRow) {
+    TijdelijkeMap map;
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    constexpr int kPerKopie = 5;  // two copies fill the ten rows exactly
+    for (int ronde = 0; ronde < 20; ++ronde) {
+        std::filesystem::remove(tabel);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> kopieën;
+        for (const char letter : {'A', 'B'}) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(start[1]);
+                char c = 0;
+                (void)::read(start[0], &c, 1);  // both copies start when the parent closes the pipe
+                int mislukt = 0;
+                for (int i = 1; i <= kPerKopie; ++i) {
+                    Scores s(tabel);
+                    if (!s.BewaarScore(std::string(1, letter) + std::to_string(i), i, 1)) ++mislukt;
+                }
+                _exit(mislukt);
+            }
+            kopieën.push_back(pid);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t pid : kopieën) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << ronde << ": a save failed";
+        }
+
+        Scores s(tabel);
+        s.LeesScores();
+        std::vector<std::string> namen;
+        for (const auto& rij : s.rijen()) namen.push_back(rij.naam);
+        std::sort(namen.begin(), namen.end());
+        ASSERT_EQ(namen, (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5", "B1", "B2", "B3", "B4", "B5"}))
+            << "round " << ronde;
+    }
+}
+
+TEST(ScoresOpSchijf, ASaveThatCannotHaveTheLockFailsAndLeavesTheTable) {
+    TijdelijkeMap map;
+    const auto tabel = map.schrijf("Data/scores1.dat", tabelMet("Oud", 10));
+    Bestandsslot anderen(map.pad() / "Data" / "scores1.dat.lock", std::chrono::milliseconds(0));
+    ASSERT_TRUE(anderen.vast());
+
+    Scores s(tabel);
+    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+    EXPECT_FALSE(uitkomst);
+    EXPECT_FALSE(uitkomst.nietGelezen);
+    EXPECT_EQ(map.lees("Data/scores1.dat"), tabelMet("Oud", 10));
 }
 
 TEST(ScoresOpSchijf, AProcessKilledWhileSavingAlwaysLeavesACompleteTable) {

@@ -5,11 +5,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <string>
+#include <thread>
 
 namespace tuinzin {
 namespace {
@@ -49,6 +51,35 @@ bool procesLeeft(long nummer) {
 }
 
 }  // namespace platform
+
+Bestandsslot::Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht) {
+    // Reading is enough for flock, so a lock file that another account made can be used as well.
+    const int fd = ::open(slotBestand.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        fout_ = laatsteFout();
+        return;
+    }
+    const auto tot = std::chrono::steady_clock::now() + wacht;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        const int reden = errno;
+        if (reden == ENOLCK || reden == EOPNOTSUPP || reden == ENOSYS) {
+            break;  // a file system without locks: go on as every copy did before there was a lock
+        }
+        if ((reden != EWOULDBLOCK && reden != EINTR) || std::chrono::steady_clock::now() >= tot) {
+            fout_ = reden == EWOULDBLOCK ? std::make_error_code(std::errc::device_or_resource_busy)
+                                         : std::error_code(reden, std::generic_category());
+            ::close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    handvat_ = fd;
+}
+
+Bestandsslot::~Bestandsslot() {
+    if (handvat_ >= 0) ::close(static_cast<int>(handvat_));  // closing drops the lock
+}
 
 std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_view inhoud,
                                 std::optional<std::filesystem::perms> modus) {

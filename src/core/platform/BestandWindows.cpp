@@ -36,6 +36,33 @@ bool procesLeeft(long nummer) {
 
 }  // namespace platform
 
+Bestandsslot::Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht) {
+    HANDLE h = ::CreateFileW(slotBestand.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fout_ = laatsteFout();
+        return;
+    }
+    const auto tot = std::chrono::steady_clock::now() + wacht;
+    for (;;) {
+        OVERLAPPED plek{};
+        if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &plek)) break;
+        const DWORD reden = ::GetLastError();
+        if (reden != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() >= tot) {
+            fout_ = reden == ERROR_LOCK_VIOLATION ? std::make_error_code(std::errc::device_or_resource_busy)
+                                                  : std::error_code(static_cast<int>(reden), std::system_category());
+            ::CloseHandle(h);
+            return;
+        }
+        ::Sleep(10);
+    }
+    handvat_ = reinterpret_cast<std::intptr_t>(h);
+}
+
+Bestandsslot::~Bestandsslot() {
+    if (handvat_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handvat_));  // closing drops the lock
+}
+
 // Windows keeps no POSIX mode: the new file takes the folder's inherited permissions, `modus` is
 // not used.
 std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_view inhoud,
