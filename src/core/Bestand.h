@@ -74,4 +74,9 @@ private:
 // ".<name>.<computer>.<process>.<random>.tmp", so that a leftover can be told to be ours.
 std::filesystem::path tijdelijkPad(const std::filesystem::path& pad);
 
+// Removes what saves of `pad` that were killed left behind: only regular files named by
+// tijdelijkPad for this very file, and only when the process of this computer that made one is gone
+// or the file is more than `ouderDan` old. Call it while holding the lock of the file.
+void ruimOudeTijdelijkeOp(const std::filesystem::path& pad);
+
 }  // namespace tuinzin

@@ -205,6 +205,8 @@ SchrijfUitkomst Scores::BewaarScore(std::string_view naam, double punten, double
         uitkomst.fout = slot.fout();
         return uitkomst;
     }
+    // Under the lock no other copy is saving, so what a killed save left behind can go.
+    ruimOudeTijdelijkeOp(bestand_);
     LeesScores();
     VoegScoreIn(naam, punten, niveau);
     return SchrijfScores();

@@ -347,4 +347,81 @@ TEST(ScoresOpSchijf, AProcessKilledWhileSavingAlwaysLeavesACompleteTable) {
         ASSERT_FALSE(s.rijen()[0].naam.empty()) << "round " << ronde;
     }
 }
+TEST(ScoresOpSchijf, TemporaryFilesOfSavesThatWereKilledAreClearedAtTheNextSave) {
+    TijdelijkeMap map;
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    map.schrijf("Data/scores1.dat", tabelMet("Start", 0));
+    std::mt19937 rng(777);
+    for (int ronde = 0; ronde < 20; ++ronde) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 1;; ++i) Scores(tabel).BewaarScore("Speler", i + 1000.0 * ronde, 3);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 20000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ASSERT_TRUE(Scores(tabel).BewaarScore("Laatste", 1e6, 3));
+    EXPECT_EQ(overgeblevenBestanden(map.pad() / "Data"), (std::vector<std::string>{"scores1.dat", "scores1.dat.lock"}));
+}
+
+// Only our own leftovers go: a name of our pattern for this table, a regular file, and either a
+// process of this computer that is gone or an age of more than a few minutes.
+struct Overblijfsel {
+    const char* geval;
+    std::string computer;  // "" for this computer
+    bool procesLeeft;
+    bool oud;          // an hour old
+    std::string naam;  // instead of the pattern, when given
+    bool map = false;
+    bool weg;  // removed at the next save
+};
+
+class ScoresOverblijfsels : public testing::TestWithParam<Overblijfsel> {};
+
+TEST_P(ScoresOverblijfsels, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
+    TijdelijkeMap map;
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    map.schrijf("Data/scores1.dat", tabelMet("Start", 0));
+
+    // This computer's part of the name, as the program writes it: .scores1.dat.<computer>.<pid>.<random>.tmp
+    const std::string voorbeeld = tijdelijkPad(tabel).filename().string();
+    const std::string dezeComputer = voorbeeld.substr(13, voorbeeld.find('.', 13) - 13);
+    pid_t proces = ::getpid();
+    if (!GetParam().procesLeeft) {
+        proces = ::fork();
+        if (proces == 0) _exit(0);
+        ::waitpid(proces, nullptr, 0);
+    }
+    const std::string computer = GetParam().computer.empty() ? dezeComputer : GetParam().computer;
+    const std::string naam = !GetParam().naam.empty()
+                                 ? GetParam().naam
+                                 : ".scores1.dat." + computer + "." + std::to_string(proces) + ".k3x9q0.tmp";
+    const auto pad = map.pad() / "Data" / naam;
+    if (GetParam().map) {
+        std::filesystem::create_directories(pad);
+    } else {
+        map.schrijf("Data/" + naam, "\"Half\",1");
+    }
+    if (GetParam().oud) {
+        std::filesystem::last_write_time(pad, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    ASSERT_TRUE(Scores(tabel).BewaarScore("Nieuw", 5, 1));
+    EXPECT_EQ(!std::filesystem::exists(pad), GetParam().weg) << naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresOverblijfsels,
+    testing::Values(Overblijfsel{"killed_save_on_this_computer", "", false, false, "", false, true},
+                    Overblijfsel{"save_running_on_this_computer", "", true, false, "", false, false},
+                    Overblijfsel{"old_file_of_a_process_still_running", "", true, true, "", false, true},
+                    Overblijfsel{"fresh_file_from_another_computer", "andere-pc", false, false, "", false, false},
+                    Overblijfsel{"old_file_from_another_computer", "andere-pc", false, true, "", false, true},
+                    Overblijfsel{"old_folder_with_our_name", "", false, true, "", true, false},
+                    Overblijfsel{"temporary_file_of_another_table", "", false, true, ".scores2.dat.pc.1.k3x9q0.tmp",
+                                 false, false},
+                    Overblijfsel{"name_almost_ours", "", false, true, ".scores1.dat.pc.1.k3x.tmp", false, false},
+                    Overblijfsel{"file_of_the_teacher", "", false, true, "notities.tmp", false, false}),
+    [](const auto& info) { return std::string(info.param.geval); });
 #endif
