@@ -83,6 +83,12 @@ void Oefening::zinNietGelezen(const ZinUitkomst& uitkomst) {
     case ZinUitkomst::Soort::TeWeinigRegels:
         tekst = teksten::regelOntbreektTekst(bestand, regel);
         break;
+    case ZinUitkomst::Soort::OnleesbareRegel:
+        tekst = teksten::onleesbareRegelTekst(bestand, regel);
+        break;
+    case ZinUitkomst::Soort::TeLangeRegel:
+        tekst = teksten::teLangeRegelTekst(bestand, regel, kMaxZinLengte);
+        break;
     case ZinUitkomst::Soort::LegeRegel:
     case ZinUitkomst::Soort::Gelezen:
         tekst = teksten::geenZinTekst(bestand, regel);

@@ -30,6 +30,8 @@ std::string eindeTekst(int aantalOefeningen);
 std::string zinOntbreektTekst(const std::string& bestand);
 std::string regelOntbreektTekst(const std::string& bestand, int regel);
 std::string geenZinTekst(const std::string& bestand, int regel);
+std::string onleesbareRegelTekst(const std::string& bestand, int regel);
+std::string teLangeRegelTekst(const std::string& bestand, int regel, int maxTekens);
 
 // The top 10 could not be saved.
 std::string nietBewaardTekst(const std::string& bestand);

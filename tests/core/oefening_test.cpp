@@ -447,13 +447,19 @@ TEST_F(OefeningTest, AMissingSentenceFileIsNamedAndTheChildCanTryAgain) {
 
 TEST_F(OefeningTest, AShortFileOrAnEmptyLineIsReportedWithItsLineNumber) {
     struct Geval {
-        const char* inhoud;
+        std::string inhoud;
         const char* tekst;
     };
     for (const auto& g :
          {Geval{"Een.\r\n", "In het bestand met zinnen staat geen regel 3:"},
           Geval{"Een.\r\nTwee.\r\n\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"},
-          Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"}}) {
+          Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"},
+          Geval{std::string("Een.\r\nTwee.\r\nDr\0ie.\r\n", 18),
+                "In regel 3 van het bestand met zinnen staan tekens die niet gelezen kunnen worden:"},
+          Geval{"Een.\r\nTwee.\r\nDr\x9Die.\r\n",
+                "In regel 3 van het bestand met zinnen staan tekens die niet gelezen kunnen worden:"},
+          Geval{"Een.\r\nTwee.\r\n" + std::string(251, 'a') + "\r\n",
+                "De zin in regel 3 van het bestand met zinnen is te lang (meer dan 250 tekens):"}}) {
         map.schrijf("werk/Data/zinnen2.txt", g.inhoud);
         view.meldingen.clear();
         opnieuw();
@@ -461,6 +467,9 @@ TEST_F(OefeningTest, AShortFileOrAnEmptyLineIsReportedWithItsLineNumber) {
         oefening.Starten();
         ASSERT_EQ(view.meldingen.size(), 1u) << g.inhoud;
         EXPECT_EQ(view.meldingen[0].tekst.substr(0, std::string(g.tekst).size()), g.tekst);
+        EXPECT_NE(view.meldingen[0].tekst.find(padTekst(map.pad() / "werk" / "Data" / "zinnen2.txt")),
+                  std::string::npos);
+        EXPECT_EQ(view.stand.fase, Fase::GeenZin);
     }
 }
 
