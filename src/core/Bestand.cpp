@@ -1,5 +1,6 @@
 #include "core/Bestand.h"
 
+#include "core/Tekst.h"
 #include "core/platform/Platform.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ void ruimOudeTijdelijkeOp(const std::filesystem::path& pad) {
     std::filesystem::path begin(".");
     begin += pad.filename();
     begin += ".";
-    const std::string voor = begin.string();
+    const std::string voor = padTekst(begin);  // UTF-8: any file name converts
     const std::string computer = dezeComputer();
     const auto grens = std::filesystem::file_time_type::clock::now() - kOudNa;
 
@@ -89,7 +90,7 @@ void ruimOudeTijdelijkeOp(const std::filesystem::path& pad) {
     std::vector<std::filesystem::path> weg;
     for (; map != std::filesystem::directory_iterator(); map.increment(fout)) {
         if (fout) return;
-        const std::string naam = map->path().filename().string();
+        const std::string naam = padTekst(map->path().filename());
         if (!naam.starts_with(voor) || !naam.ends_with(".tmp")) continue;
         // <computer>.<process>.<random>, each part as tijdelijkPad writes it.
         const std::string_view midden =
