@@ -124,13 +124,13 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
             rijen_[gelezen++] = *rij;
         }
         if (verloren) onregelmatig_ = *inhoud;
-        // A table edited by hand may be out of order; the insertion needs it in order. Equal scores
-        // keep their order from the file, so a table already in order is written back byte for byte.
-        std::stable_sort(rijen_.begin(), rijen_.begin() + gelezen, hoger);
     }
 }
 
 void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau) {
+    // A table edited by hand may be out of order, and the insertion needs it in order. Equal scores
+    // keep their order from the file, so a table already in order is written back byte for byte.
+    std::stable_sort(rijen_.begin(), rijen_.end(), hoger);
     const std::string kandidaat = bewaarbareNaam(naam.empty() ? teksten::kStandaardNaam : naam);
     if (!(punten > rijen_[kAantalRijen - 1].score)) return;
     int p = 0;

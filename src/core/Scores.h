@@ -33,16 +33,17 @@ public:
     // `bestand`: the table file (Mappen::scoresBestand()).
     explicit Scores(std::filesystem::path bestand);
 
-    // Reads the file into the rows; rows that the file does not fill are empty, so the file is the
-    // truth. A missing file or folder reads as no rows at all. Lines that do not read as a row are
-    // skipped; more than ten rows are not taken. The rows read are put in order, highest score first
-    // (equal scores keep their order, empty rows go last).
+    // Reads the file into the rows, in the file's order; rows that the file does not fill are empty,
+    // so the file is the truth. A missing file or folder reads as no rows at all. Lines that do not
+    // read as a row are skipped; more than ten rows are not taken.
     void LeesScores();
     // The same reading from bytes already in memory (nothing when the file is missing).
     void leesInhoud(const std::optional<std::string>& inhoud);
 
-    // Enters the candidate when its points beat row 10: below every row with the same score,
-    // directly above the first row with a lower score. An empty name is entered as "vriendje".
+    // First puts the rows in order, highest score first (equal scores keep their order, empty rows
+    // go last), as a table edited by hand need not be. Then enters the candidate when its points beat
+    // row 10: below every row with the same score, directly above the first row with a lower score.
+    // An empty name is entered as "vriendje".
     void VoegScoreIn(std::string_view naam, double punten, double niveau);
 
     // Writes the ten rows, atomically. When the file that was last read held anything the table could

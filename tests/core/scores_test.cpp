@@ -58,9 +58,7 @@ TEST_F(ScoresTest, ListLinesStandInColumns) {
 }
 
 TEST_F(ScoresTest, RowTensPrefixHasNoSpace) {
-    std::string negen;
-    for (int i = 0; i < 9; ++i) negen += "\"a\",5,1\r\n";
-    zetBestand(negen + "\"Piet\",1,1\r\n");
+    zetBestand(leegBestand(9) + "\"Piet\",1,1\r\n");
     EXPECT_EQ(tabel().ScoreRegel(10), "10.Piet                       1    1");
 }
 
@@ -97,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Invoeging{"below_row_10_is_not_entered", 1, {20, 15, 15, 12, 10, 9, 8, 7, 6, 5}, 0}),
     [](const auto& info) { return std::string(info.param.naam); });
 
-// A table edited by hand need not be in order; the rows read are put in order before a score enters.
+// A table edited by hand need not be in order; its rows are put in order before a score enters.
 struct Volgorde {
     const char* geval;
     std::string inhoud;
@@ -153,13 +151,13 @@ TEST_F(ScoresTest, TheSameRunCanPlaceItsNameSeveralTimes) {
 }
 
 TEST_F(ScoresTest, WritingWhatWasReadGivesTheSameBytes) {
-    // In order, as the program writes it: empty rows last.
-    const std::string origineel = bestandMet({"\"Jan\",12,3", "\"Kees\",1,1", "\"Zo\xEB \x80\x8A\x9E\",-4,5"});
+    const std::string origineel =
+        bestandMet({"\"Jan\",12,3", "\"Zo\xEB \x80\x8A\x9E\",-4,5", "\"\",0,0", "\"Kees\",1,1"});
     zetBestand(origineel);
     Scores s = tabel();
     ASSERT_TRUE(s.SchrijfScores());
     EXPECT_EQ(bestand(), origineel);
-    EXPECT_EQ(s.rijen()[2].naam, "Zoë €Šž");
+    EXPECT_EQ(s.rijen()[1].naam, "Zoë €Šž");
     EXPECT_FALSE(std::filesystem::exists(map.pad() / "Data" / "scores1.dat.bak"));
 }
 
