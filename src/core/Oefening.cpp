@@ -94,6 +94,12 @@ void Oefening::zinNietGelezen(const ZinUitkomst& uitkomst) {
     case ZinUitkomst::Soort::TeWeinigRegels:
         tekst = teksten::regelOntbreektTekst(bestand, regel);
         break;
+    case ZinUitkomst::Soort::OnleesbareRegel:
+        tekst = teksten::onleesbareRegelTekst(bestand, regel);
+        break;
+    case ZinUitkomst::Soort::TeLangeRegel:
+        tekst = teksten::teLangeRegelTekst(bestand, regel, kMaxZinLengte);
+        break;
     case ZinUitkomst::Soort::LegeRegel:
     case ZinUitkomst::Soort::Gelezen:
         tekst = teksten::geenZinTekst(bestand, regel);
@@ -163,10 +169,10 @@ void Oefening::Controleer(const std::string& antwoord) {
 }
 
 void Oefening::bewaarScore() {
-    scores_.LeesScores();
-    scores_.VoegScoreIn(naam_(), punten_, niveau_);
-    const SchrijfUitkomst uitkomst = scores_.SchrijfScores();
-    if (!uitkomst) {
+    const SchrijfUitkomst uitkomst = scores_.BewaarScore(naam_(), punten_, niveau_);
+    if (uitkomst.nietGelezen) {
+        logboek(Logonderwerp::Bewaren, "Top 10 niet te lezen, dus niet vervangen: " + padTekst(scores_.bestand()));
+    } else if (!uitkomst) {
         logboek(Logonderwerp::Bewaren,
                 "Top 10 niet bewaard: " + padTekst(scores_.bestand()) + ": " + uitkomst.fout.message());
     }
@@ -175,8 +181,11 @@ void Oefening::bewaarScore() {
     }
     if (!uitkomst && !bewaarFoutGemeld_) {
         bewaarFoutGemeld_ = true;
-        view_.toonMelding(
-            melding(teksten::kFoutTitel, teksten::nietBewaardTekst(padTekst(scores_.bestand())), Stijl::Waarschuwing));
+        const std::string bestand = padTekst(scores_.bestand());
+        view_.toonMelding(melding(teksten::kFoutTitel,
+                                  uitkomst.nietGelezen ? teksten::nietGelezenTekst(bestand)
+                                                       : teksten::nietBewaardTekst(bestand),
+                                  Stijl::Waarschuwing));
     } else if (uitkomst) {
         bewaarFoutGemeld_ = false;
     }

@@ -4,6 +4,7 @@
 #include "core/Tekst.h"
 #include "core/Teksten.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr double kGrootsteGetal = 1e15;  // larger numbers cannot be whole numbers we write exactly
+// How long a save waits for another copy of the program that is saving on the same table.
+constexpr std::chrono::milliseconds kSlotWacht{2000};
+// Ten rows take a few hundred bytes; no more than this is read of a table, whatever its size.
+constexpr std::uintmax_t kMaxTabel = 1024 * 1024;
 
 std::string_view zonderSpaties(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -57,14 +62,54 @@ std::optional<ScoreRij> leesRij(std::string_view regel) {
     return ScoreRij{Scores::bewaarbareNaam(cp1252NaarUtf8(naam)), *score, *niveau};
 }
 
+// Sort order of the table: highest score first; an empty row is a free place below every score.
+bool hoger(const ScoreRij& a, const ScoreRij& b) {
+    const bool aLeeg = a.naam.empty() && a.score == 0;
+    const bool bLeeg = b.naam.empty() && b.score == 0;
+    if (aLeeg != bLeeg) return bLeeg;
+    return !aLeeg && a.score > b.score;
+}
+
 }  // namespace
 
 Scores::Scores(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
 
-void Scores::LeesScores() { leesInhoud(leesBestand(bestand_)); }
+void Scores::LeesScores() {
+    // A link is not followed: what it names may belong to someone else, and its bytes must not be
+    // copied into a backup beside the table.
+    auto uitkomst = leesBestandUitkomst(bestand_, kMaxTabel, Koppeling::NietVolgen);
+    switch (uitkomst.soort) {
+    case Leesuitkomst::Soort::Gelezen:
+        leesInhoud(uitkomst.inhoud);
+        break;
+    case Leesuitkomst::Soort::Ontbreekt:
+        leesInhoud(std::nullopt);
+        break;
+    case Leesuitkomst::Soort::TeGroot: {
+        // The rows in the part that was read count; the line the cap cut off does not. The file
+        // itself is kept whole before the table replaces it.
+        const auto einde = uitkomst.inhoud.find_last_of("\r\n");
+        uitkomst.inhoud.resize(einde == std::string::npos ? 0 : einde + 1);
+        leesInhoud(uitkomst.inhoud);
+        onregelmatig_.reset();
+        teGroot_ = true;
+        break;
+    }
+    case Leesuitkomst::Soort::Onleesbaar:
+        leesInhoud(std::nullopt);
+        onleesbaar_ = true;
+        break;
+    }
+    rechten_ = uitkomst.rechten;
+}
 
 void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
+    // The file is the truth: rows it no longer holds (deleted or trimmed by hand) do not come back.
+    rijen_ = {};
     onregelmatig_.reset();
+    onleesbaar_ = false;
+    teGroot_ = false;
+    rechten_ = std::filesystem::perms::unknown;
     if (inhoud) {
         std::string_view tekst = *inhoud;
         if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
@@ -83,6 +128,9 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
 }
 
 void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau) {
+    // A table edited by hand may be out of order, and the insertion needs it in order. Equal scores
+    // keep their order from the file, so a table already in order is written back byte for byte.
+    std::stable_sort(rijen_.begin(), rijen_.end(), hoger);
     const std::string kandidaat = bewaarbareNaam(naam.empty() ? teksten::kStandaardNaam : naam);
     if (!(punten > rijen_[kAantalRijen - 1].score)) return;
     int p = 0;
@@ -107,21 +155,61 @@ std::string Scores::bestandsInhoud() const {
 
 SchrijfUitkomst Scores::SchrijfScores() {
     SchrijfUitkomst uitkomst;
-    if (onregelmatig_) {
+    if (onleesbaar_) {
+        // Something is there that could not be read: it may hold ten champions, so it stays.
+        uitkomst.fout = std::make_error_code(std::errc::permission_denied);
+        uitkomst.nietGelezen = true;
+        return uitkomst;
+    }
+    // The copy is as private as the table was, and so is the new table.
+    const auto modus = rechten_ == std::filesystem::perms::unknown ? std::nullopt : std::optional(rechten_);
+    if (onregelmatig_ || teGroot_) {
         auto kopie = bestand_;
         kopie += ".bak";
-        for (int n = 2; std::filesystem::exists(kopie, uitkomst.fout); ++n) {
+        for (int n = 2;; ++n) {
+            // Anything at the name, a link too, takes it: a copy is never written through a link.
+            const auto status = std::filesystem::symlink_status(kopie, uitkomst.fout);
+            if (status.type() == std::filesystem::file_type::not_found) break;
+            if (uitkomst.fout) return uitkomst;  // the folder cannot even be looked into
             kopie = bestand_;
             kopie += ".bak" + std::to_string(n);
         }
-        if (uitkomst.fout) return uitkomst;  // the folder cannot even be looked into
-        uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_);
+        uitkomst.fout.clear();
+        if (onregelmatig_) {
+            uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_, modus);
+        } else {
+            // Too large to copy (perhaps a sparse file of gigabytes): the file itself is kept, under a
+            // second name, or moved aside where the file system has no second names.
+            std::filesystem::create_hard_link(bestand_, kopie, uitkomst.fout);
+            if (uitkomst.fout) std::filesystem::rename(bestand_, kopie, uitkomst.fout);
+        }
         if (uitkomst.fout) return uitkomst;  // never replace a file whose content is not kept
         uitkomst.reservekopie = kopie;
         onregelmatig_.reset();
+        teGroot_ = false;
     }
-    uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud());
+    uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud(), modus);
     return uitkomst;
+}
+
+SchrijfUitkomst Scores::BewaarScore(std::string_view naam, double punten, double niveau) {
+    // Two copies of the program on one table: without the lock, one could read, the other write,
+    // and the first write over the second's row.
+    SchrijfUitkomst uitkomst;
+    if (bestand_.has_parent_path()) std::filesystem::create_directories(bestand_.parent_path(), uitkomst.fout);
+    if (uitkomst.fout) return uitkomst;
+    auto slotBestand = bestand_;
+    slotBestand += ".lock";
+    const Bestandsslot slot(slotBestand, kSlotWacht);
+    if (!slot.vast()) {
+        uitkomst.fout = slot.fout();
+        return uitkomst;
+    }
+    // Under the lock no other copy is saving, so what a killed save left behind can go.
+    ruimOudeTijdelijkeOp(bestand_);
+    LeesScores();
+    VoegScoreIn(naam, punten, niveau);
+    return SchrijfScores();
 }
 
 std::string Scores::ScoreRegel(int r) const {

@@ -22,6 +22,7 @@ struct ScoreRij {
 struct SchrijfUitkomst {
     std::error_code fout;                               // empty when the table was saved
     std::optional<std::filesystem::path> reservekopie;  // set when an irregular old file was kept
+    bool nietGelezen = false;                           // the file is there but could not be read, so it was left alone
     explicit operator bool() const { return !fout; }
 };
 
@@ -32,21 +33,32 @@ public:
     // `bestand`: the table file (Mappen::scoresBestand()).
     explicit Scores(std::filesystem::path bestand);
 
-    // Reads the file into the rows; rows that the file does not fill keep what they held.
-    // A missing file or folder reads as no rows at all. Lines that do not read as a row are
-    // skipped; more than ten rows are not taken.
+    // Reads the file into the rows, in the file's order; rows that the file does not fill are empty,
+    // so the file is the truth. A missing file or folder reads as no rows at all. Lines that do not
+    // read as a row are skipped; more than ten rows are not taken.
     void LeesScores();
     // The same reading from bytes already in memory (nothing when the file is missing).
     void leesInhoud(const std::optional<std::string>& inhoud);
 
-    // Enters the candidate when its points beat row 10: below every row with the same score,
-    // directly above the first row with a lower score. An empty name is entered as "vriendje".
+    // First puts the rows in order, highest score first (equal scores keep their order, empty rows
+    // go last), as a table edited by hand need not be. Then enters the candidate when its points beat
+    // row 10: below every row with the same score, directly above the first row with a lower score.
+    // An empty name is entered as "vriendje".
     void VoegScoreIn(std::string_view naam, double punten, double niveau);
 
     // Writes the ten rows, atomically. When the file that was last read held anything the table could
     // not take over (a line that is not a row, more than ten rows, anything after the last row), that
-    // file is first kept beside it as scores1.dat.bak (or .bak2, .bak3, ...).
+    // file is first kept beside it as scores1.dat.bak (or .bak2, .bak3, ...), with the table's mode.
+    // When the last read found something it could not read (no permission, a link, a folder, a
+    // device), nothing is written and the result says so: such a file is never replaced. A file too
+    // large to read whole (only its first megabyte is read, and the rows in it) is kept as it is
+    // under the backup name before the table is written.
     SchrijfUitkomst SchrijfScores();
+
+    // Reads the file, enters the candidate and writes the table, as one step under the lock on
+    // scores1.dat.lock beside the table, so that copies of the program saving on the same table take
+    // turns. A copy that cannot have the lock within two seconds does not save (the result says why).
+    SchrijfUitkomst BewaarScore(std::string_view naam, double punten, double niveau);
 
     // The list line of row r (1 to 10), and all ten of them.
     std::string ScoreRegel(int r) const;
@@ -70,6 +82,9 @@ private:
     std::filesystem::path bestand_;
     std::array<ScoreRij, kAantalRijen> rijen_{};
     std::optional<std::string> onregelmatig_;  // raw bytes of an irregular file, kept until the next write
+    bool onleesbaar_ = false;                  // the last read found something it could not read
+    bool teGroot_ = false;                     // the last read found a file larger than a table can be
+    std::filesystem::perms rechten_ = std::filesystem::perms::unknown;  // of the file last read
 };
 
 }  // namespace tuinzin

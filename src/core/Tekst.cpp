@@ -224,6 +224,14 @@ std::size_t aantalTekens(std::string_view utf8) {
     return n;
 }
 
+bool isGeldigeUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (leesUtf8(bytes, i) == kFout) return false;
+    }
+    return true;
+}
+
 std::vector<std::string_view> tekstregels(std::string_view tekst, std::size_t maxRegels) {
     std::vector<std::string_view> regels;
     std::size_t begin = 0;

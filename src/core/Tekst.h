@@ -23,6 +23,9 @@ std::string utf8NaarCp1252(std::string_view utf8);
 // Number of characters (code points) in a UTF-8 string; a broken byte counts as one character.
 std::size_t aantalTekens(std::string_view utf8);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+bool isGeldigeUtf8(std::string_view bytes);
+
 // The lines of a text: CR LF, LF and a lone CR each end a line; a line end at the very end does not
 // start another, empty line. At most `maxRegels` lines are returned.
 std::vector<std::string_view> tekstregels(std::string_view tekst, std::size_t maxRegels = SIZE_MAX);

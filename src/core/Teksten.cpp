@@ -36,9 +36,27 @@ std::string geenZinTekst(const std::string& bestand, int regel) {
                    kProbeerOpnieuw});
 }
 
+std::string onleesbareRegelTekst(const std::string& bestand, int regel) {
+    return regels({"In regel " + std::to_string(regel) +
+                       " van het bestand met zinnen staan tekens die niet gelezen kunnen worden:",
+                   bestand, "", kProbeerOpnieuw});
+}
+
+std::string teLangeRegelTekst(const std::string& bestand, int regel, int maxTekens) {
+    return regels({"De zin in regel " + std::to_string(regel) + " van het bestand met zinnen is te lang (meer dan " +
+                       std::to_string(maxTekens) + " tekens):",
+                   bestand, "", kProbeerOpnieuw});
+}
+
 std::string nietBewaardTekst(const std::string& bestand) {
     return regels({"De top 10 kon niet bewaard worden in het bestand:", bestand, "",
                    "Je kunt gewoon verder oefenen, maar je score komt nu niet in de top 10."});
+}
+
+std::string nietGelezenTekst(const std::string& bestand) {
+    return regels({"De top 10 kon niet gelezen worden uit het bestand:", bestand, "",
+                   "Het bestand blijft zoals het is. Je kunt gewoon verder oefenen, maar je score komt nu niet "
+                   "in de top 10."});
 }
 
 std::string geenMailprogrammaTekst(const std::string& adres) {

@@ -30,9 +30,13 @@ std::string eindeTekst(int aantalOefeningen);
 std::string zinOntbreektTekst(const std::string& bestand);
 std::string regelOntbreektTekst(const std::string& bestand, int regel);
 std::string geenZinTekst(const std::string& bestand, int regel);
+std::string onleesbareRegelTekst(const std::string& bestand, int regel);
+std::string teLangeRegelTekst(const std::string& bestand, int regel, int maxTekens);
 
 // The top 10 could not be saved.
 std::string nietBewaardTekst(const std::string& bestand);
+// The top 10 is there but could not be read, so it is left as it is.
+std::string nietGelezenTekst(const std::string& bestand);
 
 // The animated flower could not be loaded.
 inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden.";

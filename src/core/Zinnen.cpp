@@ -28,6 +28,21 @@ namespace {
 // A sentence file holds about a thousand short lines; anything far larger is not one.
 constexpr std::uintmax_t kMaxZinBestand = 4 * 1024 * 1024;
 
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// Whether a line holds only what a child can see and type: no NUL, none of the five bytes that
+// Windows-1252 leaves undefined, and in a UTF-8 file well-formed UTF-8 without C0 NUL or C1 controls.
+bool leesbaar(std::string_view regel, bool utf8) {
+    if (regel.find('\0') != std::string_view::npos) return false;
+    if (!utf8) return regel.find_first_of("\x81\x8D\x8F\x90\x9D") == std::string_view::npos;
+    if (!isGeldigeUtf8(regel)) return false;
+    // U+0080..U+009F are C2 80..C2 9F; in well-formed UTF-8 a C2 byte always starts a character.
+    for (std::size_t i = regel.find('\xC2'); i != std::string_view::npos; i = regel.find('\xC2', i + 1)) {
+        if (i + 1 < regel.size() && static_cast<unsigned char>(regel[i + 1]) <= 0x9F) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ZinUitkomst Zinnen::LeesZin() const {
@@ -38,15 +53,33 @@ ZinUitkomst Zinnen::LeesZin() const {
 
 ZinUitkomst Zinnen::zinOpRegel(std::string_view inhoud, std::int32_t regelNr) {
     if (regelNr < 1) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
+    // A file saved as UTF-8 is read as UTF-8: one that begins with the byte-order mark, or one that
+    // is well-formed UTF-8 and holds more than ASCII (Dutch text in Windows-1252 practically never is).
+    bool utf8 = inhoud.starts_with(kBom);
+    if (utf8) {
+        inhoud.remove_prefix(kBom.size());
+    } else {
+        utf8 =
+            std::any_of(inhoud.begin(), inhoud.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+            isGeldigeUtf8(inhoud);
+    }
+
     const auto regels = tekstregels(inhoud, static_cast<std::size_t>(regelNr));
     if (regels.size() < static_cast<std::size_t>(regelNr)) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
     const std::string_view regel = regels.back();
+    if (!leesbaar(regel, utf8)) return {ZinUitkomst::Soort::OnleesbareRegel, {}, {}};
     // An empty line, or one with only a note after "|", holds no sentence to memorise.
     const auto streep = regel.find('|');
     const auto zin = regel.substr(0, streep);
     if (zin.empty()) return {ZinUitkomst::Soort::LegeRegel, {}, {}};
     const auto notitie = streep == std::string_view::npos ? std::string_view{} : regel.substr(streep + 1);
-    return {ZinUitkomst::Soort::Gelezen, cp1252NaarUtf8(zin), cp1252NaarUtf8(notitie)};
+    ZinUitkomst uitkomst{ZinUitkomst::Soort::Gelezen, utf8 ? std::string(zin) : cp1252NaarUtf8(zin),
+                         utf8 ? std::string(notitie) : cp1252NaarUtf8(notitie)};
+    // A longer sentence pushes "Klaar !" out of the window.
+    if (aantalTekens(uitkomst.zin) > static_cast<std::size_t>(kMaxZinLengte)) {
+        return {ZinUitkomst::Soort::TeLangeRegel, {}, {}};
+    }
+    return uitkomst;
 }
 
 }  // namespace tuinzin

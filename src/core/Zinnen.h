@@ -1,6 +1,7 @@
 #pragma once
 // The sentence bank: five files Data/zinnen1.txt .. zinnen5.txt under the working folder, one
-// sentence per line (Windows-1252), optionally followed by "|" and a note that is ignored.
+// sentence per line (Windows-1252, or UTF-8 for a file saved so), optionally followed by "|" and a
+// note that is ignored.
 
 #include "core/Toeval.h"
 
@@ -15,8 +16,18 @@ namespace tuinzin {
 // The fixed line counts of the five sentence files, by level 1..5.
 int aantalRegelsVoorNiveau(int niveau);
 
+// The longest sentence, in characters, that the window shows with its "Klaar !" button in view.
+inline constexpr int kMaxZinLengte = 250;
+
 struct ZinUitkomst {
-    enum class Soort { Gelezen, BestandOntbreekt, TeWeinigRegels, LegeRegel };
+    enum class Soort {
+        Gelezen,
+        BestandOntbreekt,
+        TeWeinigRegels,
+        LegeRegel,
+        OnleesbareRegel,  // a character that cannot be shown or typed (NUL, a byte Windows-1252 leaves undefined)
+        TeLangeRegel,     // a sentence longer than kMaxZinLengte characters
+    };
     Soort soort = Soort::Gelezen;
     std::string zin;      // UTF-8; only meaningful when Gelezen
     std::string notitie;  // UTF-8: the text after the first "|" (the rules the line practises)
@@ -34,7 +45,11 @@ public:
 
     // Reads line Regel of ZinBestand and returns the text before its first "|" (the whole line
     // when it has none), exactly as stored, blanks included. CR LF, LF and a lone CR end a line.
-    // An empty text (an empty line, or only a note) is reported as LegeRegel.
+    // An empty text (an empty line, or only a note) is reported as LegeRegel; a line with a NUL or a
+    // byte that Windows-1252 leaves undefined (in a UTF-8 file: broken UTF-8 or a control character
+    // U+0080..U+009F) as OnleesbareRegel; a sentence of more than kMaxZinLengte characters as
+    // TeLangeRegel. A file that begins with the UTF-8 byte-order mark, or is well-formed UTF-8 with
+    // more than ASCII in it, is read as UTF-8.
     ZinUitkomst LeesZin() const;
 
     // The same reading on the bytes of a file: the sentence at line `regel` (1 or more).

@@ -1,4 +1,5 @@
 #include "core/Oefening.h"
+#include "core/Bestand.h"
 #include "core/Tekst.h"
 
 #include "NepView.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -378,6 +380,52 @@ TEST_F(OefeningTest, EveryCheckOffersTheRunningScoreToTheTopTen) {
     EXPECT_EQ(oefening.scores().ScoreRegel(1), "1. vriendje                   4    2");
 }
 
+// A teacher empties or trims the top 10 while the program runs: the file is the truth at the next check.
+struct TopTienIngreep {
+    const char* geval;
+    std::optional<std::string> nieuweInhoud;  // nothing: the file is deleted
+    std::string verwacht;                     // the file after the next check
+};
+
+class OefeningTopTienIngreep : public OefeningTest, public testing::WithParamInterface<TopTienIngreep> {};
+
+TEST_P(OefeningTopTienIngreep, RowsRemovedFromTheFileDoNotComeBackAtTheNextCheck) {
+    std::string kampioenen;
+    for (int r = 1; r <= 10; ++r)
+        kampioenen += "\"Kampioen " + std::to_string(r) + "\"," + std::to_string(101 - r) + ",5\r\n";
+    map.schrijf("prog/Data/scores1.dat", kampioenen);
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    antwoordGoed();  // 2 points: no place among the champions
+    ASSERT_EQ(topBestand(), kampioenen);
+
+    const auto bestand = map.pad() / "prog" / "Data" / "scores1.dat";
+    if (GetParam().nieuweInhoud) {
+        map.schrijf("prog/Data/scores1.dat", *GetParam().nieuweInhoud);
+    } else {
+        std::filesystem::remove(bestand);
+    }
+    oefening.Klaar();
+    antwoordGoed();
+    EXPECT_EQ(topBestand(), GetParam().verwacht);
+    EXPECT_EQ(oefening.scores().bestandsInhoud(), GetParam().verwacht) << "the list shows what the file holds";
+}
+
+std::string legeRijen(int aantal) {
+    std::string s;
+    for (int i = 0; i < aantal; ++i) s += "\"\",0,0\r\n";
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ingrepen, OefeningTopTienIngreep,
+    testing::Values(TopTienIngreep{"deleted", std::nullopt, "\"Noor\",4,2\r\n" + legeRijen(9)},
+                    TopTienIngreep{"shortened_to_two_rows", "\"Kampioen 1\",100,5\r\n\"Kampioen 2\",99,5\r\n",
+                                   "\"Kampioen 1\",100,5\r\n\"Kampioen 2\",99,5\r\n\"Noor\",4,2\r\n" + legeRijen(7)},
+                    TopTienIngreep{"emptied", "", "\"Noor\",4,2\r\n" + legeRijen(9)}),
+    [](const auto& info) { return std::string(info.param.geval); });
+
 TEST_F(OefeningTest, AMissingSentenceFileIsNamedAndTheChildCanTryAgain) {
     std::filesystem::remove(map.pad() / "werk" / "Data" / "zinnen2.txt");
     opnieuw();
@@ -399,13 +447,19 @@ TEST_F(OefeningTest, AMissingSentenceFileIsNamedAndTheChildCanTryAgain) {
 
 TEST_F(OefeningTest, AShortFileOrAnEmptyLineIsReportedWithItsLineNumber) {
     struct Geval {
-        const char* inhoud;
+        std::string inhoud;
         const char* tekst;
     };
     for (const auto& g :
          {Geval{"Een.\r\n", "In het bestand met zinnen staat geen regel 3:"},
           Geval{"Een.\r\nTwee.\r\n\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"},
-          Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"}}) {
+          Geval{"Een.\r\nTwee.\r\n|alleen een noot\r\n", "In regel 3 van het bestand met zinnen staat geen zin:"},
+          Geval{std::string("Een.\r\nTwee.\r\nDr\0ie.\r\n", 18),
+                "In regel 3 van het bestand met zinnen staan tekens die niet gelezen kunnen worden:"},
+          Geval{"Een.\r\nTwee.\r\nDr\x9Die.\r\n",
+                "In regel 3 van het bestand met zinnen staan tekens die niet gelezen kunnen worden:"},
+          Geval{"Een.\r\nTwee.\r\n" + std::string(251, 'a') + "\r\n",
+                "De zin in regel 3 van het bestand met zinnen is te lang (meer dan 250 tekens):"}}) {
         map.schrijf("werk/Data/zinnen2.txt", g.inhoud);
         view.meldingen.clear();
         opnieuw();
@@ -413,6 +467,9 @@ TEST_F(OefeningTest, AShortFileOrAnEmptyLineIsReportedWithItsLineNumber) {
         oefening.Starten();
         ASSERT_EQ(view.meldingen.size(), 1u) << g.inhoud;
         EXPECT_EQ(view.meldingen[0].tekst.substr(0, std::string(g.tekst).size()), g.tekst);
+        EXPECT_NE(view.meldingen[0].tekst.find(padTekst(map.pad() / "werk" / "Data" / "zinnen2.txt")),
+                  std::string::npos);
+        EXPECT_EQ(view.stand.fase, Fase::GeenZin);
     }
 }
 
@@ -462,4 +519,41 @@ TEST_F(OefeningTest, AWrongAnswerCarriesWhatDiffersOnlyWithTheExplanationOn) {
     antwoordFout();
     EXPECT_EQ(view.meldingen[2].titel, "OEPS ! FOUT !");
     EXPECT_FALSE(view.meldingen[2].verschillen.has_value());
+}
+
+TEST_F(OefeningTest, ATopTenThatAnotherCopyKeepsLockedIsReportedAsNotSaved) {
+    std::filesystem::create_directories(map.pad() / "prog" / "Data");
+    Bestandsslot andereKopie(map.pad() / "prog" / "Data" / "scores1.dat.lock", std::chrono::milliseconds(0));
+    ASSERT_TRUE(andereKopie.vast());
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    antwoordGoed();
+    ASSERT_EQ(view.meldingen.size(), 2u);
+    EXPECT_EQ(view.meldingen[1].titel, "OEPS ! EEN FOUT !");
+    EXPECT_EQ(view.meldingen[1].tekst.substr(0, 48), "De top 10 kon niet bewaard worden in het bestand");
+    EXPECT_EQ(oefening.Punten(), 2);
+    EXPECT_FALSE(std::filesystem::exists(map.pad() / "prog" / "Data" / "scores1.dat"));
+}
+
+TEST_F(OefeningTest, ATopTenThatCannotBeReadIsLeftAloneReportedOnceAndTheChildGoesOn) {
+    std::filesystem::create_directories(map.pad() / "prog" / "Data" / "scores1.dat" / "iets");
+    opnieuw();
+    oefening.Starten();
+    for (int i = 0; i < 3; ++i) {
+        oefening.Klaar();
+        antwoordGoed();
+    }
+    std::vector<std::string> teksten;
+    for (const auto& b : view.meldingen) {
+        if (b.titel == "OEPS ! EEN FOUT !") teksten.push_back(b.tekst);
+    }
+    ASSERT_EQ(teksten.size(), 1u);
+    EXPECT_EQ(teksten[0], "De top 10 kon niet gelezen worden uit het bestand:\r\n" +
+                              padTekst(map.pad() / "prog" / "Data" / "scores1.dat") +
+                              "\r\n\r\nHet bestand blijft zoals het is. Je kunt gewoon verder oefenen, maar je "
+                              "score komt nu niet in de top 10.");
+    EXPECT_EQ(oefening.Punten(), 6);
+    EXPECT_EQ(view.stand.fase, Fase::Onthouden);
+    EXPECT_TRUE(std::filesystem::is_directory(map.pad() / "prog" / "Data" / "scores1.dat" / "iets"));
 }

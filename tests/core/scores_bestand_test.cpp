@@ -1,5 +1,7 @@
 // Saving the top-10 table when the disk does not cooperate: a file size limit (a full disk),
-// a folder the program may not write in, and a process killed in the middle of saving.
+// a folder the program may not write in, a process killed in the middle of saving, a table that
+// cannot be read, links, and the permissions of what is written.
+#include "core/Bestand.h"
 #include "core/Scores.h"
 
 #include "TijdelijkeMap.h"
@@ -8,9 +10,13 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -50,7 +56,187 @@ std::vector<std::string> overgeblevenBestanden(const std::filesystem::path& map)
     return namen;
 }
 
+// Everything in a folder but the lock file that saving may leave beside the table.
+std::vector<std::string> zonderSlot(std::vector<std::string> namen) {
+    std::erase(namen, "scores1.dat.lock");
+    return namen;
+}
+
+// What lies at a path, without following a link: its type and mode, and the link's target or the
+// file's bytes.
+std::string beschrijving(const std::filesystem::path& pad) {
+    struct stat st {};
+    if (::lstat(pad.c_str(), &st) != 0) return "nothing";
+    std::string tekst = std::to_string(st.st_mode);
+    if (S_ISLNK(st.st_mode)) return tekst + " link to " + std::filesystem::read_symlink(pad).string();
+    if (S_ISREG(st.st_mode)) {
+        std::ifstream in(pad, std::ios::binary);
+        return tekst + " file " + std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return tekst;
+}
+
+mode_t modusVan(const std::filesystem::path& pad) {
+    struct stat st {};
+    return ::lstat(pad.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
 }  // namespace
+
+// A table that is there but cannot be read is never replaced, copied or followed.
+struct OnleesbareTabel {
+    const char* geval;
+    std::function<void(const TijdelijkeMap&)> maak;  // puts something at Data/scores1.dat
+    bool alsAnderAccount = false;                    // the saving process may not read the table
+};
+
+class ScoresOnleesbaar : public testing::TestWithParam<OnleesbareTabel> {};
+
+TEST_P(ScoresOnleesbaar, IsLeftAsItIsAndTheSaveSaysItCouldNotRead) {
+    TijdelijkeMap map;
+    std::filesystem::create_directories(map.pad() / "Data");
+    GetParam().maak(map);
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    const std::string voor = beschrijving(tabel);
+    const std::string privéVoor = beschrijving(map.pad() / "geheim.dat");
+    if (GetParam().alsAnderAccount && ::geteuid() == 0) {
+        // Anyone may write in the folder, so only the rule keeps the table from being replaced.
+        std::filesystem::permissions(map.pad() / "Data", std::filesystem::perms::all);
+    }
+
+    const int code = inKindProces([&] {
+        if (GetParam().alsAnderAccount && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 9;
+        Scores s(tabel);
+        const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+        if (uitkomst) return 1;
+        return uitkomst.nietGelezen ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "0: refused as unreadable, 1: saved, 2: failed for another reason";
+    EXPECT_EQ(beschrijving(tabel), voor);
+    EXPECT_EQ(beschrijving(map.pad() / "geheim.dat"), privéVoor) << "nothing is written through a link";
+    EXPECT_EQ(zonderSlot(overgeblevenBestanden(map.pad() / "Data")), std::vector<std::string>{"scores1.dat"})
+        << "no copy, no temporary file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresOnleesbaar,
+    testing::Values(
+        OnleesbareTabel{"private_table_of_another_account",
+                        [](const TijdelijkeMap& map) {
+                            const auto pad = map.schrijf("Data/scores1.dat", tabelMet("Kampioen", 50));
+                            // Root reads anything, so the save runs as another account; anyone else
+                            // cannot read a file without read permission.
+                            ::chmod(pad.c_str(), ::geteuid() == 0 ? 0600 : 0);
+                        },
+                        true},
+        OnleesbareTabel{"link_to_a_private_file",
+                        [](const TijdelijkeMap& map) {
+                            const auto geheim = map.schrijf("geheim.dat", tabelMet("Geheim", 50));
+                            ::chmod(geheim.c_str(), 0600);
+                            std::filesystem::create_symlink("../geheim.dat", map.pad() / "Data" / "scores1.dat");
+                        }},
+        OnleesbareTabel{"link_to_dev_zero",
+                        [](const TijdelijkeMap& map) {
+                            std::filesystem::create_symlink("/dev/zero", map.pad() / "Data" / "scores1.dat");
+                        }},
+        OnleesbareTabel{"link_to_nothing",
+                        [](const TijdelijkeMap& map) {
+                            std::filesystem::create_symlink("er-niet.dat", map.pad() / "Data" / "scores1.dat");
+                        }},
+        OnleesbareTabel{"named_pipe",
+                        [](const TijdelijkeMap& map) { ::mkfifo((map.pad() / "Data" / "scores1.dat").c_str(), 0644); }},
+        OnleesbareTabel{
+            "folder",
+            [](const TijdelijkeMap& map) { std::filesystem::create_directories(map.pad() / "Data" / "scores1.dat"); }}),
+    [](const auto& info) { return std::string(info.param.geval); });
+
+// What is written gets the mode of the regular file it replaces, or else what the umask allows; a
+// copy of an irregular table is as private as the table itself.
+struct Rechten {
+    const char* geval;
+    mode_t umaskWaarde;
+    std::optional<std::string> oudeInhoud;  // a table already there, with mode `oudeModus`
+    mode_t oudeModus;
+    mode_t verwacht;                      // of the new table
+    std::optional<mode_t> kopieVerwacht;  // of scores1.dat.bak
+};
+
+class ScoresRechten : public testing::TestWithParam<Rechten> {};
+
+TEST_P(ScoresRechten, NewFilesFollowTheUmaskAndReplacementsKeepTheOldMode) {
+    TijdelijkeMap map;
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    if (GetParam().oudeInhoud) {
+        map.schrijf("Data/scores1.dat", *GetParam().oudeInhoud);
+        ::chmod(tabel.c_str(), GetParam().oudeModus);
+    }
+    const mode_t vorige = ::umask(GetParam().umaskWaarde);
+    Scores s(tabel);
+    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+    ::umask(vorige);
+    ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
+    EXPECT_EQ(modusVan(tabel), GetParam().verwacht);
+    EXPECT_EQ(modusVan(map.pad() / "Data" / "scores1.dat.lock"), 0666 & ~GetParam().umaskWaarde);
+    const auto kopie = map.pad() / "Data" / "scores1.dat.bak";
+    if (GetParam().kopieVerwacht) {
+        EXPECT_EQ(modusVan(kopie), *GetParam().kopieVerwacht);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(kopie));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresRechten,
+    testing::Values(Rechten{"new_table_under_umask_077", 077, std::nullopt, 0, 0600, std::nullopt},
+                    Rechten{"new_table_under_umask_022", 022, std::nullopt, 0, 0644, std::nullopt},
+                    Rechten{"replaced_table_keeps_its_mode", 077, tabelMet("Oud", 10), 0640, 0640, std::nullopt},
+                    Rechten{"copy_of_a_private_irregular_table_stays_private", 022, "kapot\r\n", 0600, 0600, 0600}),
+    [](const auto& info) { return std::string(info.param.geval); });
+
+// A table too large to read whole (ten good rows and then junk, or a sparse file of gigabytes) is
+// never replaced without keeping it; its first rows go on in the new table.
+struct GrootBestand {
+    const char* geval;
+    std::string naRijen;     // bytes written after the ten rows
+    std::uintmax_t grootte;  // the file is then stretched to this size (sparse), 0: left as is
+};
+
+class ScoresTeGroot : public testing::TestWithParam<GrootBestand> {};
+
+TEST_P(ScoresTeGroot, IsKeptAsItIsAndItsRowsGoOn) {
+    TijdelijkeMap map;
+    std::string rijen;
+    for (int r = 1; r <= 10; ++r)
+        rijen += "\"Kampioen " + std::to_string(r) + "\"," + std::to_string(101 - r) + ",5\r\n";
+    const auto tabel = map.schrijf("Data/scores1.dat", rijen + GetParam().naRijen);
+    if (GetParam().grootte > 0) std::filesystem::resize_file(tabel, GetParam().grootte);
+    const auto grootte = std::filesystem::file_size(tabel);
+
+    Scores s(tabel);
+    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 95, 3);
+    ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
+
+    std::vector<std::string> namen;
+    for (const auto& rij : s.rijen()) namen.push_back(rij.naam);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Kampioen 1", "Kampioen 2", "Kampioen 3", "Kampioen 4", "Kampioen 5",
+                                               "Kampioen 6", "Nieuw", "Kampioen 7", "Kampioen 8", "Kampioen 9"}));
+    EXPECT_EQ(map.lees("Data/scores1.dat"), s.bestandsInhoud());
+
+    ASSERT_TRUE(uitkomst.reservekopie.has_value());
+    EXPECT_EQ(*uitkomst.reservekopie, map.pad() / "Data" / "scores1.dat.bak");
+    EXPECT_EQ(std::filesystem::file_size(*uitkomst.reservekopie), grootte);
+    std::ifstream kopie(*uitkomst.reservekopie, std::ios::binary);
+    std::string begin(rijen.size(), '\0');
+    kopie.read(begin.data(), static_cast<std::streamsize>(begin.size()));
+    EXPECT_EQ(begin, rijen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresTeGroot,
+    testing::Values(GrootBestand{"junk_line_of_70_megabytes", "", std::uintmax_t{70} * 1000 * 1000},
+                    GrootBestand{"three_megabytes_of_letters", std::string(3 * 1024 * 1024, 'x'), 0},
+                    GrootBestand{"sparse_file_of_10_gigabytes", "", std::uintmax_t{10} * 1024 * 1024 * 1024}),
+    [](const auto& info) { return std::string(info.param.geval); });
 
 TEST(ScoresOpSchijf, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     TijdelijkeMap map;
@@ -64,7 +250,7 @@ TEST(ScoresOpSchijf, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     });
     EXPECT_EQ(code, 0) << "the write must report its failure";
     EXPECT_EQ(map.lees("Data/scores1.dat"), oud);
-    EXPECT_EQ(overgeblevenBestanden(map.pad() / "Data"), std::vector<std::string>{"scores1.dat"});
+    EXPECT_EQ(zonderSlot(overgeblevenBestanden(map.pad() / "Data")), std::vector<std::string>{"scores1.dat"});
 }
 
 TEST(ScoresOpSchijf, AFolderThatMayNotBeWrittenFailsTheWriteAndLeavesTheOldFile) {
@@ -79,6 +265,61 @@ TEST(ScoresOpSchijf, AFolderThatMayNotBeWrittenFailsTheWriteAndLeavesTheOldFile)
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(map.lees("Data/scores1.dat"), oud);
+}
+
+TEST(ScoresOpSchijf, TwoCopiesSavingAtTheSameMomentLoseNoRow) {
+    TijdelijkeMap map;
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    constexpr int kPerKopie = 5;  // two copies fill the ten rows exactly
+    for (int ronde = 0; ronde < 20; ++ronde) {
+        std::filesystem::remove(tabel);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> kopieën;
+        for (const char letter : {'A', 'B'}) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(start[1]);
+                char c = 0;
+                (void)::read(start[0], &c, 1);  // both copies start when the parent closes the pipe
+                int mislukt = 0;
+                for (int i = 1; i <= kPerKopie; ++i) {
+                    Scores s(tabel);
+                    if (!s.BewaarScore(std::string(1, letter) + std::to_string(i), i, 1)) ++mislukt;
+                }
+                _exit(mislukt);
+            }
+            kopieën.push_back(pid);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t pid : kopieën) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << ronde << ": a save failed";
+        }
+
+        Scores s(tabel);
+        s.LeesScores();
+        std::vector<std::string> namen;
+        for (const auto& rij : s.rijen()) namen.push_back(rij.naam);
+        std::sort(namen.begin(), namen.end());
+        ASSERT_EQ(namen, (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5", "B1", "B2", "B3", "B4", "B5"}))
+            << "round " << ronde;
+    }
+}
+
+TEST(ScoresOpSchijf, ASaveThatCannotHaveTheLockFailsAndLeavesTheTable) {
+    TijdelijkeMap map;
+    const auto tabel = map.schrijf("Data/scores1.dat", tabelMet("Oud", 10));
+    Bestandsslot anderen(map.pad() / "Data" / "scores1.dat.lock", std::chrono::milliseconds(0));
+    ASSERT_TRUE(anderen.vast());
+
+    Scores s(tabel);
+    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+    EXPECT_FALSE(uitkomst);
+    EXPECT_FALSE(uitkomst.nietGelezen);
+    EXPECT_EQ(map.lees("Data/scores1.dat"), tabelMet("Oud", 10));
 }
 
 TEST(ScoresOpSchijf, AProcessKilledWhileSavingAlwaysLeavesACompleteTable) {
@@ -106,4 +347,81 @@ TEST(ScoresOpSchijf, AProcessKilledWhileSavingAlwaysLeavesACompleteTable) {
         ASSERT_FALSE(s.rijen()[0].naam.empty()) << "round " << ronde;
     }
 }
+TEST(ScoresOpSchijf, TemporaryFilesOfSavesThatWereKilledAreClearedAtTheNextSave) {
+    TijdelijkeMap map;
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    map.schrijf("Data/scores1.dat", tabelMet("Start", 0));
+    std::mt19937 rng(777);
+    for (int ronde = 0; ronde < 20; ++ronde) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 1;; ++i) Scores(tabel).BewaarScore("Speler", i + 1000.0 * ronde, 3);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 20000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ASSERT_TRUE(Scores(tabel).BewaarScore("Laatste", 1e6, 3));
+    EXPECT_EQ(overgeblevenBestanden(map.pad() / "Data"), (std::vector<std::string>{"scores1.dat", "scores1.dat.lock"}));
+}
+
+// Only our own leftovers go: a name of our pattern for this table, a regular file, and either a
+// process of this computer that is gone or an age of more than a few minutes.
+struct Overblijfsel {
+    const char* geval;
+    std::string computer;  // "" for this computer
+    bool procesLeeft;
+    bool oud;          // an hour old
+    std::string naam;  // instead of the pattern, when given
+    bool map = false;
+    bool weg;  // removed at the next save
+};
+
+class ScoresOverblijfsels : public testing::TestWithParam<Overblijfsel> {};
+
+TEST_P(ScoresOverblijfsels, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
+    TijdelijkeMap map;
+    const auto tabel = map.pad() / "Data" / "scores1.dat";
+    map.schrijf("Data/scores1.dat", tabelMet("Start", 0));
+
+    // This computer's part of the name, as the program writes it: .scores1.dat.<computer>.<pid>.<random>.tmp
+    const std::string voorbeeld = tijdelijkPad(tabel).filename().string();
+    const std::string dezeComputer = voorbeeld.substr(13, voorbeeld.find('.', 13) - 13);
+    pid_t proces = ::getpid();
+    if (!GetParam().procesLeeft) {
+        proces = ::fork();
+        if (proces == 0) _exit(0);
+        ::waitpid(proces, nullptr, 0);
+    }
+    const std::string computer = GetParam().computer.empty() ? dezeComputer : GetParam().computer;
+    const std::string naam = !GetParam().naam.empty()
+                                 ? GetParam().naam
+                                 : ".scores1.dat." + computer + "." + std::to_string(proces) + ".k3x9q0.tmp";
+    const auto pad = map.pad() / "Data" / naam;
+    if (GetParam().map) {
+        std::filesystem::create_directories(pad);
+    } else {
+        map.schrijf("Data/" + naam, "\"Half\",1");
+    }
+    if (GetParam().oud) {
+        std::filesystem::last_write_time(pad, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    ASSERT_TRUE(Scores(tabel).BewaarScore("Nieuw", 5, 1));
+    EXPECT_EQ(!std::filesystem::exists(pad), GetParam().weg) << naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresOverblijfsels,
+    testing::Values(Overblijfsel{"killed_save_on_this_computer", "", false, false, "", false, true},
+                    Overblijfsel{"save_running_on_this_computer", "", true, false, "", false, false},
+                    Overblijfsel{"old_file_of_a_process_still_running", "", true, true, "", false, true},
+                    Overblijfsel{"fresh_file_from_another_computer", "andere-pc", false, false, "", false, false},
+                    Overblijfsel{"old_file_from_another_computer", "andere-pc", false, true, "", false, true},
+                    Overblijfsel{"old_folder_with_our_name", "", false, true, "", true, false},
+                    Overblijfsel{"temporary_file_of_another_table", "", false, true, ".scores2.dat.pc.1.k3x9q0.tmp",
+                                 false, false},
+                    Overblijfsel{"name_almost_ours", "", false, true, ".scores1.dat.pc.1.k3x.tmp", false, false},
+                    Overblijfsel{"file_of_the_teacher", "", false, true, "notities.tmp", false, false}),
+    [](const auto& info) { return std::string(info.param.geval); });
 #endif

@@ -95,6 +95,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Invoeging{"below_row_10_is_not_entered", 1, {20, 15, 15, 12, 10, 9, 8, 7, 6, 5}, 0}),
     [](const auto& info) { return std::string(info.param.naam); });
 
+// A table edited by hand need not be in order; its rows are put in order before a score enters.
+struct Volgorde {
+    const char* geval;
+    std::string inhoud;
+    double punten;                   // of the candidate "Nieuw"
+    std::vector<std::string> namen;  // rows 1.. afterwards, up to the last one with a name
+};
+
+class ScoresVolgorde : public ScoresTest, public testing::WithParamInterface<Volgorde> {};
+
+TEST_P(ScoresVolgorde, RowsReadOutOfOrderAreSortedHighestFirstBeforeAScoreEnters) {
+    zetBestand(GetParam().inhoud);
+    Scores s = tabel();
+    s.VoegScoreIn("Nieuw", GetParam().punten, 2);
+    std::vector<std::string> namen;
+    for (const auto& rij : s.rijen()) namen.push_back(rij.naam);
+    while (!namen.empty() && namen.back().empty()) namen.pop_back();
+    EXPECT_EQ(namen, GetParam().namen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bestanden, ScoresVolgorde,
+    testing::Values(Volgorde{"nine_ones_and_a_three_last",
+                             "\"n1\",1,1\r\n\"n2\",1,1\r\n\"n3\",1,1\r\n\"n4\",1,1\r\n\"n5\",1,1\r\n"
+                             "\"n6\",1,1\r\n\"n7\",1,1\r\n\"n8\",1,1\r\n\"n9\",1,1\r\n\"drie\",3,1\r\n",
+                             2,
+                             {"drie", "Nieuw", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"}},
+                    Volgorde{"equal_scores_keep_their_order_from_the_file",
+                             "\"b\",5,1\r\n\"a\",7,1\r\n\"c\",5,1\r\n\"d\",6,1\r\n",
+                             6,
+                             {"a", "d", "Nieuw", "b", "c"}},
+                    Volgorde{"empty_rows_stand_below_every_score",
+                             "\"\",0,0\r\n\"a\",3,1\r\n\"\",0,0\r\n\"min\",-2,1\r\n",
+                             1,
+                             {"a", "Nieuw", "min"}}),
+    [](const auto& info) { return std::string(info.param.geval); });
+
 TEST_F(ScoresTest, AnEmptyNameIsEnteredAsVriendje) {
     Scores s = tabel();
     s.VoegScoreIn("", 3, 2);

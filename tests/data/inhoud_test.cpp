@@ -153,6 +153,18 @@ TEST(Zinnenbank, EverySentenceCanBeTypedAsItStands) {
     }
 }
 
+TEST(Zinnenbank, TheProgramReadsEveryLineAsItsSentence) {
+    std::map<int, std::string> bestanden;
+    for (int niveau = 1; niveau <= 5; ++niveau) {
+        bestanden[niveau] = leesBestand(kAssets / "Data" / ("zinnen" + std::to_string(niveau) + ".txt")).value_or("");
+    }
+    for (const auto& z : alleZinnen()) {
+        const auto uitkomst = Zinnen::zinOpRegel(bestanden[z.niveau], z.regel);
+        ASSERT_TRUE(uitkomst.gelezen()) << z.waar();
+        EXPECT_EQ(uitkomst.zin, cp1252NaarUtf8(z.tekst)) << z.waar();
+    }
+}
+
 TEST(Zinnenbank, NoSentenceOccursTwice) {
     std::map<std::string, std::string> gezien;
     for (const auto& z : alleZinnen()) {

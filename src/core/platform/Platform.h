@@ -1,0 +1,18 @@
+#pragma once
+// What the portable file code needs to know about the running system; BestandPosix.cpp and
+// BestandWindows.cpp each implement it for their systems.
+
+#include <string>
+
+namespace tuinzin::platform {
+
+// The id of this process.
+long procesNummer();
+
+// This computer's name, as the system gives it ("" when it cannot tell).
+std::string computerNaam();
+
+// False only when it is certain that no process with this id runs on this computer.
+bool procesLeeft(long nummer);
+
+}  // namespace tuinzin::platform
