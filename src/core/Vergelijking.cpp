@@ -503,7 +503,11 @@ bool isSluitend(const std::u32string& z, std::size_t p) {
 
 class Benoemer {
 public:
-    Benoemer(const std::u32string& z, const std::u32string& a) : z_(z), a_(a) {}
+    Benoemer(const std::u32string& z, const std::u32string& a)
+        : z_(z),
+          a_(a),
+          zWoorden_(woorden(z)),
+          aWoorden_(woorden(a)) {}
 
     std::vector<Verschil> benoem(const std::vector<Stap>& stappen) {
         for (std::size_t k = 0; k < stappen.size();) {
@@ -523,6 +527,8 @@ public:
 private:
     const std::u32string& z_;
     const std::u32string& a_;
+    const std::vector<std::size_t> zWoorden_;  // see woorden()
+    const std::vector<std::size_t> aWoorden_;
     std::vector<Verschil> verschillen_;
 
     Verschil& nieuw(VerschilSoort soort, std::size_t zi, std::size_t zl, std::size_t ai, std::size_t al) {
@@ -536,37 +542,59 @@ private:
         return verschillen_.back();
     }
 
-    // Whether [van, tot) of a text holds a whole blank-separated word with a letter or digit in it.
-    static bool heeftHeelWoord(const std::u32string& t, std::size_t van, std::size_t tot) {
-        for (std::size_t s = van; s < tot; ++s) {
-            if (isSpatie(t[s]) || (s > 0 && !isSpatie(t[s - 1]))) continue;
+    // For each position where a word begins, the position just after it; 0 elsewhere. A word is
+    // a blank-separated piece without the marks at its ends: "ook" of "ook?", "Mag" of `"Mag`, and
+    // "oma's" and "o.a" whole, so that their "s" or "a" alone is no word.
+    static std::vector<std::size_t> woorden(const std::u32string& t) {
+        std::vector<std::size_t> eind(t.size(), 0);
+        for (std::size_t s = 0; s < t.size();) {
+            if (isSpatie(t[s])) {
+                ++s;
+                continue;
+            }
             std::size_t e = s;
-            bool letter = false;
-            for (; e < t.size() && !isSpatie(t[e]); ++e) letter = letter || isWoordteken(t[e]);
-            if (e <= tot && letter) return true;
+            while (e < t.size() && !isSpatie(t[e])) ++e;
+            std::size_t b = s, c = e;
+            while (b < e && !isWoordteken(t[b])) ++b;
+            while (c > b && !isWoordteken(t[c - 1])) --c;
+            if (b < c) eind[b] = c;
+            s = e;
+        }
+        return eind;
+    }
+
+    // Whether [van, tot) holds a whole word of the text with these word ends.
+    static bool heeftHeelWoord(const std::vector<std::size_t>& eind, std::size_t van, std::size_t tot) {
+        for (std::size_t b = van; b < tot; ++b) {
+            if (eind[b] != 0 && eind[b] <= tot) return true;
         }
         return false;
     }
 
+    // A run of missing (or of extra) characters from step x on that holds a whole word becomes one
+    // difference, marks and blanks beside the word included; returns the step after the run, or x.
+    // A run is looked at once: `bekeken` is the step up to which runs held no word.
+    std::size_t heelWoord(const std::vector<Stap>& stappen, std::size_t x, std::size_t einde, std::size_t& bekeken) {
+        const Stap::Soort soort = stappen[x].soort;
+        if (x < bekeken || (soort != Stap::Mist && soort != Stap::Extra)) return x;
+        std::size_t y = x + 1;
+        while (y < einde && stappen[y].soort == soort) ++y;
+        bekeken = y;
+        const Stap& s = stappen[x];
+        if (soort == Stap::Mist) {
+            const std::size_t tot = stappen[y - 1].i + 1;
+            if (!heeftHeelWoord(zWoorden_, s.i, tot)) return x;
+            nieuw(VerschilSoort::WoordOntbreekt, s.i, tot - s.i, s.j, 0);
+        } else {
+            const std::size_t tot = stappen[y - 1].j + 1;
+            if (!heeftHeelWoord(aWoorden_, s.j, tot)) return x;
+            nieuw(VerschilSoort::WoordTeVeel, s.i, 0, s.j, tot - s.j);
+        }
+        return y;
+    }
+
     // One stretch of steps [k, einde) that are not equal.
     void benoemStuk(const std::vector<Stap>& stappen, std::size_t k, std::size_t einde) {
-        const std::size_t zi = stappen[k].i;
-        const std::size_t ai = stappen[k].j;
-        const std::size_t zEind =
-            stappen[einde - 1].soort == Stap::Extra ? stappen[einde - 1].i : stappen[einde - 1].i + 1;
-        const std::size_t aEind =
-            stappen[einde - 1].soort == Stap::Mist ? stappen[einde - 1].j : stappen[einde - 1].j + 1;
-        const bool alleenMist = ai == aEind;
-        const bool alleenExtra = zi == zEind;
-        if (alleenMist && heeftHeelWoord(z_, zi, zEind)) {
-            nieuw(VerschilSoort::WoordOntbreekt, zi, zEind - zi, ai, 0);
-            return;
-        }
-        if (alleenExtra && heeftHeelWoord(a_, ai, aEind)) {
-            nieuw(VerschilSoort::WoordTeVeel, zi, 0, ai, aEind - ai);
-            return;
-        }
-
         const auto isSoort = [&](std::size_t x, Stap::Soort soort, Tekensoort teken) {
             if (x >= einde || stappen[x].soort != soort) return false;
             const char32_t c = soort == Stap::Extra ? a_[stappen[x].j] : z_[stappen[x].i];
@@ -577,7 +605,12 @@ private:
                    (x == k || !isSoort(x - 1, Stap::Extra, Tekensoort::Spatie));
         };
 
+        std::size_t bekeken = k;
         for (std::size_t x = k; x < einde;) {
+            if (const std::size_t y = heelWoord(stappen, x, einde, bekeken); y != x) {
+                x = y;
+                continue;
+            }
             const Stap& s = stappen[x];
             const char32_t zc = s.soort == Stap::Extra ? U'\0' : z_[s.i];
             const char32_t ac = s.soort == Stap::Mist ? U'\0' : a_[s.j];
