@@ -73,6 +73,9 @@ struct Geval {
     std::vector<std::string> uitleg;
 };
 
+// A failing row is named rather than dumped as bytes.
+void PrintTo(const Geval& g, std::ostream* os) { *os << g.naam; }
+
 class Vergelijken : public testing::TestWithParam<Geval> {};
 
 TEST_P(Vergelijken, NamesEachDifferenceByKindAndPlaceAndExplainsTheMostImportantOne) {
@@ -329,6 +332,65 @@ INSTANTIATE_TEST_SUITE_P(
               "De kinderen van groep vijf gaan morgen op schoolreis.",
               {{S::WoordTeVeel, 31, 0, 31, 7}},
               {"Je typte \"morgen\", maar dat hoort er niet bij."}},
+        // A whole word beside a mark is still a word, not a blank and some letters: before an end
+        // mark, a comma or a closing quote, after an opening quote, and at the start.
+        Geval{"extra_word_before_the_question_mark",
+              "Kom je ook?",
+              "Kom je ook wel?",
+              {{S::WoordTeVeel, 10, 0, 10, 4}},
+              {"Je typte \"wel\", maar dat hoort er niet bij."}},
+        Geval{"missing_word_before_the_question_mark",
+              "Kom je ook?",
+              "Kom je?",
+              {{S::WoordOntbreekt, 6, 4, 6, 0}},
+              {"Je bent \"ook\" vergeten."}},
+        Geval{"extra_word_before_the_period",
+              "Het regent al de hele dag.",
+              "Het regent al de hele dag vandaag.",
+              {{S::WoordTeVeel, 25, 0, 25, 8}},
+              {"Je typte \"vandaag\", maar dat hoort er niet bij."}},
+        Geval{"missing_word_before_the_exclamation_mark",
+              "Wat een lekkere taart!",
+              "Wat een lekkere!",
+              {{S::WoordOntbreekt, 15, 6, 15, 0}},
+              {"Je bent \"taart\" vergeten."}},
+        Geval{"extra_word_before_a_comma",
+              "Jens, kom je eten?",
+              "Jens toch, kom je eten?",
+              {{S::WoordTeVeel, 4, 0, 4, 5}},
+              {"Je typte \"toch\", maar dat hoort er niet bij."}},
+        Geval{"missing_word_before_a_comma",
+              "Ik eet peren, pruimen en kersen.",
+              "Ik eet, pruimen en kersen.",
+              {{S::WoordOntbreekt, 6, 6, 6, 0}},
+              {"Je bent \"peren\" vergeten."}},
+        Geval{"extra_word_before_a_closing_quote",
+              "\"Ik ben bijna jarig\", vertelt Luca.",
+              "\"Ik ben bijna jarig nu\", vertelt Luca.",
+              {{S::WoordTeVeel, 19, 0, 19, 3}},
+              {"Je typte \"nu\", maar dat hoort er niet bij."}},
+        Geval{"missing_word_before_a_closing_quote",
+              "\"Ik ben bijna jarig\", vertelt Luca.",
+              "\"Ik ben bijna\", vertelt Luca.",
+              {{S::WoordOntbreekt, 13, 6, 13, 0}},
+              {"Je bent \"jarig\" vergeten."}},
+        Geval{"missing_first_word_after_the_opening_quote",
+              "\"Mag ik naar de wc?\" vraagt Sem.",
+              "\"ik naar de wc?\" vraagt Sem.",
+              {{S::WoordOntbreekt, 1, 4, 1, 0}},
+              {"Je bent \"Mag\" vergeten."}},
+        Geval{"extra_word_after_the_opening_quote",
+              "\"Mag ik naar de wc?\" vraagt Sem.",
+              "\"Juf Mag ik naar de wc?\" vraagt Sem.",
+              {{S::WoordTeVeel, 1, 0, 1, 4}},
+              {"Je typte \"Juf\", maar dat hoort er niet bij."}},
+        // The forgotten first word takes its comma along; the capital the child then gave the next
+        // word is a difference of its own.
+        Geval{"missing_first_word_with_its_comma",
+              "Juf, mag ik naar de wc?",
+              "Mag ik naar de wc?",
+              {{S::WoordOntbreekt, 0, 5, 0, 0}, {S::KleineLetter, 5, 1, 0, 1}},
+              {"Je schrijft \"mag\" met een kleine letter.", "En nog één ander verschil."}},
         Geval{"second_of_a_repeated_name_missing",
               "Tijn, Hanna en Anouk oefenen elke woensdag voor de musical; Tijn speelt een koning, Hanna een draak "
               "en Anouk een verdwaalde prinses.",

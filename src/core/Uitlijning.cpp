@@ -1,0 +1,380 @@
+#include "core/Uitlijning.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace tuinzin {
+
+// ---------------------------------------------------------------------------------------------
+// Characters
+
+namespace {
+
+// Reads one code point at position i and moves i past it; a broken sequence gives kFouteByte + its
+// first byte and moves i by one byte. Overlong forms and surrogates count as broken, so that every
+// code point read here is written back as the very same bytes.
+char32_t leesTeken(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    const auto fout = [&] {
+        ++i;
+        return kFouteByte + b0;
+    };
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    std::size_t lengte = 0;
+    char32_t c = 0;
+    char32_t minimum = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        lengte = 2;
+        c = b0 & 0x1F;
+        minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        lengte = 3;
+        c = b0 & 0x0F;
+        minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        lengte = 4;
+        c = b0 & 0x07;
+        minimum = 0x10000;
+    } else {
+        return fout();
+    }
+    if (i + lengte > s.size()) return fout();
+    for (std::size_t k = 1; k < lengte; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return fout();
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return fout();
+    i += lengte;
+    return c;
+}
+
+}  // namespace
+
+namespace uitlijning {
+
+bool isSpatie(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// Latin, Greek and Cyrillic capitals.
+char32_t klein(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c < 0xC0) return c;
+    if (c <= 0xDE) return c == 0xD7 ? c : c + 32;
+    if (c >= 0x100 && c <= 0x137) return c | 1;
+    if (c >= 0x139 && c <= 0x148) return (c & 1) ? c + 1 : c;
+    if (c >= 0x14A && c <= 0x177) return c | 1;
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x179 && c <= 0x17E) return (c & 1) ? c + 1 : c;
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;
+    if (c >= 0x410 && c <= 0x42F) return c + 32;
+    if (c >= 0x400 && c <= 0x40F) return c + 80;
+    return c;
+}
+
+bool isHoofdletter(char32_t c) { return klein(c) != c; }
+
+// The letter without its accent or trema, in the same case ("ë" -> "e", "É" -> "E").
+char32_t basis(char32_t c) {
+    // 0xC0 .. 0xFF; 0 where the letter is a letter of its own (Æ, Ø, ß, ...).
+    static constexpr std::array<char, 64> kBasis = {
+        'A', 'A', 'A', 'A', 'A', 'A', 0,   'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',  // C0
+        0,   'N', 'O', 'O', 'O', 'O', 'O', 0,   0,   'U', 'U', 'U', 'U', 'Y', 0,   0,    // D0
+        'a', 'a', 'a', 'a', 'a', 'a', 0,   'c', 'e', 'e', 'e', 'e', 'i', 'i', 'i', 'i',  // E0
+        0,   'n', 'o', 'o', 'o', 'o', 'o', 0,   0,   'u', 'u', 'u', 'u', 'y', 0,   'y',  // F0
+    };
+    if (c >= 0xC0 && c <= 0xFF && kBasis[c - 0xC0] != 0) return static_cast<char32_t>(kBasis[c - 0xC0]);
+    if (c == 0x178) return 'Y';
+    return c;
+}
+
+bool isWoordteken(char32_t c) {
+    const auto s = tekensoort(c);
+    return s == Tekensoort::Letter || s == Tekensoort::Cijfer;
+}
+
+bool isTeken(char32_t c) { return tekensoort(c) == Tekensoort::Teken; }
+
+}  // namespace uitlijning
+
+using uitlijning::isSpatie;
+
+std::u32string naarTekens(std::string_view utf8) {
+    std::u32string tekens;
+    tekens.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) tekens.push_back(leesTeken(utf8, i));
+    return tekens;
+}
+
+std::string naarUtf8(std::u32string_view tekens) {
+    std::string uit;
+    uit.reserve(tekens.size());
+    for (const char32_t c : tekens) {
+        if (c >= kFouteByte) {
+            uit += static_cast<char>(c - kFouteByte);
+        } else if (c < 0x80) {
+            uit += static_cast<char>(c);
+        } else if (c < 0x800) {
+            uit += static_cast<char>(0xC0 | (c >> 6));
+            uit += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            uit += static_cast<char>(0xE0 | (c >> 12));
+            uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            uit += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            uit += static_cast<char>(0xF0 | (c >> 18));
+            uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            uit += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return uit;
+}
+
+Tekensoort tekensoort(char32_t c) {
+    if (isSpatie(c)) return Tekensoort::Spatie;
+    if (c >= '0' && c <= '9') return Tekensoort::Cijfer;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Tekensoort::Letter;
+    if (c < 0x80 || c >= kFouteByte) return Tekensoort::Teken;
+    if (c <= 0xBF) return (c == 0xAA || c == 0xB5 || c == 0xBA) ? Tekensoort::Letter : Tekensoort::Teken;
+    if (c == 0xD7 || c == 0xF7) return Tekensoort::Teken;
+    if ((c >= 0x2010 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) || (c >= 0x2100 && c <= 0x2BFF) ||
+        (c >= 0x3001 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0x1F000 && c <= 0x1FAFF)) {
+        return Tekensoort::Teken;
+    }
+    return Tekensoort::Letter;
+}
+
+Leesteken leestekenVan(char32_t c) {
+    switch (c) {
+    case '.':
+    case 0x2026:  // …
+        return Leesteken::Punt;
+    case ',':
+        return Leesteken::Komma;
+    case '?':
+        return Leesteken::Vraagteken;
+    case '!':
+        return Leesteken::Uitroepteken;
+    case ':':
+        return Leesteken::DubbelePunt;
+    case ';':
+        return Leesteken::Puntkomma;
+    case '"':
+    case 0xAB:  // «
+    case 0xBB:  // »
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x201F:
+        return Leesteken::Aanhalingsteken;
+    case '\'':
+    case '`':
+    case 0xB4:  // ´
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+        return Leesteken::Apostrof;
+    case '-':
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+    case 0x2212:
+        return Leesteken::Streepje;
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+        return Leesteken::Haakje;
+    default:
+        return tekensoort(c) == Tekensoort::Teken ? Leesteken::Ander : Leesteken::Geen;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The alignment
+
+namespace uitlijning {
+
+namespace {
+
+// Costs in eighths, so that the small preferences below stay below every real difference.
+constexpr int kOneindig = std::numeric_limits<int>::max() / 4;
+constexpr int kOpen = 32;        // a missing or extra character
+constexpr int kVerleng = 16;     // every next one in the same stretch: a missing word is one stretch
+constexpr int kKlein = 16;       // a letter that differs only in case or accent
+constexpr int kLetter = 24;      // another letter (or digit)
+constexpr int kAnderTeken = 40;  // another mark: dearer than a gap, so a mark that matches is kept
+// A stretch that starts or ends inside a word rather than between words: "de de hele" loses a
+// whole "de" and not "e d", "peren en" misses ", pruimen" and not "en, pruim". It only breaks ties.
+constexpr int kMidden = 1;
+
+enum Toestand : std::uint8_t { kPaar = 0, kMist = 1, kExtra = 2 };
+
+struct Kenmerk {
+    Tekensoort soort;
+    char32_t klein;
+    char32_t basis;
+    int snede;  // kMidden when a cut just before this character splits a word
+};
+
+std::vector<Kenmerk> kenmerken(const std::u32string& t) {
+    std::vector<Kenmerk> k(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool woord = i > 0 && isWoordteken(t[i - 1]) && isWoordteken(t[i]);
+        k[i] = {tekensoort(t[i]), klein(t[i]), basis(t[i]), woord ? kMidden : 0};
+    }
+    return k;
+}
+
+// The cost of aligning two different characters with each other; kOneindig when they are of
+// different sorts (a letter never stands for a mark or a blank: that is one missing and one extra).
+int vervangKosten(const Kenmerk& z, const Kenmerk& a) {
+    const bool zWoord = z.soort == Tekensoort::Letter || z.soort == Tekensoort::Cijfer;
+    const bool aWoord = a.soort == Tekensoort::Letter || a.soort == Tekensoort::Cijfer;
+    if (zWoord && aWoord) return (z.klein == a.klein || z.basis == a.basis) ? kKlein : kLetter;
+    if (z.soort != a.soort) return kOneindig;
+    return z.soort == Tekensoort::Spatie ? kKlein : kAnderTeken;
+}
+
+// The characters of a text as indices into its sorted distinct characters.
+std::u32string verschillende(const std::u32string& t, std::vector<std::uint32_t>& ids) {
+    std::u32string soorten = t;
+    std::sort(soorten.begin(), soorten.end());
+    soorten.erase(std::unique(soorten.begin(), soorten.end()), soorten.end());
+    ids.resize(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        ids[i] = static_cast<std::uint32_t>(std::lower_bound(soorten.begin(), soorten.end(), t[i]) - soorten.begin());
+    }
+    return soorten;
+}
+
+// The cheapest of the three states, preferring P, then M, then E; written without branches, since
+// on a text full of differences the choice is not predictable.
+int kies(int p, int mi, int e, std::uint8_t& van) {
+    const bool m1 = mi < p;
+    int beste = m1 ? mi : p;
+    const std::uint8_t v = m1 ? std::uint8_t{kMist} : std::uint8_t{kPaar};
+    const bool e1 = e < beste;
+    beste = e1 ? e : beste;
+    van = e1 ? std::uint8_t{kExtra} : v;
+    return beste;
+}
+
+}  // namespace
+
+// Gotoh's three-state edit distance with a traceback of one byte per cell. P ends in a pair of
+// characters, M in a character of the sentence missing from the answer, E in an extra character
+// of the answer.
+std::vector<Stap> lijnUit(const std::u32string& z, const std::u32string& a) {
+    const std::size_t n = z.size();
+    const std::size_t m = a.size();
+    const auto kz = kenmerken(z);
+    const auto ka = kenmerken(a);
+    // The cost of every pair of distinct characters, worked out once.
+    std::vector<std::uint32_t> zId, aId;
+    const std::u32string zSoorten = verschillende(z, zId);
+    const std::u32string aSoorten = verschillende(a, aId);
+    const auto kzSoorten = kenmerken(zSoorten);
+    const auto kaSoorten = kenmerken(aSoorten);
+    std::vector<int> kosten(zSoorten.size() * aSoorten.size());  // no more than the cells
+    for (std::size_t x = 0; x < zSoorten.size(); ++x) {
+        for (std::size_t y = 0; y < aSoorten.size(); ++y) {
+            kosten[x * aSoorten.size() + y] =
+                zSoorten[x] == aSoorten[y] ? 0 : vervangKosten(kzSoorten[x], kaSoorten[y]);
+        }
+    }
+    std::vector<int> aSnede(m);
+    for (std::size_t j = 0; j < m; ++j) aSnede[j] = ka[j].snede;
+
+    struct Cel {
+        int p, m, e;
+    };
+    const std::size_t breedte = m + 1;
+    std::vector<std::uint8_t> terug((n + 1) * breedte);
+    std::vector<Cel> vorig(breedte, {kOneindig, kOneindig, kOneindig});
+    std::vector<Cel> nu(breedte);
+
+    // Row 0: only extra characters.
+    vorig[0].p = 0;
+    for (std::size_t j = 1; j <= m; ++j) {
+        std::uint8_t van = kPaar;
+        const int open = kOpen + aSnede[j - 1];
+        vorig[j].e =
+            std::min(kies(vorig[j - 1].p + open, vorig[j - 1].m + open, vorig[j - 1].e + kVerleng, van), kOneindig);
+        terug[j] = static_cast<std::uint8_t>(van << 4);
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int* rij = &kosten[zId[i - 1] * aSoorten.size()];
+        const int snede = kz[i - 1].snede;
+        const int openZ = kOpen + snede;
+        std::uint8_t* terugRij = &terug[i * breedte];
+        const Cel* boven = vorig.data();
+        Cel* hier = nu.data();
+        std::uint8_t vanM = kPaar;
+        // The cell to the left stays in registers.
+        int lp = kOneindig, le = kOneindig;
+        int lm = std::min(kies(boven[0].p + openZ, boven[0].m + kVerleng, boven[0].e + openZ, vanM), kOneindig);
+        hier[0] = {lp, lm, le};
+        terugRij[0] = static_cast<std::uint8_t>(vanM << 2);
+        for (std::size_t j = 1; j <= m; ++j) {
+            std::uint8_t vanP = kPaar, vanE = kPaar;
+            const Cel d = boven[j - 1];
+            const Cel u = boven[j];
+            const int sA = aSnede[j - 1];
+            // A pair that may not be aligned costs kOneindig; the sum stays below the int limit.
+            const int p = rij[aId[j - 1]] + kies(d.p, d.m + snede, d.e + sA, vanP);
+            const int mi = kies(u.p + openZ, u.m + kVerleng, u.e + openZ, vanM);
+            const int openA = kOpen + sA;
+            const int e = kies(lp + openA, lm + openA, le + kVerleng, vanE);
+            lp = std::min(p, kOneindig);
+            lm = std::min(mi, kOneindig);
+            le = std::min(e, kOneindig);
+            hier[j] = {lp, lm, le};
+            terugRij[j] = static_cast<std::uint8_t>(vanP | (vanM << 2) | (vanE << 4));
+        }
+        std::swap(vorig, nu);
+    }
+
+    std::uint8_t toestand = kPaar;
+    kies(vorig[m].p, vorig[m].m, vorig[m].e, toestand);
+    std::vector<Stap> stappen;
+    stappen.reserve(n + m);
+    std::size_t i = n, j = m;
+    while (i > 0 || j > 0) {
+        const std::uint8_t b = terug[i * breedte + j];
+        if (toestand == kPaar) {
+            stappen.push_back({z[i - 1] == a[j - 1] ? Stap::Gelijk : Stap::Anders, i - 1, j - 1});
+            toestand = b & 3;
+            --i;
+            --j;
+        } else if (toestand == kMist) {
+            stappen.push_back({Stap::Mist, i - 1, j});
+            toestand = (b >> 2) & 3;
+            --i;
+        } else {
+            stappen.push_back({Stap::Extra, i, j - 1});
+            toestand = (b >> 4) & 3;
+            --j;
+        }
+    }
+    std::reverse(stappen.begin(), stappen.end());
+    return stappen;
+}
+
+}  // namespace uitlijning
+
+}  // namespace tuinzin
