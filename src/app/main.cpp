@@ -10,8 +10,38 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// While the toolkit starts, its own messages are held back: when there is no screen to show a
+// window on, it would print several English lines and abort. The child's teacher gets one clear
+// line and the exit code 1 instead; the held lines follow only with TUINZIN_LOG set.
+QtMessageHandler standaardMeldingen = nullptr;
+QStringList vastgehouden;
+
+void bijHetStarten(QtMsgType soort, const QMessageLogContext& context, const QString& tekst) {
+    if (soort != QtFatalMsg) {
+        vastgehouden.push_back(tekst);
+        return;
+    }
+    if (qEnvironmentVariableIntValue("TUINZIN_LOG") != 0) {
+        for (const QString& regel : vastgehouden) std::fprintf(stderr, "%s\n", qPrintable(regel));
+        std::fprintf(stderr, "%s\n", qPrintable(tekst));
+    }
+    (void)context;
+    std::fputs("Tuinzin kan niet starten: er is geen beeldscherm gevonden om een venster op te openen.\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    standaardMeldingen = qInstallMessageHandler(bijHetStarten);
     QApplication app(argc, argv);
+    qInstallMessageHandler(standaardMeldingen);
     QApplication::setApplicationName(QStringLiteral("Tuinzin"));
     tuinzin::startLogboek();
     QApplication::setDesktopFileName(QStringLiteral(TUINZIN_APP_ID));  // the menu entry's icon on the task bar

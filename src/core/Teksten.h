@@ -38,8 +38,9 @@ std::string nietBewaardTekst(const std::string& bestand);
 // The top 10 is there but could not be read, so it is left as it is.
 std::string nietGelezenTekst(const std::string& bestand);
 
-// The animated flower could not be loaded.
+// The animated flower could not be loaded: there is no file, or the file cannot be shown.
 inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden.";
+inline constexpr std::string_view kAnimatieOnbruikbaar = "De bewegende bloem kan niet getoond worden.";
 
 // The start and the end of a run.
 inline constexpr std::string_view kNaamTitel = "JE NAAM IS ...";

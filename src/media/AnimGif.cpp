@@ -118,10 +118,19 @@ AnimGif::AnimGif(AnimElementen& elementen, AnimTimer& timer, AnimOmgeving& omgev
       timer_(timer),
       omgeving_(omgeving) {}
 
-void AnimGif::fout(const std::string& pad) {
-    logboek(Logonderwerp::Beeld, "Bewegende bloem niet te laden: " + pad);
-    omgeving_.toonFout(std::string(teksten::kAnimatieNietGevonden), std::string(teksten::kFoutTitel));
+void AnimGif::fout(const std::string& pad, bool ontbreekt) {
+    logboek(Logonderwerp::Beeld, (ontbreekt ? "Bewegende bloem niet gevonden: " : "Bewegende bloem geweigerd: ") + pad);
+    omgeving_.toonFout(std::string(ontbreekt ? teksten::kAnimatieNietGevonden : teksten::kAnimatieOnbruikbaar),
+                       std::string(teksten::kFoutTitel));
 }
+
+namespace {
+// The interval a frame's delay gives the timer.
+int intervalVoor(std::int32_t wacht) {
+    if (wacht > 0 && wacht < kMinWachttijd) return kKorteWachttijd;
+    return std::clamp<std::int32_t>(wacht, 0, AnimGif::kMaxInterval);
+}
+}  // namespace
 
 void AnimGif::LaadAnimGif(const std::string& pad) {
     if (bezig_) {
@@ -153,7 +162,7 @@ void AnimGif::LaadAnimGif(const std::string& pad) {
 
 void AnimGif::laadEenmaal(const std::string& pad) {
     if (pad.empty() || !omgeving_.bestaat(pad)) {
-        fout(pad);  // nothing else changes: an earlier animation goes on
+        fout(pad, true);  // nothing else changes: an earlier animation goes on
         return;
     }
 
@@ -172,6 +181,7 @@ void AnimGif::laadEenmaal(const std::string& pad) {
 
     GifSplitser splitser(*bestand);
     std::int64_t pixels = 0;
+    std::int64_t geheugen = 0;
     for (;;) {
         GifSplitser::Stap stap = splitser.volgende();
         if (stap.soort == GifSplitser::Soort::Einde) break;
@@ -204,7 +214,8 @@ void AnimGif::laadEenmaal(const std::string& pad) {
         std::int64_t scherm = 0;
         const std::optional<QImage> plaatje = DecodeerGifBeeld(beeld.Gegevens, &scherm);
         pixels += scherm;
-        if (!plaatje || pixels > kMaxGifPixels) {
+        if (plaatje) geheugen += plaatje->sizeInBytes();
+        if (!plaatje || pixels > kMaxGifPixels || geheugen > kMaxGifGeheugen) {
             fout(pad);
             return;
         }
@@ -219,7 +230,7 @@ void AnimGif::laadEenmaal(const std::string& pad) {
     // The first frame's delay becomes the interval only when it fits a signed 16-bit value; a file
     // without frame markers "reads" its delay from the signature and lands far above that.
     const std::optional<std::int32_t> eerste = elementen_.wachttijd(0);
-    if (eerste && *eerste >= 0 && *eerste <= 32767) timer_.zetInterval(*eerste);
+    if (eerste && *eerste >= 0 && *eerste <= 32767) timer_.zetInterval(intervalVoor(*eerste));
     timer_.zetAan(true);
 }
 
@@ -238,7 +249,7 @@ void AnimGif::Stap() {
     // A delay of 0 stops the ticking on this frame until the next load. A GIF delay can reach
     // 655350 ms, more than the timer takes: such a frame stays for the longest interval, 65535 ms.
     if (const std::optional<std::int32_t> wacht = elementen_.wachttijd(huidig_))
-        timer_.zetInterval(std::clamp<std::int32_t>(*wacht, 0, kMaxInterval));
+        timer_.zetInterval(intervalVoor(*wacht));
 }
 
 }  // namespace tuinzin

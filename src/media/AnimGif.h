@@ -76,15 +76,22 @@ public:
 // kMaxGifZijde pixels on a side (refused before decoding, so that a hostile header cannot make the
 // decoder allocate gigabytes).
 // `schermPixels`, when given, receives the size of the canvas the decoder paints on.
-inline constexpr int kMaxGifZijde = 4096;
+inline constexpr int kMaxGifZijde = 1024;
 std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels = nullptr);
 
 // Limits of one load, our own, so that no file can take unbounded memory or time: the file's size,
-// the number of frames, and the canvas pixels decoded over all frames together (the flower uses
-// about 0.2 million of the 64 million). Beyond them the load fails like any broken file.
+// the number of frames, the canvas pixels decoded over all frames together (the flower uses about
+// 1 million of the 16 million), and the memory the decoded frames hold (the flower about 4 MB of
+// the 32 MB). A corner animation needs far less. Beyond them the load fails like a broken file.
 inline constexpr std::uintmax_t kMaxGifBestand = 16u * 1024u * 1024u;
 inline constexpr int kMaxGifBeelden = 1000;
-inline constexpr std::int64_t kMaxGifPixels = std::int64_t{64} * 1024 * 1024;
+inline constexpr std::int64_t kMaxGifPixels = std::int64_t{16} * 1024 * 1024;
+inline constexpr std::int64_t kMaxGifGeheugen = std::int64_t{32} * 1024 * 1024;
+
+// A frame delay shorter than this is shown as kKorteWachttijd, as web browsers do: a file asking
+// for a hundred frames a second would keep a core busy for an animation in a corner.
+inline constexpr std::int32_t kMinWachttijd = 20;
+inline constexpr std::int32_t kKorteWachttijd = 100;
 
 class AnimGif {
 public:
@@ -114,7 +121,8 @@ public:
 
 private:
     void laadEenmaal(const std::string& pad);
-    void fout(const std::string& pad);
+    // A missing file is named as missing; a file that is there but refused, as one that cannot be shown.
+    void fout(const std::string& pad, bool ontbreekt = false);
 
     AnimElementen& elementen_;
     AnimTimer& timer_;

@@ -61,11 +61,15 @@ void TekenVerloop(QImage& vlak, int eenheid) {
 }
 
 std::optional<QStringList> leesHelpRegels(const std::filesystem::path& pad, int maxRegels) {
-    const auto bytes = leesBestand(pad);
-    if (!bytes) return std::nullopt;
+    // No more than the window could ever scroll: a longer file is read as far as the cap, a longer
+    // line is cut where it would run out of sight anyway.
+    const auto bestand = leesBestandUitkomst(pad, frmHelp::kMaxBytes);
+    if (bestand.soort != Leesuitkomst::Soort::Gelezen && bestand.soort != Leesuitkomst::Soort::TeGroot) {
+        return std::nullopt;
+    }
     QStringList regels;
-    for (const auto regel : tekstregels(*bytes, static_cast<std::size_t>(maxRegels))) {
-        regels.push_back(QString::fromStdString(cp1252NaarUtf8(regel)));
+    for (const auto regel : tekstregels(bestand.inhoud, static_cast<std::size_t>(maxRegels))) {
+        regels.push_back(QString::fromStdString(cp1252NaarUtf8(regel.substr(0, frmHelp::kMaxRegelLengte))));
     }
     return regels;
 }

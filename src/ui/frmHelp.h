@@ -72,6 +72,9 @@ public:
     // The font the lines are drawn in.
 
     static constexpr int kMaxRegels = 3000;
+    // A help file is read up to this size, and its lines up to this length (far wider than the window).
+    static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxRegelLengte = 400;
     static constexpr int kBreedte = 8415 / 15;  // picture size in pixels
     static constexpr int kHoogte = 4215 / 15;
     static constexpr int kLinks = 3000 / 15;  // place on the screen in pixels

@@ -228,6 +228,8 @@ TEST_F(AnimGifTest, IntervalNaHetLadenVolgtDeEersteWachttijd) {
         {"wachttijd 0 zet de timer stil", maakGif({{.wacht = 0}}), 0, 0},
         {"32760 ms past", maakGif({{.wacht = 3276}}), 32760, 32760},
         {"32770 ms past niet", maakGif({{.wacht = 3277}}), 70, 32770},
+        {"10 ms wordt 100 ms, zoals in een webbrowser", maakGif({{.wacht = 1}}), 100, 10},
+        {"20 ms blijft 20 ms", maakGif({{.wacht = 2}}), 20, 20},
         // Without any frame marker the delay comes from the signature: (0x39 + 256 * 0x61) * 10.
         {"bestand zonder marker",
          [] {
@@ -381,15 +383,24 @@ TEST_F(AnimGifTest, FoutHalverwegeLaatDeGemaakteElementenStaanEnDeTimerUit) {
     // image, and a file can hold very many small frames.
     const std::string grootScherm = [] {
         gifbouw::Gif g;
-        g.breedte = 4096;
-        g.hoogte = 4096;
-        g.frames.assign(8, gifbouw::Frame{.breedte = 1, .hoogte = 1});
+        g.breedte = 1024;
+        g.hoogte = 1024;
+        g.frames.assign(20, gifbouw::Frame{.breedte = 1, .hoogte = 1});
+        return gifbouw::maak(g);
+    }();
+    // Frames that each hold a whole megapixel: nine of them take more memory than a corner needs.
+    const std::string groteBeelden = [] {
+        gifbouw::Gif g;
+        g.breedte = 1024;
+        g.hoogte = 1024;
+        g.frames.assign(9, gifbouw::Frame{.breedte = 1024, .hoogte = 1024});
         return gifbouw::maak(g);
     }();
     const std::string teVeelBeelden = maakGif(std::vector<gifbouw::Frame>(kMaxGifBeelden + 1, gifbouw::Frame{}));
     const std::vector<Geval> gevallen = {
         {"bestand niet leesbaar", kTwee, -1, true, 1, QSize(4, 3)},
-        {"te veel beeldpunten samen", grootScherm, -1, false, 5, QSize(1, 1)},
+        {"te veel beeldpunten samen", grootScherm, -1, false, 17, QSize(1, 1)},
+        {"te veel geheugen", groteBeelden, -1, false, 9, QSize(1024, 1024)},
         {"te veel beelden", teVeelBeelden, -1, false, kMaxGifBeelden, QSize(2, 2)},
         {"eerste beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5, .lzwGrootte = 13}, {}}), -1, false, 1,
          QSize(4, 3)},

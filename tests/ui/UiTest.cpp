@@ -29,7 +29,7 @@ QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& ti
     if (invoerAntwoorden.empty()) return {};
     QString a = invoerAntwoorden.front();
     invoerAntwoorden.pop_front();
-    return a;
+    return maxTekens > 0 ? a.left(maxTekens) : a;  // as the real box takes no more
 }
 
 bool ScriptDiensten::openLink(const QUrl& link) {

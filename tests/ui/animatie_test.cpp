@@ -6,6 +6,11 @@
 #include "media/GifSplitser.h"
 #include "ui/AnimatieVenster.h"
 #include "ui/Beeldvak.h"
+
+#include "../media/gif_bouw.h"
+
+#include <fstream>
+#include <optional>
 #include "ui/frmTuinzin.h"
 
 #include <QTest>
@@ -110,4 +115,77 @@ TEST_F(AnimatieTest, AResetLoadsAgainAndAMissingFileKeepsTheRunningAnimation) {
     EXPECT_EQ(diensten->berichten[0].stijl, Stijl::Waarschuwing);
     EXPECT_EQ(aantal(), n);
     EXPECT_TRUE(timer().isActive());
+}
+
+// A window of its own for each case: what the animation shows when the main window opens.
+class AnimatieBijOpenen : public UiTest {
+protected:
+    void zetGif(const std::string& inhoud) {
+        std::ofstream(werkmap() / "Beeld" / "bloemen.gif", std::ios::binary) << inhoud;
+    }
+};
+
+TEST_F(AnimatieBijOpenen, AMissingFileIsNamedAsMissingARefusedOneAsOneThatCannotBeShown) {
+    struct Geval {
+        const char* naam;
+        std::optional<std::string> inhoud;  // nothing: no file at all
+        const char* tekst;
+    };
+    gifbouw::Gif kapot;
+    kapot.frames = {{.breedte = 5, .hoogte = 5, .lzwGrootte = 13}};
+    for (const Geval& g :
+         {Geval{"missing", std::nullopt, "Bestand niet gevonden."},
+          Geval{"broken", gifbouw::maak(kapot), "De bewegende bloem kan niet getoond worden."},
+          Geval{"not_a_picture", std::string("Dit is geen plaatje."), "De bewegende bloem kan niet getoond worden."}}) {
+        SCOPED_TRACE(g.naam);
+        std::filesystem::remove(werkmap() / "Beeld" / "bloemen.gif");
+        if (g.inhoud) zetGif(*g.inhoud);
+        diensten->berichten.clear();
+        auto* venster = new frmTuinzin();
+        bool netjes = false;
+        diensten->tijdensBericht = [&](const GetoondBericht&) {
+            // The design's placeholders are gone before the box comes.
+            netjes = !vind<QLabel>(venster, "lblZin")->isVisible() &&
+                     !vind<QLineEdit>(venster, "txtAntwoord")->isVisible() &&
+                     vind<QPushButton>(venster, "cmdStarten")->isVisible();
+        };
+        venster->open();
+        ASSERT_EQ(diensten->berichten.size(), 1u);
+        EXPECT_EQ(diensten->berichten[0].tekst, QString::fromUtf8(g.tekst));
+        EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("OEPS ! EEN FOUT !"));
+        EXPECT_TRUE(netjes);
+        diensten->tijdensBericht = nullptr;
+        delete venster;
+    }
+}
+
+TEST_F(AnimatieBijOpenen, FramesLargerThanTheirPlaceAreCutOffAndNeverCoverTheIconBar) {
+    // An ordinary 320 x 240 film whose later frames reach far beyond the corner.
+    gifbouw::Gif gif;
+    gif.breedte = 320;
+    gif.hoogte = 240;
+    gif.frames = {{.breedte = 320, .hoogte = 240, .wacht = 10},
+                  {.breedte = 320, .hoogte = 240, .wacht = 10},
+                  {.links = 40, .boven = 80, .breedte = 280, .hoogte = 160, .wacht = 10},
+                  {.links = 100, .boven = 120, .breedte = 220, .hoogte = 120, .wacht = 10}};
+    zetGif(gifbouw::maak(gif));
+    zetAlleZinnen("Kom je spelen?");
+    auto* venster = new frmTuinzin();
+    venster->showNormal();
+    venster->resize(800, 560);
+    venster->open();
+    venster->resize(800, 560);
+    ASSERT_TRUE(diensten->berichten.empty());
+    AnimatieVenster& a = venster->animatie();
+    ASSERT_EQ(a.aantal(), 4);
+    for (int k = 1; k < 4; ++k) a.animatie().Stap();  // every frame in view
+    const QRect gebied = a.gebied()->geometry();
+    EXPECT_EQ(gebied, QRect(72, 392, 150, 100)) << "the design place of the animation";
+    for (const char* naam : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"}) {
+        Beeldvak* icoon = vind<Beeldvak>(venster, naam);
+        const QPoint midden = icoon->mapTo(&venster->vlak(), icoon->rect().center());
+        EXPECT_EQ(venster->vlak().childAt(midden), icoon) << naam << " lies on top where the child clicks";
+        EXPECT_FALSE(gebied.intersects(icoon->geometry())) << naam;
+    }
+    delete venster;
 }

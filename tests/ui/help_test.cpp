@@ -267,6 +267,23 @@ TEST_F(HelpTest, LongHelpFileShowsItsFirst3000Lines) {
     EXPECT_FALSE(v->cmdEinde->isHidden());
 }
 
+TEST_F(HelpTest, AHugeHelpFileIsReadOnlyAsFarAsTheWindowCouldShowIt) {
+    // One line of 3 MB, then lines that lie beyond the first megabyte.
+    std::string inhoud(3 * 1024 * 1024, 'x');
+    inhoud += "\r\nnooit gelezen\r\n";
+    schrijfHelp(inhoud);
+    auto* v = maak();
+    ASSERT_EQ(v->AantalHelpRegels(), 1);
+    EXPECT_EQ(v->HelpRegels()[0].size(), static_cast<qsizetype>(frmHelp::kMaxRegelLengte));
+    // Many wide lines: each is cut, and the file is read up to its cap.
+    std::string breed;
+    for (int i = 0; i < 3000; ++i) breed += std::string(2000, 'a' + i % 26) + "\r\n";
+    schrijfHelp(breed);
+    auto* w = maak();
+    EXPECT_EQ(w->AantalHelpRegels(), static_cast<int>(frmHelp::kMaxBytes / 2002) + 1);
+    for (const QString& regel : w->HelpRegels()) EXPECT_LE(regel.size(), 400);
+}
+
 TEST_F(HelpTest, TwoWindowsScrollIndependentlyEachWithItsOwnButton) {
     schrijfHelp("Een\r\n");
     QPointer<frmHelp> eerste = open();

@@ -54,7 +54,8 @@ TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
     EXPECT_EQ(diensten->invoerVragen[0].tekst,
               QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                              "Gebruik in dit scherm even de knop 'HELP'\r\nvoor iets meer uitleg bij dit programma."));
-    EXPECT_EQ(Algemeen::Naam(), QStringLiteral("Een heel lange naam van meer dan vijftien tekens"));
+    EXPECT_EQ(diensten->invoerVragen[0].maxTekens, 15) << "the box takes the 15 characters it asks for";
+    EXPECT_EQ(Algemeen::Naam(), QStringLiteral("Een heel lange "));
     const std::string start = (werkmap() / "Geluid" / "cooleys.mid").string();
     EXPECT_EQ(muziek.oproepen, (std::vector<std::string>{"bestand " + start, "speel", "stop", "speel"}));
     QApplication::processEvents();

@@ -155,3 +155,31 @@ TEST_F(UiTest, MessageBoxesGrowWithTheMainWindowAndAnswerTheKeyboard) {
     }
     delete venster;
 }
+
+struct NaamGeval {
+    const char* naam;
+    QString getypt;
+    QString bewaard;
+};
+
+class Namen : public testing::TestWithParam<NaamGeval> {};
+
+TEST_P(Namen, TheTypedNameIsKeptAsTheOneNameItIs) {
+    Algemeen::zetNaam(GetParam().getypt);
+    EXPECT_EQ(Algemeen::Naam(), GetParam().bewaard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Algemeen, Namen,
+    testing::Values(NaamGeval{"empty_is_vriendje", QString(), QStringLiteral("vriendje")},
+                    NaamGeval{"only_blanks_is_vriendje", QStringLiteral("   "), QStringLiteral("vriendje")},
+                    NaamGeval{"decomposed_trema_becomes_one_letter", QStringLiteral("Zoe\u0308"),
+                              QStringLiteral("Zo\u00EB")},
+                    NaamGeval{"kept_as_typed", QStringLiteral(" Noor "), QStringLiteral(" Noor ")}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(Invoervenster, TakesNoMoreThanItsLimit) {
+    Invoervenster box(nullptr, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."), 15);
+    QTest::keyClicks(vind<QLineEdit>(&box, "invoerVeld"), QStringLiteral("Maximiliaan van der Heijden"));
+    EXPECT_EQ(box.tekst(), QStringLiteral("Maximiliaan van"));
+}
