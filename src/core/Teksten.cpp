@@ -41,6 +41,17 @@ std::string nietBewaardTekst(const std::string& bestand) {
                    "Je kunt gewoon verder oefenen, maar je score komt nu niet in de top 10."});
 }
 
+std::string voortgangHersteldTekst(const std::string& bestand, const std::string& reservekopie) {
+    return regels({"Het bestand waarin staat wat je geoefend hebt, was beschadigd:", bestand, "",
+                   "Het is apart bewaard als:", reservekopie, "",
+                   "Vanaf nu begint een nieuw bestand. Je kunt gewoon verder oefenen."});
+}
+
+std::string voortgangNietBewaardTekst(const std::string& bestand) {
+    return regels({"Wat je geoefend hebt, kon niet bewaard worden in het bestand:", bestand, "",
+                   "Je kunt gewoon verder oefenen, maar deze zinnen komen niet bij 'Mijn leestekens'."});
+}
+
 std::string geenMailprogrammaTekst(const std::string& adres) {
     return regels({"Er kon geen e-mailprogramma worden geopend.", "Je kunt zelf een e-mail sturen naar:", adres});
 }

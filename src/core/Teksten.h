@@ -34,6 +34,10 @@ std::string geenZinTekst(const std::string& bestand, int regel);
 // The top 10 could not be saved.
 std::string nietBewaardTekst(const std::string& bestand);
 
+// The progress file (what each child practised) was damaged and kept aside, or could not be saved.
+std::string voortgangHersteldTekst(const std::string& bestand, const std::string& reservekopie);
+std::string voortgangNietBewaardTekst(const std::string& bestand);
+
 // The animated flower could not be loaded.
 inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden.";
 

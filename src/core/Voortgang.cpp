@@ -1,0 +1,294 @@
+#include "core/Voortgang.h"
+
+#include "core/Bestand.h"
+#include "core/Scores.h"
+#include "core/Tekst.h"
+#include "core/Teksten.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tuinzin {
+namespace {
+
+constexpr std::string_view kKop = "TUINZIN VOORTGANG 1";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kKind = "kind \"";
+constexpr std::string_view kRegel = "regel ";
+constexpr std::string_view kEinde = "\r\n";
+// Counters stop here; no child gets near it, and sums of them cannot overflow.
+constexpr std::int64_t kMaxTeller = 1'000'000'000'000;
+
+std::optional<std::int64_t> leesGetal(std::string_view s) {
+    if (s.empty()) return std::nullopt;
+    std::int64_t getal = 0;
+    const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), getal);
+    if (fout != std::errc{} || eind != s.data() + s.size()) return std::nullopt;
+    return getal;
+}
+
+std::vector<std::string_view> splits(std::string_view s, char teken) {
+    std::vector<std::string_view> delen;
+    for (;;) {
+        const auto p = s.find(teken);
+        delen.push_back(s.substr(0, p));
+        if (p == std::string_view::npos) return delen;
+        s.remove_prefix(p + 1);
+    }
+}
+
+// A `regel` line without its keyword: tag, practised, right, last time, recent results.
+std::optional<std::pair<Regel, RegelVoortgang>> leesRegelRij(std::string_view rest) {
+    const auto delen = splits(rest, ' ');
+    if (delen.size() != 5) return std::nullopt;
+    const auto regel = regelVoorTag(delen[0]);
+    const auto geoefend = leesGetal(delen[1]);
+    const auto goed = leesGetal(delen[2]);
+    const auto laatst = leesGetal(delen[3]);
+    const std::string_view recent = delen[4];
+    if (!regel || !geoefend || !goed || !laatst) return std::nullopt;
+    if (*geoefend < 1 || *geoefend > kMaxTeller || *goed < 0 || *goed > *geoefend) return std::nullopt;
+    if (recent.find_first_not_of("01") != std::string_view::npos) return std::nullopt;
+    if (static_cast<std::int64_t>(recent.size()) != std::min<std::int64_t>(*geoefend, Voortgang::kRecent)) {
+        return std::nullopt;
+    }
+    return std::pair{*regel, RegelVoortgang{*geoefend, *goed, *laatst, std::string(recent)}};
+}
+
+// Cuts a UTF-8 text after `max` characters, never inside one.
+std::string knipTekens(std::string tekst, std::size_t max) {
+    std::size_t tekens = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if ((static_cast<unsigned char>(tekst[i]) & 0xC0) == 0x80) continue;
+        if (tekens++ == max) {
+            tekst.resize(i);
+            break;
+        }
+    }
+    return tekst;
+}
+
+}  // namespace
+
+double RegelVoortgang::zekerheid() const {
+    if (recent.empty()) return 0.0;
+    return static_cast<double>(recentGoed()) / static_cast<double>(recent.size());
+}
+
+int RegelVoortgang::recentGoed() const { return static_cast<int>(std::count(recent.begin(), recent.end(), '1')); }
+
+std::int64_t KindVoortgang::laatst() const {
+    std::int64_t laatst = 0;
+    bool eerste = true;
+    for (const auto& [regel, voortgang] : regels) {
+        if (eerste || voortgang.laatst > laatst) laatst = voortgang.laatst;
+        eerste = false;
+    }
+    return laatst;
+}
+
+const RegelVoortgang* KindVoortgang::regel(Regel r) const {
+    const auto it = regels.find(r);
+    return it == regels.end() ? nullptr : &it->second;
+}
+
+std::vector<Regel> regelsVanZin(std::string_view notitie) {
+    std::vector<Regel> regels{Regel::HoofdletterBegin};
+    for (const Regel r : leesRegels(notitie)) {
+        if (r != Regel::HoofdletterBegin) regels.push_back(r);
+    }
+    return regels;
+}
+
+Voortgang::Voortgang(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
+
+std::string Voortgang::bewaarbareNaam(std::string_view naam) {
+    return knipTekens(Scores::bewaarbareNaam(naam.empty() ? teksten::kStandaardNaam : naam), kMaxNaam);
+}
+
+VoortgangGelezen Voortgang::lees() {
+    auto bestand = leesBestandUitkomst(bestand_, kMaxBestand);
+    switch (bestand.soort) {
+    case Leesuitkomst::Soort::Gelezen:
+        return leesInhoud(std::move(bestand.inhoud));
+    case Leesuitkomst::Soort::Ontbreekt:
+        return leesInhoud(std::nullopt);
+    case Leesuitkomst::Soort::TeGroot:
+        // Not ours: start afresh, and keep (the readable start of) it aside.
+        leesInhoud(std::nullopt);
+        beschadigd_ = std::move(bestand.inhoud);
+        return {VoortgangGelezen::Soort::Beschadigd};
+    case Leesuitkomst::Soort::Onleesbaar:
+        break;
+    }
+    leesInhoud(std::nullopt);
+    onleesbaar_ = true;
+    return {VoortgangGelezen::Soort::Onleesbaar};
+}
+
+VoortgangGelezen Voortgang::leesInhoud(const std::optional<std::string>& inhoud) {
+    kinderen_.clear();
+    beschadigd_.reset();
+    onleesbaar_ = false;
+    if (!inhoud) return {VoortgangGelezen::Soort::Ontbreekt};
+
+    std::string_view tekst = *inhoud;
+    if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
+    const auto regels = tekstregels(tekst);
+    if (regels.empty() || regels.front() != kKop) {
+        // Another layout, or a later version of this one: nothing in it can be trusted.
+        beschadigd_ = *inhoud;
+        return {VoortgangGelezen::Soort::Beschadigd};
+    }
+    bool fout = false;
+    KindVoortgang* kind = nullptr;  // the child the rule lines belong to; none after a line that failed
+    for (std::size_t i = 1; i < regels.size(); ++i) {
+        const std::string_view regel = regels[i];
+        if (regel.empty()) continue;
+        if (regel.starts_with(kKind) && regel.size() > kKind.size() && regel.back() == '"') {
+            const std::string naam =
+                bewaarbareNaam(cp1252NaarUtf8(regel.substr(kKind.size(), regel.size() - kKind.size() - 1)));
+            kind = nullptr;
+            if (this->kind(naam)) {
+                fout = true;  // a second block for the same child
+                continue;
+            }
+            kinderen_.push_back(KindVoortgang{naam, {}});
+            kind = &kinderen_.back();
+        } else if (regel.starts_with(kRegel) && kind) {
+            const auto rij = leesRegelRij(regel.substr(kRegel.size()));
+            if (!rij || kind->regels.contains(rij->first)) {
+                fout = true;
+                continue;
+            }
+            kind->regels.insert(*rij);
+        } else {
+            fout = true;
+            kind = nullptr;  // whatever follows a line that failed belongs to no child
+        }
+    }
+    std::erase_if(kinderen_, [](const KindVoortgang& k) { return k.regels.empty(); });
+    houdGrens({});
+    if (fout) beschadigd_ = *inhoud;
+    return {fout ? VoortgangGelezen::Soort::Beschadigd : VoortgangGelezen::Soort::Gelezen};
+}
+
+void Voortgang::houdGrens(std::string_view behoud) {
+    while (kinderen_.size() > static_cast<std::size_t>(kMaxKinderen)) {
+        // The child who practised longest ago; of equals, the first in the file.
+        auto oudste = kinderen_.end();
+        std::int64_t oudsteTijd = 0;
+        for (auto it = kinderen_.begin(); it != kinderen_.end(); ++it) {
+            if (it->naam == behoud) continue;
+            const std::int64_t tijd = it->laatst();
+            if (oudste == kinderen_.end() || tijd < oudsteTijd) {
+                oudste = it;
+                oudsteTijd = tijd;
+            }
+        }
+        kinderen_.erase(oudste);
+    }
+}
+
+void Voortgang::registreer(std::string_view naam, std::span<const Regel> geoefend, std::span<const Regel> gemist,
+                           std::int64_t tijd) {
+    if (geoefend.empty() && gemist.empty()) return;
+    const std::string veilig = bewaarbareNaam(naam);
+    auto it =
+        std::find_if(kinderen_.begin(), kinderen_.end(), [&](const KindVoortgang& k) { return k.naam == veilig; });
+    if (it == kinderen_.end()) {
+        kinderen_.push_back(KindVoortgang{veilig, {}});
+        it = kinderen_.end() - 1;
+    }
+    KindVoortgang& kind = *it;
+    auto tel = [&](Regel r, bool goed) {
+        RegelVoortgang& v = kind.regels[r];
+        if (v.geoefend < kMaxTeller) {  // past it the counts stand still, the recent results go on
+            ++v.geoefend;
+            if (goed) ++v.goed;
+        }
+        v.laatst = tijd;
+        v.recent += goed ? '1' : '0';
+        if (v.recent.size() > static_cast<std::size_t>(kRecent)) v.recent.erase(0, v.recent.size() - kRecent);
+    };
+    std::vector<Regel> gezien;
+    for (const Regel r : gemist) {
+        if (std::find(gezien.begin(), gezien.end(), r) != gezien.end()) continue;
+        gezien.push_back(r);
+        tel(r, false);
+    }
+    for (const Regel r : geoefend) {
+        if (std::find(gezien.begin(), gezien.end(), r) != gezien.end()) continue;
+        gezien.push_back(r);
+        tel(r, true);
+    }
+    // The child who just practised stays; the one who practised longest ago leaves.
+    houdGrens(veilig);
+}
+
+std::string Voortgang::bestandsInhoud() const {
+    std::string inhoud(kKop);
+    inhoud += kEinde;
+    for (const auto& kind : kinderen_) {
+        if (kind.regels.empty()) continue;
+        inhoud += kKind;
+        inhoud += utf8NaarCp1252(kind.naam);
+        inhoud += '"';
+        inhoud += kEinde;
+        for (const auto& [regel, v] : kind.regels) {
+            inhoud += kRegel;
+            inhoud += regelInfo(regel).tag;
+            for (const auto getal : {v.geoefend, v.goed, v.laatst}) {
+                inhoud += ' ';
+                inhoud += std::to_string(getal);
+            }
+            inhoud += ' ';
+            inhoud += v.recent;
+            inhoud += kEinde;
+        }
+    }
+    return inhoud;
+}
+
+VoortgangBewaard Voortgang::schrijf() {
+    VoortgangBewaard uitkomst;
+    if (onleesbaar_) {
+        // Whatever is there may hold every child's progress: never write over what could not be read.
+        uitkomst.fout = std::make_error_code(std::errc::io_error);
+        return uitkomst;
+    }
+    if (beschadigd_) {
+        auto kopie = bestand_;
+        kopie += ".bak";
+        for (int n = 2; std::filesystem::exists(kopie, uitkomst.fout); ++n) {
+            kopie = bestand_;
+            kopie += ".bak" + std::to_string(n);
+        }
+        if (uitkomst.fout) return uitkomst;
+        uitkomst.fout = schrijfAtomisch(kopie, *beschadigd_);
+        if (uitkomst.fout) return uitkomst;  // never replace a file whose content is not kept
+        uitkomst.reservekopie = kopie;
+        beschadigd_.reset();
+    }
+    uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud());
+    return uitkomst;
+}
+
+const KindVoortgang* Voortgang::kind(std::string_view naam) const {
+    const std::string veilig = bewaarbareNaam(naam);
+    const auto it =
+        std::find_if(kinderen_.begin(), kinderen_.end(), [&](const KindVoortgang& k) { return k.naam == veilig; });
+    return it == kinderen_.end() ? nullptr : &*it;
+}
+
+VoortgangNaOefening bewaarOefening(const std::filesystem::path& bestand, std::string_view naam,
+                                   std::span<const Regel> geoefend, std::span<const Regel> gemist, std::int64_t tijd) {
+    Voortgang voortgang(bestand);
+    VoortgangNaOefening uitkomst;
+    uitkomst.gelezen = voortgang.lees();
+    voortgang.registreer(naam, geoefend, gemist, tijd);
+    uitkomst.bewaard = voortgang.schrijf();
+    return uitkomst;
+}
+
+}  // namespace tuinzin
