@@ -103,7 +103,10 @@ std::vector<Regel> regelsVanZin(std::string_view notitie) {
 Voortgang::Voortgang(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
 
 std::string Voortgang::bewaarbareNaam(std::string_view naam) {
-    return knipTekens(Scores::bewaarbareNaam(naam.empty() ? teksten::kStandaardNaam : naam), kMaxNaam);
+    std::string veilig = knipTekens(Scores::bewaarbareNaam(naam), kMaxNaam);
+    // Also a name of which nothing is left (a Cyrillic soft sign has no Latin letter).
+    if (veilig.empty()) veilig = teksten::kStandaardNaam;
+    return veilig;
 }
 
 VoortgangGelezen Voortgang::lees() {

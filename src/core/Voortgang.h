@@ -124,7 +124,7 @@ public:
     const std::vector<KindVoortgang>& kinderen() const { return kinderen_; }
     const std::filesystem::path& bestand() const { return bestand_; }
 
-    // A name as the file keeps it: empty becomes "vriendje", then made safe and cut to kMaxNaam.
+    // A name as the file keeps it: made safe, cut to kMaxNaam, and "vriendje" when nothing is left.
     static std::string bewaarbareNaam(std::string_view naam);
 
 private:

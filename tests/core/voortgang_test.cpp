@@ -129,6 +129,7 @@ TEST_P(VoortgangNamen, KeepsEveryNameOnOneLineAndFindsTheChildAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, VoortgangNamen,
     testing::Values(NaamGeval{"plain", "Noor", "Noor"}, NaamGeval{"empty_is_vriendje", "", "vriendje"},
+                    NaamGeval{"nothing_left_is_vriendje", "\u044C", "vriendje"},
                     NaamGeval{"double_quote_becomes_apostrophe", "No\"or", "No'or"},
                     NaamGeval{"line_breaks_become_blanks", "No\r\nor\rx\n", "No  or x "},
                     NaamGeval{"tab_and_other_controls_become_blanks",
