@@ -52,6 +52,15 @@ std::string voortgangNietBewaardTekst(const std::string& bestand) {
                    "Je kunt gewoon verder oefenen, maar deze zinnen komen niet bij 'Mijn leestekens'."});
 }
 
+std::string overzichtBewaardTekst(const std::string& bestand) {
+    return regels({"Het overzicht is bewaard in het bestand:", bestand});
+}
+
+std::string overzichtNietBewaardTekst(const std::string& bestand) {
+    return regels({"Het overzicht kon niet bewaard worden in het bestand:", bestand, "",
+                   "Kies een andere map en probeer het nog eens."});
+}
+
 std::string geenMailprogrammaTekst(const std::string& adres) {
     return regels({"Er kon geen e-mailprogramma worden geopend.", "Je kunt zelf een e-mail sturen naar:", adres});
 }

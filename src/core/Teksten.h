@@ -38,6 +38,11 @@ std::string nietBewaardTekst(const std::string& bestand);
 std::string voortgangHersteldTekst(const std::string& bestand, const std::string& reservekopie);
 std::string voortgangNietBewaardTekst(const std::string& bestand);
 
+// The teacher's overview was saved for a spreadsheet, or could not be.
+inline constexpr std::string_view kOverzichtBewaardTitel = "OVERZICHT BEWAARD";
+std::string overzichtBewaardTekst(const std::string& bestand);
+std::string overzichtNietBewaardTekst(const std::string& bestand);
+
 // The animated flower could not be loaded.
 inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden.";
 

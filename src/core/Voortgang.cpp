@@ -92,6 +92,16 @@ const RegelVoortgang* KindVoortgang::regel(Regel r) const {
     return it == regels.end() ? nullptr : &it->second;
 }
 
+Zekerheidsniveau zekerheidsniveau(const RegelVoortgang* voortgang) {
+    if (!voortgang || voortgang->recent.empty()) return Zekerheidsniveau::NietGeoefend;
+    // Compared in whole tries, so that 16 of 20 is "goed" without a rounding doubt.
+    const int goed = voortgang->recentGoed();
+    const int aantal = voortgang->recentAantal();
+    if (goed * 10 >= aantal * 8) return Zekerheidsniveau::Goed;
+    if (goed * 10 >= aantal * 5) return Zekerheidsniveau::Bijna;
+    return Zekerheidsniveau::LetOp;
+}
+
 std::vector<Regel> regelsVanZin(std::string_view notitie) {
     std::vector<Regel> regels{Regel::HoofdletterBegin};
     for (const Regel r : leesRegels(notitie)) {

@@ -65,6 +65,11 @@ struct KindVoortgang {
     bool operator==(const KindVoortgang&) const = default;
 };
 
+// How sure a child is of a rule, as the windows say it, from the share right over the last tries:
+// Goed from 80 %, Bijna from 50 %, LetOp below.
+enum class Zekerheidsniveau { NietGeoefend, LetOp, Bijna, Goed };
+Zekerheidsniveau zekerheidsniveau(const RegelVoortgang* voortgang);  // nullptr: not practised
+
 // How reading went, so the window can say it once.
 struct VoortgangGelezen {
     enum class Soort {

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -68,6 +69,11 @@ QString QtDiensten::invoer(QWidget* ouder, const QString& vraag, const QString& 
     QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
     dialoog.setMinimumWidth(420);
     return dialoog.exec() == QDialog::Accepted ? veld->text() : QString();
+}
+
+QString QtDiensten::kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
+                                      const QString& filter) {
+    return QFileDialog::getSaveFileName(ouder, titel, voorstel, filter);
 }
 
 bool QtDiensten::openLink(const QUrl& link) { return QDesktopServices::openUrl(link); }

@@ -286,3 +286,35 @@ TEST_F(VoortgangTest, AProcessKilledWhileSavingAlwaysLeavesAWholeFile) {
     }
 }
 #endif
+
+struct NiveauGeval {
+    const char* naam;
+    std::string recent;
+    Zekerheidsniveau niveau;
+};
+
+class Zekerheidsniveaus : public testing::TestWithParam<NiveauGeval> {};
+
+TEST_P(Zekerheidsniveaus, FollowTheShareRightOverTheLastTries) {
+    const std::string& recent = GetParam().recent;
+    const auto goed = std::count(recent.begin(), recent.end(), '1');
+    const RegelVoortgang v{static_cast<std::int64_t>(recent.size()) + 30, goed + 10, 1, recent};
+    EXPECT_EQ(zekerheidsniveau(&v), GetParam().niveau);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, Zekerheidsniveaus,
+    testing::Values(NiveauGeval{"all_right", std::string(20, '1'), Zekerheidsniveau::Goed},
+                    NiveauGeval{"sixteen_of_twenty", "0000" + std::string(16, '1'), Zekerheidsniveau::Goed},
+                    NiveauGeval{"fifteen_of_twenty", "00000" + std::string(15, '1'), Zekerheidsniveau::Bijna},
+                    NiveauGeval{"half", "0101010101", Zekerheidsniveau::Bijna},
+                    NiveauGeval{"just_under_half", "010101010100", Zekerheidsniveau::LetOp},
+                    NiveauGeval{"one_try_right", "1", Zekerheidsniveau::Goed},
+                    NiveauGeval{"one_try_wrong", "0", Zekerheidsniveau::LetOp}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(Zekerheidsniveau, IsNotPractisedWithoutTries) {
+    EXPECT_EQ(zekerheidsniveau(nullptr), Zekerheidsniveau::NietGeoefend);
+    const RegelVoortgang leeg;
+    EXPECT_EQ(zekerheidsniveau(&leeg), Zekerheidsniveau::NietGeoefend);
+}
