@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 namespace tuinzin {
 namespace {
@@ -27,32 +28,49 @@ std::optional<std::int64_t> leesGetal(std::string_view s) {
     return getal;
 }
 
-std::vector<std::string_view> splits(std::string_view s, char teken) {
-    std::vector<std::string_view> delen;
-    for (;;) {
-        const auto p = s.find(teken);
-        delen.push_back(s.substr(0, p));
-        if (p == std::string_view::npos) return delen;
-        s.remove_prefix(p + 1);
-    }
+// The next field of a line up to a blank (the rest of the line for the last one).
+std::string_view volgendVeld(std::string_view& rest) {
+    const auto p = rest.find(' ');
+    const std::string_view veld = rest.substr(0, p);
+    rest = p == std::string_view::npos ? std::string_view{} : rest.substr(p + 1);
+    return veld;
 }
 
 // A `regel` line without its keyword: tag, practised, right, last time, recent results.
 std::optional<std::pair<Regel, RegelVoortgang>> leesRegelRij(std::string_view rest) {
-    const auto delen = splits(rest, ' ');
-    if (delen.size() != 5) return std::nullopt;
-    const auto regel = regelVoorTag(delen[0]);
-    const auto geoefend = leesGetal(delen[1]);
-    const auto goed = leesGetal(delen[2]);
-    const auto laatst = leesGetal(delen[3]);
-    const std::string_view recent = delen[4];
+    const auto regel = regelVoorTag(volgendVeld(rest));
+    const auto geoefend = leesGetal(volgendVeld(rest));
+    const auto goed = leesGetal(volgendVeld(rest));
+    const auto laatst = leesGetal(volgendVeld(rest));
+    const std::string_view recent = rest;
     if (!regel || !geoefend || !goed || !laatst) return std::nullopt;
     if (*geoefend < 1 || *geoefend > kMaxTeller || *goed < 0 || *goed > *geoefend) return std::nullopt;
-    if (recent.find_first_not_of("01") != std::string_view::npos) return std::nullopt;
+    if (!std::all_of(recent.begin(), recent.end(), [](char c) { return c == '0' || c == '1'; })) return std::nullopt;
     if (static_cast<std::int64_t>(recent.size()) != std::min<std::int64_t>(*geoefend, Voortgang::kRecent)) {
         return std::nullopt;
     }
     return std::pair{*regel, RegelVoortgang{*geoefend, *goed, *laatst, std::string(recent)}};
+}
+
+// The next line of a text, as tekstregels (core/Tekst.h) finds it: CR LF, LF and a lone CR end a line.
+// Looks for the two line ends with memchr, which is far quicker than a search for either at once.
+std::string_view volgendeRegel(std::string_view& tekst) {
+    std::size_t einde = tekst.find('\n');
+    const std::size_t cr = tekst.substr(0, einde).find('\r');
+    if (cr != std::string_view::npos) einde = cr;
+    const std::string_view regel = tekst.substr(0, einde);
+    if (einde == std::string_view::npos) {
+        tekst = {};
+        return regel;
+    }
+    tekst.remove_prefix(einde + (tekst[einde] == '\r' && einde + 1 < tekst.size() && tekst[einde + 1] == '\n' ? 2 : 1));
+    return regel;
+}
+
+void voegGetalToe(std::string& uit, std::int64_t getal) {
+    char buffer[24];
+    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, getal);
+    uit.append(buffer, eind);
 }
 
 // Cuts a UTF-8 text after `max` characters, never inside one.
@@ -147,34 +165,33 @@ VoortgangGelezen Voortgang::leesInhoud(const std::optional<std::string>& inhoud)
 
     std::string_view tekst = *inhoud;
     if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
-    const auto regels = tekstregels(tekst);
-    if (regels.empty() || regels.front() != kKop) {
+    if (tekst.empty() || volgendeRegel(tekst) != kKop) {
         // Another layout, or a later version of this one: nothing in it can be trusted.
         beschadigd_ = *inhoud;
         return {VoortgangGelezen::Soort::Beschadigd};
     }
     bool fout = false;
+    std::unordered_set<std::string> namen;
     KindVoortgang* kind = nullptr;  // the child the rule lines belong to; none after a line that failed
-    for (std::size_t i = 1; i < regels.size(); ++i) {
-        const std::string_view regel = regels[i];
+    while (!tekst.empty()) {
+        const std::string_view regel = volgendeRegel(tekst);
         if (regel.empty()) continue;
         if (regel.starts_with(kKind) && regel.size() > kKind.size() && regel.back() == '"') {
-            const std::string naam =
+            std::string naam =
                 bewaarbareNaam(cp1252NaarUtf8(regel.substr(kKind.size(), regel.size() - kKind.size() - 1)));
             kind = nullptr;
-            if (this->kind(naam)) {
+            if (!namen.insert(naam).second) {
                 fout = true;  // a second block for the same child
                 continue;
             }
-            kinderen_.push_back(KindVoortgang{naam, {}});
+            kinderen_.push_back(KindVoortgang{std::move(naam), {}});
             kind = &kinderen_.back();
         } else if (regel.starts_with(kRegel) && kind) {
-            const auto rij = leesRegelRij(regel.substr(kRegel.size()));
-            if (!rij || kind->regels.contains(rij->first)) {
+            auto rij = leesRegelRij(regel.substr(kRegel.size()));
+            if (!rij || !kind->regels.insert(std::move(*rij)).second) {
                 fout = true;
                 continue;
             }
-            kind->regels.insert(*rij);
         } else {
             fout = true;
             kind = nullptr;  // whatever follows a line that failed belongs to no child
@@ -242,6 +259,9 @@ void Voortgang::registreer(std::string_view naam, std::span<const Regel> geoefen
 std::string Voortgang::bestandsInhoud() const {
     std::string inhoud(kKop);
     inhoud += kEinde;
+    std::size_t regels = 0;
+    for (const auto& kind : kinderen_) regels += 1 + kind.regels.size();
+    inhoud.reserve(regels * 64);
     for (const auto& kind : kinderen_) {
         if (kind.regels.empty()) continue;
         inhoud += kKind;
@@ -253,7 +273,7 @@ std::string Voortgang::bestandsInhoud() const {
             inhoud += regelInfo(regel).tag;
             for (const auto getal : {v.geoefend, v.goed, v.laatst}) {
                 inhoud += ' ';
-                inhoud += std::to_string(getal);
+                voegGetalToe(inhoud, getal);
             }
             inhoud += ' ';
             inhoud += v.recent;
