@@ -23,7 +23,7 @@ const Letter kBalkLetter{QStringLiteral("Arial"), 9.75, true, false};
 
 Zekerheidsbalk::Zekerheidsbalk(QWidget* ouder) : QWidget(ouder) {
     setFont(maakLetter(kBalkLetter));
-    setMinimumSize(220, 24);
+    setMinimumSize(190, 24);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     zet(nullptr);
 }
@@ -41,7 +41,7 @@ void Zekerheidsbalk::zet(const RegelVoortgang* voortgang) {
     update();
 }
 
-QSize Zekerheidsbalk::sizeHint() const { return {220, 24}; }
+QSize Zekerheidsbalk::sizeHint() const { return {190, 24}; }
 
 void Zekerheidsbalk::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -117,23 +117,23 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     voortgang.lees();  // a damaged file shows what reads; the exercise flow reports the damage
     const KindVoortgang* kind = voortgang.kind(naam.toStdString());
 
-    vlak_ = new Ontwerpvlak(10800, 7800, false, this);
+    vlak_ = new Ontwerpvlak(11100, 7800, false, this);
     const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
     maakLabel(*vlak_, "lblTitel", QStringLiteral("Mijn leestekens"), {360, 150, 4200, 420}, kMarine, kop, false);
     lblNaam = maakLabel(*vlak_, "lblNaam", qTekst(Voortgang::bewaarbareNaam(naam.toStdString())),
-                        {4800, 150, 5640, 420}, kMarine, Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
+                        {4800, 150, 5940, 420}, kMarine, Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
     lblNaam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUitleg = maakLabel(*vlak_, "lblUitleg",
                           kind ? QStringLiteral("Zo vaak had je het goed bij de laatste zinnen:")
                                : QStringLiteral("Je hebt nog niet geoefend. Maak eerst een paar zinnen!"),
-                          {360, 690, 10080, 360}, Qt::black, Letter{QStringLiteral("Arial"), 12, false, false}, false);
+                          {360, 690, 10380, 360}, Qt::black, Letter{QStringLiteral("Arial"), 12, false, false}, false);
 
     auto* paneel = new QFrame(vlak_);
     paneel->setObjectName(QStringLiteral("fraRegels"));
     paneel->setStyleSheet(
         QStringLiteral("QFrame#fraRegels { background-color: rgb(255,255,192); border: 2px solid rgb(160,160,96);"
                        " border-radius: 6px; }"));
-    vlak_->plaats(paneel, {240, 1140, 10320, 5580});
+    vlak_->plaats(paneel, {240, 1140, 10620, 5580});
     auto* rol = new QScrollArea(paneel);
     rol->setObjectName(QStringLiteral("rolRegels"));
     rol->setFrameShape(QFrame::NoFrame);
@@ -168,12 +168,12 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
         rij.woord = new QLabel(woord(rij.balk->niveau()), lijst);
         rij.woord->setObjectName(QStringLiteral("lblWoord_") + tag);
         rij.woord->setFont(maakLetter(kWoordLetter));
-        rij.woord->setMinimumWidth(150);
+        rij.woord->setMinimumWidth(140);
         const Zekerheidsniveau niveau = rij.balk->niveau();
         kleur(rij.naam, niveau == Zekerheidsniveau::NietGeoefend ? kGrijsTekst : kMarine);
         kleur(rij.woord, woordKleur(niveau));
         if (v) {
-            const QString uitleg = QStringLiteral("%1 van de laatste %2 keer goed; in het totaal %3 keer geoefend.")
+            const QString uitleg = QStringLiteral("%1 van de laatste %2 keer goed; in totaal %3 keer geoefend.")
                                        .arg(v->recentGoed())
                                        .arg(v->recentAantal())
                                        .arg(v->geoefend);
@@ -188,7 +188,7 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     rooster->setRowStretch(r, 1);
     rol->setWidget(lijst);
 
-    cmdSluiten = maakKnop(*vlak_, vlak_, "cmdSluiten", QStringLiteral("Sluiten"), {4672, 6960, 1455, 585},
+    cmdSluiten = maakKnop(*vlak_, vlak_, "cmdSluiten", QStringLiteral("Sluiten"), {4822, 6960, 1455, 585},
                           QColor(192, 255, 255), Letter{QStringLiteral("Arial"), 18, false, false});
     cmdSluiten->setDefault(true);
     cmdSluiten->setAutoDefault(true);

@@ -145,12 +145,11 @@ QVariant OverzichtModel::headerData(int sectie, Qt::Orientation richting, int ro
         }
     }
     if (rol == Qt::ToolTipRole) {
-        if (sectie == kZinnen) return QStringLiteral("Hoeveel zinnen het kind in het totaal maakte");
+        if (sectie == kZinnen) return QStringLiteral("Hoeveel zinnen het kind in totaal maakte");
         if (sectie >= kEersteRegel) {
             return qTekst(regelInfo(regelVanKolom(sectie)).naam) +
                    QStringLiteral(
-                       ": % goed bij de laatste (hoogstens 20) keer, met tussen haakjes hoe vaak in het "
-                       "totaal geoefend");
+                       ": % goed bij de laatste (hoogstens 20) keer, met tussen haakjes hoe vaak in totaal geoefend");
         }
     }
     return {};
@@ -226,7 +225,7 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
         voortgang.kinderen().empty()
             ? QStringLiteral("Op deze computer is nog niet geoefend.")
             : QStringLiteral("Per kind en per leesteken: hoeveel procent goed bij de laatste (hoogstens 20) keer, "
-                             "en tussen haakjes hoe vaak het kind het in het totaal oefende. Groen: dit kan het kind "
+                             "en tussen haakjes hoe vaak het kind het in totaal oefende. Groen: dit kan het kind "
                              "goed; oranje: bijna; rood: let hier nog op. Klik op een kolomkop om te sorteren; houd de "
                              "muis op een kop of een vak voor meer uitleg."));
     indeling->addWidget(lblUitleg);
