@@ -204,20 +204,19 @@ VoortgangGelezen Voortgang::leesInhoud(const std::optional<std::string>& inhoud)
 }
 
 void Voortgang::houdGrens(std::string_view behoud) {
-    while (kinderen_.size() > static_cast<std::size_t>(kMaxKinderen)) {
-        // The child who practised longest ago; of equals, the first in the file.
-        auto oudste = kinderen_.end();
-        std::int64_t oudsteTijd = 0;
-        for (auto it = kinderen_.begin(); it != kinderen_.end(); ++it) {
-            if (it->naam == behoud) continue;
-            const std::int64_t tijd = it->laatst();
-            if (oudste == kinderen_.end() || tijd < oudsteTijd) {
-                oudste = it;
-                oudsteTijd = tijd;
-            }
-        }
-        kinderen_.erase(oudste);
+    if (kinderen_.size() <= static_cast<std::size_t>(kMaxKinderen)) return;
+    // The children who practised longest ago leave; of equals, the first in the file. Sorted once,
+    // so that even a file with many thousands of children is cut in a moment.
+    std::vector<std::pair<std::int64_t, std::size_t>> volgorde;
+    for (std::size_t i = 0; i < kinderen_.size(); ++i) {
+        if (kinderen_[i].naam != behoud) volgorde.emplace_back(kinderen_[i].laatst(), i);
     }
+    std::sort(volgorde.begin(), volgorde.end());
+    std::vector<bool> weg(kinderen_.size(), false);
+    const std::size_t teVeel = kinderen_.size() - static_cast<std::size_t>(kMaxKinderen);
+    for (std::size_t k = 0; k < teVeel && k < volgorde.size(); ++k) weg[volgorde[k].second] = true;
+    std::size_t i = 0;
+    std::erase_if(kinderen_, [&](const KindVoortgang&) { return weg[i++]; });
 }
 
 void Voortgang::registreer(std::string_view naam, std::span<const Regel> geoefend, std::span<const Regel> gemist,

@@ -263,6 +263,21 @@ TEST_F(VoortgangTest, PastTheLimitTheChildWhoPractisedLongestAgoLeaves) {
     EXPECT_NE(gelezenBestand.kind("K2"), nullptr);
 }
 
+TEST_F(VoortgangTest, AFileWithTensOfThousandsOfChildrenKeepsTheNewestInTheirOrder) {
+    std::string inhoud = kKop;
+    const int aantal = 40000;  // about 2 MB: cut one at a time, it would take minutes
+    for (int i = 0; i < aantal; ++i) {
+        // Every second child practised late; of those the last 500 in the file are the newest.
+        const int tijd = i % 2 ? 1000 + i / 1000 : 0;
+        inhoud += "kind \"K" + std::to_string(i) + "\"\r\nregel punt 1 1 " + std::to_string(tijd) + " 1\r\n";
+    }
+    zetBestand(inhoud);
+    const Voortgang v = gelezen();
+    ASSERT_EQ(v.kinderen().size(), static_cast<std::size_t>(Voortgang::kMaxKinderen));
+    EXPECT_EQ(v.kinderen().front().naam, "K" + std::to_string(aantal - 2 * Voortgang::kMaxKinderen + 1));
+    EXPECT_EQ(v.kinderen().back().naam, "K" + std::to_string(aantal - 1));
+}
+
 #ifndef _WIN32
 TEST_F(VoortgangTest, AProcessKilledWhileSavingAlwaysLeavesAWholeFile) {
     bewaarOefening(pad(), "Start", Regels{R::Punt}, {}, 0);
