@@ -49,7 +49,7 @@ std::optional<std::pair<Regel, RegelVoortgang>> leesRegelRij(std::string_view re
     if (static_cast<std::int64_t>(recent.size()) != std::min<std::int64_t>(*geoefend, Voortgang::kRecent)) {
         return std::nullopt;
     }
-    return std::pair{*regel, RegelVoortgang{*geoefend, *goed, *laatst, std::string(recent)}};
+    return std::pair{*regel, RegelVoortgang{*geoefend, *goed, *laatst, Uitslagen(recent)}};
 }
 
 // The next line of a text, as tekstregels (core/Tekst.h) finds it: CR LF, LF and a lone CR end a line.
@@ -88,12 +88,28 @@ std::string knipTekens(std::string tekst, std::size_t max) {
 
 }  // namespace
 
-double RegelVoortgang::zekerheid() const {
-    if (recent.empty()) return 0.0;
-    return static_cast<double>(recentGoed()) / static_cast<double>(recent.size());
+Uitslagen::Uitslagen(std::string_view tekens) {
+    if (tekens.size() > kMax) tekens.remove_prefix(tekens.size() - kMax);
+    for (const char c : tekens) tekens_[aantal_++] = c == '1' ? '1' : '0';
 }
 
-int RegelVoortgang::recentGoed() const { return static_cast<int>(std::count(recent.begin(), recent.end(), '1')); }
+void Uitslagen::voegToe(bool goed) {
+    if (aantal_ == kMax) {
+        std::copy(tekens_.begin() + 1, tekens_.end(), tekens_.begin());
+        --aantal_;
+    }
+    tekens_[aantal_++] = goed ? '1' : '0';
+}
+
+int Uitslagen::goed() const {
+    const auto t = tekst();
+    return static_cast<int>(std::count(t.begin(), t.end(), '1'));
+}
+
+double RegelVoortgang::zekerheid() const {
+    if (recent.empty()) return 0.0;
+    return static_cast<double>(recentGoed()) / static_cast<double>(recentAantal());
+}
 
 std::int64_t KindVoortgang::laatst() const {
     std::int64_t laatst = 0;
@@ -105,9 +121,24 @@ std::int64_t KindVoortgang::laatst() const {
     return laatst;
 }
 
+namespace {
+
+template <typename Lijst>
+auto plekVan(Lijst& regels, Regel r) {
+    return std::lower_bound(regels.begin(), regels.end(), r, [](const auto& paar, Regel x) { return paar.first < x; });
+}
+
+}  // namespace
+
 const RegelVoortgang* KindVoortgang::regel(Regel r) const {
-    const auto it = regels.find(r);
-    return it == regels.end() ? nullptr : &it->second;
+    const auto it = plekVan(regels, r);
+    return it != regels.end() && it->first == r ? &it->second : nullptr;
+}
+
+RegelVoortgang& KindVoortgang::regelVoor(Regel r) {
+    auto it = plekVan(regels, r);
+    if (it == regels.end() || it->first != r) it = regels.insert(it, {r, RegelVoortgang{}});
+    return it->second;
 }
 
 Zekerheidsniveau zekerheidsniveau(const RegelVoortgang* voortgang) {
@@ -187,10 +218,15 @@ VoortgangGelezen Voortgang::leesInhoud(const std::optional<std::string>& inhoud)
             kinderen_.push_back(KindVoortgang{std::move(naam), {}});
             kind = &kinderen_.back();
         } else if (regel.starts_with(kRegel) && kind) {
-            auto rij = leesRegelRij(regel.substr(kRegel.size()));
-            if (!rij || !kind->regels.insert(std::move(*rij)).second) {
+            const auto rij = leesRegelRij(regel.substr(kRegel.size()));
+            if (!rij || kind->regel(rij->first)) {
                 fout = true;
                 continue;
+            }
+            if (kind->regels.empty() || kind->regels.back().first < rij->first) {
+                kind->regels.push_back(*rij);  // the order it is written in
+            } else {
+                kind->regelVoor(rij->first) = rij->second;
             }
         } else {
             fout = true;
@@ -231,14 +267,13 @@ void Voortgang::registreer(std::string_view naam, std::span<const Regel> geoefen
     }
     KindVoortgang& kind = *it;
     auto tel = [&](Regel r, bool goed) {
-        RegelVoortgang& v = kind.regels[r];
+        RegelVoortgang& v = kind.regelVoor(r);
         if (v.geoefend < kMaxTeller) {  // past it the counts stand still, the recent results go on
             ++v.geoefend;
             if (goed) ++v.goed;
         }
         v.laatst = tijd;
-        v.recent += goed ? '1' : '0';
-        if (v.recent.size() > static_cast<std::size_t>(kRecent)) v.recent.erase(0, v.recent.size() - kRecent);
+        v.recent.voegToe(goed);
     };
     std::vector<Regel> gezien;
     for (const Regel r : gemist) {
@@ -275,7 +310,7 @@ std::string Voortgang::bestandsInhoud() const {
                 voegGetalToe(inhoud, getal);
             }
             inhoud += ' ';
-            inhoud += v.recent;
+            inhoud += v.recent.tekst();
             inhoud += kEinde;
         }
     }

@@ -29,39 +29,67 @@
 
 #include "core/Regels.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tuinzin {
+
+// The last results of a rule, oldest first: '1' for right, '0' for wrong. At most kMax, held in
+// place, so that reading a full file allocates nothing per rule.
+class Uitslagen {
+public:
+    static constexpr std::size_t kMax = 20;
+    Uitslagen() = default;
+    // From '1' and '0' (anything else counts as '0'); of more than kMax, the last kMax.
+    Uitslagen(std::string_view tekens);
+    Uitslagen(const char* tekens) : Uitslagen(std::string_view(tekens)) {}
+    Uitslagen(const std::string& tekens) : Uitslagen(std::string_view(tekens)) {}
+
+    // Adds the newest result; past kMax the oldest leaves.
+    void voegToe(bool goed);
+    std::string_view tekst() const { return {tekens_.data(), aantal_}; }
+    int aantal() const { return aantal_; }
+    int goed() const;
+    bool empty() const { return aantal_ == 0; }
+    bool operator==(const Uitslagen& ander) const { return tekst() == ander.tekst(); }
+
+private:
+    std::array<char, kMax> tekens_{};
+    std::uint8_t aantal_ = 0;
+};
 
 struct RegelVoortgang {
     std::int64_t geoefend = 0;  // exercises that practised the rule
     std::int64_t goed = 0;      // of those, right the first time
     std::int64_t laatst = 0;    // time of the last of them
-    std::string recent;         // the last results, oldest first: '1' right, '0' wrong
+    Uitslagen recent;           // the last results
 
     // Right over the last tries (0..1); 0 when there are none.
     double zekerheid() const;
-    int recentGoed() const;
-    int recentAantal() const { return static_cast<int>(recent.size()); }
+    int recentGoed() const { return recent.goed(); }
+    int recentAantal() const { return recent.aantal(); }
     bool operator==(const RegelVoortgang&) const = default;
 };
 
 struct KindVoortgang {
     std::string naam;  // UTF-8, made safe (Voortgang::bewaarbareNaam)
-    std::map<Regel, RegelVoortgang> regels;
+    // The rules the child practised, in the order of the Regel enum, each once.
+    std::vector<std::pair<Regel, RegelVoortgang>> regels;
 
     // The time of the last exercise, over all rules; 0 when there is none.
     std::int64_t laatst() const;
     // The rule's progress, or nothing when the child never practised it.
     const RegelVoortgang* regel(Regel r) const;
+    // The rule's progress, made (empty) in its place when the child never practised it.
+    RegelVoortgang& regelVoor(Regel r);
     bool operator==(const KindVoortgang&) const = default;
 };
 
@@ -94,7 +122,7 @@ std::vector<Regel> regelsVanZin(std::string_view notitie);
 class Voortgang {
 public:
     static constexpr int kMaxKinderen = 500;
-    static constexpr int kRecent = 20;
+    static constexpr int kRecent = static_cast<int>(Uitslagen::kMax);
     static constexpr std::size_t kMaxNaam = 64;  // characters
     // Far more than kMaxKinderen children with every rule need; a larger file is not ours.
     static constexpr std::uintmax_t kMaxBestand = 4 * 1024 * 1024;

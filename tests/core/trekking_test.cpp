@@ -38,7 +38,7 @@ std::string bestandMet(std::initializer_list<std::pair<int, const char*>> groepe
 
 // A child whose last `aantal` tries of a rule all went right or all went wrong.
 void zet(KindVoortgang& kind, Regel r, bool goed, int aantal = 20) {
-    kind.regels[r] = RegelVoortgang{aantal, goed ? aantal : 0, 1, std::string(aantal, goed ? '1' : '0')};
+    kind.regelVoor(r) = RegelVoortgang{aantal, goed ? aantal : 0, 1, std::string(aantal, goed ? '1' : '0')};
 }
 
 struct GewoonGeval {

@@ -66,7 +66,7 @@ TEST_F(VoortgangTest, HowSureLooksAtTheLastTwentyTriesOnly) {
     const RegelVoortgang& punt = *v.kind("Noor")->regel(R::Punt);
     EXPECT_EQ(punt.geoefend, 25);
     EXPECT_EQ(punt.goed, 15);
-    EXPECT_EQ(punt.recent, "00000111111111111111");
+    EXPECT_EQ(punt.recent.tekst(), "00000111111111111111");
     EXPECT_EQ(punt.recentGoed(), 15);
     EXPECT_DOUBLE_EQ(punt.zekerheid(), 0.75);
     EXPECT_DOUBLE_EQ(RegelVoortgang{}.zekerheid(), 0.0);
