@@ -23,9 +23,10 @@
 //
 // A damaged file is kept beside it as voortgang.dat.bak (or .bak2, ...) before the next write. When
 // its first line is not the one above (another layout, a later version), nothing of it is taken over;
-// otherwise the lines that read are, and a line that does not read is left out, with the `regel`
-// lines after it up to the next good `kind` line. Blank lines, a UTF-8 byte order mark and LF or
-// CR line ends are read without complaint.
+// otherwise the lines that read are. A `regel` line that does not read is left out; after any other
+// line that does not read (a broken `kind` line, a second block for the same child, anything else)
+// the `regel` lines up to the next good `kind` line are left out too. Blank lines, a UTF-8 byte order
+// mark and LF or CR line ends are read without complaint.
 
 #include "core/Regels.h"
 
