@@ -59,6 +59,26 @@ std::string nietGelezenTekst(const std::string& bestand) {
                    "in de top 10."});
 }
 
+std::string voortgangHersteldTekst(const std::string& bestand, const std::string& reservekopie) {
+    return regels({"Het bestand waarin staat wat je geoefend hebt, was beschadigd:", bestand, "",
+                   "Het is apart bewaard als:", reservekopie, "",
+                   "Vanaf nu begint een nieuw bestand. Je kunt gewoon verder oefenen."});
+}
+
+std::string voortgangNietBewaardTekst(const std::string& bestand) {
+    return regels({"Wat je geoefend hebt, kon niet bewaard worden in het bestand:", bestand, "",
+                   "Je kunt gewoon verder oefenen, maar deze zinnen komen niet bij 'Mijn leestekens'."});
+}
+
+std::string overzichtBewaardTekst(const std::string& bestand) {
+    return regels({"Het overzicht is bewaard in het bestand:", bestand});
+}
+
+std::string overzichtNietBewaardTekst(const std::string& bestand) {
+    return regels({"Het overzicht kon niet bewaard worden in het bestand:", bestand, "",
+                   "Kies een andere map en probeer het nog eens."});
+}
+
 std::string geenMailprogrammaTekst(const std::string& adres) {
     return regels({"Er kon geen e-mailprogramma worden geopend.", "Je kunt zelf een e-mail sturen naar:", adres});
 }

@@ -38,6 +38,15 @@ std::string nietBewaardTekst(const std::string& bestand);
 // The top 10 is there but could not be read, so it is left as it is.
 std::string nietGelezenTekst(const std::string& bestand);
 
+// The progress file (what each child practised) was damaged and kept aside, or could not be saved.
+std::string voortgangHersteldTekst(const std::string& bestand, const std::string& reservekopie);
+std::string voortgangNietBewaardTekst(const std::string& bestand);
+
+// The teacher's overview was saved for a spreadsheet, or could not be.
+inline constexpr std::string_view kOverzichtBewaardTitel = "OVERZICHT BEWAARD";
+std::string overzichtBewaardTekst(const std::string& bestand);
+std::string overzichtNietBewaardTekst(const std::string& bestand);
+
 // The animated flower could not be loaded: there is no file, or the file cannot be shown.
 inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden.";
 inline constexpr std::string_view kAnimatieOnbruikbaar = "De bewegende bloem kan niet getoond worden.";

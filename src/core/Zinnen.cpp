@@ -18,9 +18,17 @@ Zinnen::Zinnen(Toeval& toeval, std::function<std::filesystem::path()> werkmap)
       werkmap_(std::move(werkmap)) {}
 
 void Zinnen::KiesRegel(std::int16_t aantalRegels, int lengteOptie) {
-    regel_ = trekGetal(toeval_, std::max<int>(aantalRegels, 1));
+    ZetRegel(trekGetal(toeval_, std::max<int>(aantalRegels, 1)), lengteOptie);
+}
+
+void Zinnen::ZetRegel(std::int32_t regel, int lengteOptie) {
+    regel_ = regel;
+    zinBestand_ = bestandVoorLengte(lengteOptie);
+}
+
+std::filesystem::path Zinnen::bestandVoorLengte(int lengteOptie) const {
     const int optie = std::clamp(lengteOptie, 1, 5);
-    zinBestand_ = werkmap_() / "Data" / ("zinnen" + std::to_string(optie) + ".txt");
+    return werkmap_() / "Data" / ("zinnen" + std::to_string(optie) + ".txt");
 }
 
 namespace {

@@ -42,6 +42,10 @@ public:
     // Draws Regel from 1 to aantalRegels and sets ZinBestand to the file of the length option
     // (1 for "korter" .. 5 for "langer") chosen at this moment.
     void KiesRegel(std::int16_t aantalRegels, int lengteOptie);
+    // The same with a line drawn elsewhere (core/Trekking.h).
+    void ZetRegel(std::int32_t regel, int lengteOptie);
+    // The sentence file of a length option, under the working folder of this moment.
+    std::filesystem::path bestandVoorLengte(int lengteOptie) const;
 
     // Reads line Regel of ZinBestand and returns the text before its first "|" (the whole line
     // when it has none), exactly as stored, blanks included. CR LF, LF and a lone CR end a line.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 
 namespace tuinzin {
 namespace {
@@ -31,6 +32,11 @@ Keuze QtDiensten::bericht(QWidget* ouder, const QString& tekst, const QString& t
 QString QtDiensten::invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens) {
     Invoervenster dialoog(ouder, vraag, titel, maxTekens);
     return dialoog.exec() == QDialog::Accepted ? dialoog.tekst() : QString();
+}
+
+QString QtDiensten::kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
+                                      const QString& filter) {
+    return QFileDialog::getSaveFileName(ouder, titel, voorstel, filter);
 }
 
 bool QtDiensten::openLink(const QUrl& link) { return QDesktopServices::openUrl(link); }

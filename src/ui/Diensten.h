@@ -24,6 +24,10 @@ public:
                           QWidget* extra = nullptr) = 0;
     // Modal input box with OK and Cancel; returns the text, empty on Cancel. `maxTekens` 0: no limit.
     virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) = 0;
+    // Modal dialog to choose where to save a file; `voorstel` is the path offered first and `filter`
+    // the file kinds ("Rekenblad (*.csv)"). Returns the chosen path, empty on Cancel.
+    virtual QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
+                                      const QString& filter) = 0;
     // Hands a link to the desktop (mail program, browser); false when nothing could open it.
     virtual bool openLink(const QUrl& link) = 0;
     // Ends the program at once, whatever windows are open.
@@ -41,6 +45,8 @@ public:
     Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
                   QWidget* extra = nullptr) override;
     QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) override;
+    QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
+                              const QString& filter) override;
     bool openLink(const QUrl& link) override;
     void beeindig() override;
 };

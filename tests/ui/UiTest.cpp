@@ -32,6 +32,14 @@ QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& ti
     return maxTekens > 0 ? a.left(maxTekens) : a;  // as the real box takes no more
 }
 
+QString ScriptDiensten::kiesBewaarBestand(QWidget*, const QString& titel, const QString& voorstel, const QString&) {
+    bewaarVragen.push_back({voorstel, titel, Stijl::Informatie});
+    if (bewaarAntwoorden.empty()) return {};
+    QString a = bewaarAntwoorden.front();
+    bewaarAntwoorden.pop_front();
+    return a;
+}
+
 bool ScriptDiensten::openLink(const QUrl& link) {
     links.push_back(link);
     return linksLukken;

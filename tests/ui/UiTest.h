@@ -42,6 +42,8 @@ public:
     Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
                   QWidget* extra = nullptr) override;
     QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) override;
+    QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
+                              const QString& filter) override;
     bool openLink(const QUrl& link) override;
     void beeindig() override { ++beeindigd; }
 
@@ -49,6 +51,8 @@ public:
     std::deque<QString> invoerAntwoorden;
     std::vector<GetoondBericht> berichten;
     std::vector<GetoondBericht> invoerVragen;
+    std::deque<QString> bewaarAntwoorden;      // for save-file dialogs; none left is Cancel
+    std::vector<GetoondBericht> bewaarVragen;  // tekst: the path offered first
     std::vector<QUrl> links;
     bool linksLukken = true;
     int beeindigd = 0;

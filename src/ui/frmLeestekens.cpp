@@ -1,0 +1,211 @@
+#include "ui/frmLeestekens.h"
+
+#include "ui/Algemeen.h"
+#include "ui/Bouwstenen.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace tuinzin {
+namespace {
+
+const QColor kGrijsTekst(128, 128, 128);
+const Letter kRegelLetter{QStringLiteral("Arial"), 12, false, false};
+const Letter kWoordLetter{QStringLiteral("Arial"), 12, true, false};
+const Letter kBalkLetter{QStringLiteral("Arial"), 9.75, true, false};
+
+}  // namespace
+
+Zekerheidsbalk::Zekerheidsbalk(QWidget* ouder) : QWidget(ouder) {
+    setFont(maakLetter(kBalkLetter));
+    setMinimumSize(190, 24);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    zet(nullptr);
+}
+
+void Zekerheidsbalk::zet(const RegelVoortgang* voortgang) {
+    niveau_ = zekerheidsniveau(voortgang);
+    if (niveau_ == Zekerheidsniveau::NietGeoefend) {
+        aandeel_ = 0;
+        tekst_ = QStringLiteral("nog niet geoefend");
+    } else {
+        aandeel_ = voortgang->zekerheid();
+        tekst_ = QStringLiteral("%1 van de %2 goed").arg(voortgang->recentGoed()).arg(voortgang->recentAantal());
+    }
+    setAccessibleName(tekst_);
+    update();
+}
+
+QSize Zekerheidsbalk::sizeHint() const { return {190, 24}; }
+
+void Zekerheidsbalk::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF vak = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const bool geoefend = niveau_ != Zekerheidsniveau::NietGeoefend;
+    QPainterPath rand;
+    rand.addRoundedRect(vak, 6, 6);
+    p.fillPath(rand, geoefend ? QColor(Qt::white) : QColor(236, 236, 236));
+    if (geoefend && aandeel_ > 0) {
+        p.save();
+        p.setClipPath(rand);
+        p.fillRect(QRectF(vak.left(), vak.top(), vak.width() * aandeel_, vak.height()),
+                   frmLeestekens::balkKleur(niveau_));
+        p.restore();
+    }
+    p.setPen(QPen(geoefend ? QColor(120, 120, 120) : QColor(190, 190, 190), 1.5));
+    p.drawPath(rand);
+    p.setPen(geoefend ? QColor(Qt::black) : kGrijsTekst);
+    p.drawText(vak, Qt::AlignCenter, tekst_);
+}
+
+QString frmLeestekens::woord(Zekerheidsniveau niveau) {
+    switch (niveau) {
+    case Zekerheidsniveau::Goed:
+        return QStringLiteral("Dit kun je goed!");
+    case Zekerheidsniveau::Bijna:
+        return QStringLiteral("Bijna!");
+    case Zekerheidsniveau::LetOp:
+        return QStringLiteral("Let hier nog op.");
+    case Zekerheidsniveau::NietGeoefend:
+        break;
+    }
+    return {};
+}
+
+QColor frmLeestekens::woordKleur(Zekerheidsniveau niveau) {
+    switch (niveau) {
+    case Zekerheidsniveau::Goed:
+        return {0, 120, 0};
+    case Zekerheidsniveau::Bijna:
+        return {170, 90, 0};
+    case Zekerheidsniveau::LetOp:
+        return {190, 0, 0};
+    case Zekerheidsniveau::NietGeoefend:
+        break;
+    }
+    return kGrijsTekst;
+}
+
+QColor frmLeestekens::balkKleur(Zekerheidsniveau niveau) {
+    switch (niveau) {
+    case Zekerheidsniveau::Goed:
+        return {110, 200, 90};
+    case Zekerheidsniveau::Bijna:
+        return {255, 190, 60};
+    case Zekerheidsniveau::LetOp:
+        return {240, 110, 90};
+    case Zekerheidsniveau::NietGeoefend:
+        break;
+    }
+    return {236, 236, 236};
+}
+
+frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
+    : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmLeestekens"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    achtergrond(this, kVensterGrijs);
+    setWindowTitle(QStringLiteral("  TUINZIN  -  MIJN LEESTEKENS."));
+
+    Voortgang voortgang(Voortgang::bestandIn(Algemeen::gegevensMap()));
+    voortgang.lees();  // a damaged file shows what reads; the exercise flow reports the damage
+    const KindVoortgang* kind = voortgang.kind(naam.toStdString());
+
+    vlak_ = new Ontwerpvlak(11100, 7800, false, this);
+    const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
+    maakLabel(*vlak_, "lblTitel", QStringLiteral("Mijn leestekens"), {360, 150, 4200, 420}, kMarine, kop, false);
+    lblNaam = maakLabel(*vlak_, "lblNaam", qTekst(Voortgang::bewaarbareNaam(naam.toStdString())),
+                        {4800, 150, 5940, 420}, kMarine, Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
+    lblNaam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblUitleg = maakLabel(*vlak_, "lblUitleg",
+                          kind ? QStringLiteral("Zo vaak had je het goed bij de laatste zinnen:")
+                               : QStringLiteral("Je hebt nog niet geoefend. Maak eerst een paar zinnen!"),
+                          {360, 690, 10380, 360}, Qt::black, Letter{QStringLiteral("Arial"), 12, false, false}, false);
+
+    auto* paneel = new QFrame(vlak_);
+    paneel->setObjectName(QStringLiteral("fraRegels"));
+    paneel->setStyleSheet(
+        QStringLiteral("QFrame#fraRegels { background-color: rgb(255,255,192); border: 2px solid rgb(160,160,96);"
+                       " border-radius: 6px; }"));
+    vlak_->plaats(paneel, {240, 1140, 10620, 5580});
+    auto* rol = new QScrollArea(paneel);
+    rol->setObjectName(QStringLiteral("rolRegels"));
+    rol->setFrameShape(QFrame::NoFrame);
+    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rol->setWidgetResizable(true);
+    rol->viewport()->setAutoFillBackground(false);
+    auto* paneelIndeling = new QGridLayout(paneel);
+    paneelIndeling->setContentsMargins(4, 4, 4, 4);
+    paneelIndeling->addWidget(rol);
+
+    auto* lijst = new QWidget();
+    lijst->setObjectName(QStringLiteral("lijstRegels"));
+    lijst->setAutoFillBackground(false);
+    auto* rooster = new QGridLayout(lijst);
+    rooster->setContentsMargins(10, 6, 10, 6);
+    rooster->setHorizontalSpacing(14);
+    rooster->setVerticalSpacing(6);
+    rooster->setColumnStretch(0, 1);
+    int r = 0;
+    for (const RegelInfo& info : alleRegels()) {
+        const RegelVoortgang* v = kind ? kind->regel(info.regel) : nullptr;
+        const QString tag = QString::fromLatin1(info.tag.data(), static_cast<qsizetype>(info.tag.size()));
+        Rij rij{info.regel};
+        rij.naam = new QLabel(qTekst(info.naam), lijst);
+        rij.naam->setObjectName(QStringLiteral("lblRegel_") + tag);
+        rij.naam->setTextFormat(Qt::PlainText);
+        rij.naam->setWordWrap(true);
+        rij.naam->setFont(maakLetter(kRegelLetter));
+        rij.balk = new Zekerheidsbalk(lijst);
+        rij.balk->setObjectName(QStringLiteral("balk_") + tag);
+        rij.balk->zet(v);
+        rij.woord = new QLabel(woord(rij.balk->niveau()), lijst);
+        rij.woord->setObjectName(QStringLiteral("lblWoord_") + tag);
+        rij.woord->setFont(maakLetter(kWoordLetter));
+        rij.woord->setMinimumWidth(140);
+        const Zekerheidsniveau niveau = rij.balk->niveau();
+        kleur(rij.naam, niveau == Zekerheidsniveau::NietGeoefend ? kGrijsTekst : kMarine);
+        kleur(rij.woord, woordKleur(niveau));
+        if (v) {
+            const QString uitleg = QStringLiteral("%1 van de laatste %2 keer goed; in totaal %3 keer geoefend.")
+                                       .arg(v->recentGoed())
+                                       .arg(v->recentAantal())
+                                       .arg(v->geoefend);
+            rij.balk->setToolTip(uitleg);
+        }
+        rooster->addWidget(rij.naam, r, 0);
+        rooster->addWidget(rij.balk, r, 1, Qt::AlignVCenter);
+        rooster->addWidget(rij.woord, r, 2);
+        rijen_.push_back(rij);
+        ++r;
+    }
+    rooster->setRowStretch(r, 1);
+    rol->setWidget(lijst);
+
+    cmdSluiten = maakKnop(*vlak_, vlak_, "cmdSluiten", QStringLiteral("Sluiten"), {4822, 6960, 1455, 585},
+                          QColor(192, 255, 255), Letter{QStringLiteral("Arial"), 18, false, false});
+    cmdSluiten->setDefault(true);
+    cmdSluiten->setAutoDefault(true);
+    connect(cmdSluiten, &QPushButton::clicked, this, &QDialog::close);
+
+    setFixedSize(vlak_->size());
+}
+
+frmLeestekens* openLeestekens(QWidget* ouder, const QString& naam) {
+    auto* venster = new frmLeestekens(naam, ouder);
+    venster->setModal(true);
+    if (QScreen* scherm = ouder ? ouder->screen() : venster->screen()) {
+        venster->move(scherm->availableGeometry().center() - venster->rect().center());
+    }
+    venster->show();
+    venster->cmdSluiten->setFocus();
+    return venster;
+}
+
+}  // namespace tuinzin

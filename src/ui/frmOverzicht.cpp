@@ -1,0 +1,331 @@
+#include "ui/frmOverzicht.h"
+
+#include "core/Bestand.h"
+#include "core/Teksten.h"
+#include "ui/Algemeen.h"
+#include "ui/Diensten.h"
+#include "ui/Ontwerp.h"
+#include "ui/frmLeestekens.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tuinzin {
+namespace {
+
+const QColor kGeelVlak(255, 255, 192);
+const QColor kMarineTekst(0, 0, 128);
+
+QString tagVan(Regel r) {
+    const auto tag = regelInfo(r).tag;
+    return QString::fromLatin1(tag.data(), static_cast<qsizetype>(tag.size()));
+}
+
+QString tijdTekst(std::int64_t tijd) {
+    return QDateTime::fromSecsSinceEpoch(tijd).toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+}
+
+int procent(const RegelVoortgang& v) { return static_cast<int>(std::lround(v.zekerheid() * 100.0)); }
+
+int aantalZinnen(const KindVoortgang& kind) {
+    const RegelVoortgang* begin = kind.regel(Regel::HoofdletterBegin);
+    return begin ? static_cast<int>(begin->geoefend) : 0;
+}
+
+QColor celKleur(Zekerheidsniveau niveau) {
+    switch (niveau) {
+    case Zekerheidsniveau::Goed:
+        return {212, 240, 200};
+    case Zekerheidsniveau::Bijna:
+        return {255, 234, 186};
+    case Zekerheidsniveau::LetOp:
+        return {250, 208, 200};
+    case Zekerheidsniveau::NietGeoefend:
+        break;
+    }
+    return kGeelVlak;
+}
+
+// One CSV field: quoted when it has to be, and never read as a formula.
+QString csvVeld(const QString& tekst) {
+    QString veld = tekst;
+    if (!veld.isEmpty() && QStringLiteral("=+-@").contains(veld.front())) veld.prepend(QLatin1Char('\''));
+    const bool quoten = veld.contains(QLatin1Char(';')) || veld.contains(QLatin1Char('"')) ||
+                        veld.contains(QLatin1Char('\n')) || veld.contains(QLatin1Char('\r')) ||
+                        veld.startsWith(QLatin1Char(' ')) || veld.endsWith(QLatin1Char(' ')) || veld != tekst;
+    if (!quoten) return veld;
+    veld.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + veld + QLatin1Char('"');
+}
+
+std::filesystem::path naarPad(const QString& tekst) { return std::filesystem::path(tekst.toStdU16String()); }
+
+}  // namespace
+
+OverzichtModel::OverzichtModel(std::vector<KindVoortgang> kinderen, QObject* ouder)
+    : QAbstractTableModel(ouder),
+      kinderen_(std::move(kinderen)) {}
+
+int OverzichtModel::rowCount(const QModelIndex& ouder) const {
+    return ouder.isValid() ? 0 : static_cast<int>(kinderen_.size());
+}
+
+int OverzichtModel::columnCount(const QModelIndex& ouder) const {
+    return ouder.isValid() ? 0 : kEersteRegel + static_cast<int>(alleRegels().size());
+}
+
+QVariant OverzichtModel::data(const QModelIndex& index, int rol) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const KindVoortgang& k = kind(index.row());
+    const int kolom = index.column();
+    if (kolom == kNaam) {
+        if (rol == Qt::DisplayRole || rol == kSorteerRol) return qTekst(k.naam);
+        return {};
+    }
+    if (kolom == kZinnen) {
+        if (rol == Qt::DisplayRole || rol == kSorteerRol) return aantalZinnen(k);
+        if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        return {};
+    }
+    if (kolom == kLaatst) {
+        if (rol == Qt::DisplayRole) return tijdTekst(k.laatst());
+        if (rol == kSorteerRol) return static_cast<qlonglong>(k.laatst());
+        if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        return {};
+    }
+    const Regel regel = regelVanKolom(kolom);
+    const RegelVoortgang* v = k.regel(regel);
+    switch (rol) {
+    case Qt::DisplayRole:
+        if (!v) return {};
+        return QStringLiteral("%1 %  (%2\u00D7)").arg(procent(*v)).arg(v->geoefend);
+    case kSorteerRol:
+        if (!v) return {};
+        return v->zekerheid();
+    case Qt::BackgroundRole:
+        return celKleur(zekerheidsniveau(v));
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    case Qt::ToolTipRole:
+        if (!v)
+            return QStringLiteral("%1 \u2013 %2: nog niet geoefend").arg(qTekst(k.naam), qTekst(regelInfo(regel).naam));
+        return QStringLiteral("%1 \u2013 %2: %3 van de laatste %4 keer goed, %5 keer geoefend, het laatst op %6")
+            .arg(qTekst(k.naam), qTekst(regelInfo(regel).naam))
+            .arg(v->recentGoed())
+            .arg(v->recentAantal())
+            .arg(v->geoefend)
+            .arg(tijdTekst(v->laatst));
+    default:
+        return {};
+    }
+}
+
+QVariant OverzichtModel::headerData(int sectie, Qt::Orientation richting, int rol) const {
+    if (richting != Qt::Horizontal) return QAbstractTableModel::headerData(sectie, richting, rol);
+    if (rol == Qt::DisplayRole) {
+        switch (sectie) {
+        case kNaam:
+            return QStringLiteral("Naam");
+        case kZinnen:
+            return QStringLiteral("Zinnen");
+        case kLaatst:
+            return QStringLiteral("Laatst geoefend");
+        default:
+            return tagVan(regelVanKolom(sectie));
+        }
+    }
+    if (rol == Qt::ToolTipRole) {
+        if (sectie == kZinnen) return QStringLiteral("Hoeveel zinnen het kind in totaal maakte");
+        if (sectie >= kEersteRegel) {
+            return qTekst(regelInfo(regelVanKolom(sectie)).naam) +
+                   QStringLiteral(
+                       ": % goed bij de laatste (hoogstens 20) keer, met tussen haakjes hoe vaak in totaal geoefend");
+        }
+    }
+    return {};
+}
+
+bool OverzichtSorteerder::lessThan(const QModelIndex& links, const QModelIndex& rechts) const {
+    const QVariant a = links.data(OverzichtModel::kSorteerRol);
+    const QVariant b = rechts.data(OverzichtModel::kSorteerRol);
+    if (!a.isValid() || !b.isValid()) {
+        // Qt sorts downwards by asking lessThan(rechts, links): an empty cell is "smaller" then.
+        if (a.isValid() == b.isValid()) return false;
+        return !a.isValid() == (sortOrder() == Qt::DescendingOrder);
+    }
+    if (a.typeId() == QMetaType::QString) {
+        // Names as a person sorts them: "Kind 2" before "Kind 10", "emma" beside "Emma".
+        static const QCollator sorteer = [] {
+            QCollator c(QLocale(QLocale::Dutch));
+            c.setNumericMode(true);
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        const int verschil = sorteer.compare(a.toString(), b.toString());
+        return verschil != 0 ? verschil < 0 : a.toString() < b.toString();
+    }
+    return QVariant::compare(a, b) == QPartialOrdering::Less;
+}
+
+QByteArray overzichtCsv(std::span<const KindVoortgang* const> kinderen) {
+    QStringList kop{QStringLiteral("Naam"), QStringLiteral("Zinnen"), QStringLiteral("Laatst geoefend")};
+    for (const RegelInfo& info : alleRegels()) {
+        kop << tagVan(info.regel) + QStringLiteral(" % goed") << tagVan(info.regel) + QStringLiteral(" keer");
+    }
+    QString csv = kop.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    for (const KindVoortgang* kind : kinderen) {
+        QStringList rij{csvVeld(qTekst(kind->naam)), QString::number(aantalZinnen(*kind)), tijdTekst(kind->laatst())};
+        for (const RegelInfo& info : alleRegels()) {
+            const RegelVoortgang* v = kind->regel(info.regel);
+            rij << (v ? QString::number(procent(*v)) : QString()) << (v ? QString::number(v->geoefend) : QString());
+        }
+        csv += rij.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
+}
+
+frmOverzicht::frmOverzicht(QWidget* ouder)
+    : QDialog(ouder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
+    setObjectName(QStringLiteral("frmOverzicht"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    achtergrond(this, kVensterGrijs);
+    setWindowTitle(QStringLiteral("  TUINZIN  -  OVERZICHT VAN DE LEESTEKENS."));
+
+    Voortgang voortgang(Voortgang::bestandIn(Algemeen::gegevensMap()));
+    voortgang.lees();  // a damaged file shows what reads; the exercise flow reports the damage
+    model_ = new OverzichtModel(voortgang.kinderen(), this);
+    sorteerder_ = new OverzichtSorteerder(this);
+    sorteerder_->setSourceModel(model_);
+
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(14, 12, 14, 12);
+    indeling->setSpacing(10);
+
+    auto* titel = new QLabel(QStringLiteral("Overzicht van de leestekens"), this);
+    titel->setObjectName(QStringLiteral("lblTitel"));
+    titel->setFont(maakLetter(Letter{QStringLiteral("Arial"), 15.75, false, true}));
+    kleur(titel, kMarineTekst);
+    indeling->addWidget(titel);
+
+    lblUitleg = new QLabel(this);
+    lblUitleg->setObjectName(QStringLiteral("lblUitleg"));
+    lblUitleg->setWordWrap(true);
+    lblUitleg->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}));
+    lblUitleg->setText(
+        voortgang.kinderen().empty()
+            ? QStringLiteral("Op deze computer is nog niet geoefend.")
+            : QStringLiteral("Per kind en per leesteken: hoeveel procent goed bij de laatste (hoogstens 20) keer, "
+                             "en tussen haakjes hoe vaak het kind het in totaal oefende. Groen: dit kan het kind "
+                             "goed; oranje: bijna; rood: let hier nog op. Klik op een kolomkop om te sorteren; houd de "
+                             "muis op een kop of een vak voor meer uitleg."));
+    indeling->addWidget(lblUitleg);
+
+    tblOverzicht = new QTableView(this);
+    tblOverzicht->setObjectName(QStringLiteral("tblOverzicht"));
+    tblOverzicht->setModel(sorteerder_);
+    tblOverzicht->setSortingEnabled(true);
+    tblOverzicht->sortByColumn(OverzichtModel::kNaam, Qt::AscendingOrder);
+    tblOverzicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblOverzicht->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblOverzicht->setAlternatingRowColors(false);
+    tblOverzicht->verticalHeader()->hide();
+    tblOverzicht->horizontalHeader()->setHighlightSections(false);
+    tblOverzicht->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tblOverzicht->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}));
+    tblOverzicht->horizontalHeader()->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, true, false}));
+    QPalette palet = tblOverzicht->palette();
+    palet.setColor(QPalette::Base, kGeelVlak);
+    palet.setColor(QPalette::Text, kMarineTekst);
+    tblOverzicht->setPalette(palet);
+    // Widths from the header texts and a typical cell, not from every row: quick for 500 children.
+    const QFontMetrics maat(tblOverzicht->font());
+    const int celBreedte = maat.horizontalAdvance(QStringLiteral("100 %  (999\u00D7)")) + 16;
+    const QFontMetrics kopMaat(tblOverzicht->horizontalHeader()->font());
+    for (int k = 0; k < model_->columnCount(); ++k) {
+        const int kop = kopMaat.horizontalAdvance(model_->headerData(k, Qt::Horizontal).toString()) + 28;
+        tblOverzicht->setColumnWidth(k, std::max(k == OverzichtModel::kNaam ? 180 : celBreedte, kop));
+    }
+    tblOverzicht->verticalHeader()->setDefaultSectionSize(maat.height() + 10);
+    indeling->addWidget(tblOverzicht, 1);
+
+    auto* knoppen = new QHBoxLayout();
+    const QFont knopLetter = maakLetter(Letter{QStringLiteral("Arial"), 12, false, false});
+    cmdBewaren = new QPushButton(QStringLiteral("Bewaren voor een rekenblad ..."), this);
+    cmdBewaren->setObjectName(QStringLiteral("cmdBewaren"));
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    for (QPushButton* knop : {cmdBewaren, cmdSluiten}) {
+        knop->setStyleSheet(knopStijl(QColor(192, 255, 255)));
+        knop->setFont(knopLetter);
+        knop->setMinimumHeight(36);
+        knop->setCursor(Qt::PointingHandCursor);
+    }
+    cmdBewaren->setMinimumWidth(260);
+    cmdSluiten->setMinimumWidth(120);
+    cmdBewaren->setEnabled(!voortgang.kinderen().empty());
+    cmdSluiten->setDefault(true);
+    knoppen->addWidget(cmdBewaren);
+    knoppen->addStretch(1);
+    knoppen->addWidget(cmdSluiten);
+    indeling->addLayout(knoppen);
+    connect(cmdBewaren, &QPushButton::clicked, this, &frmOverzicht::cmdBewaren_Click);
+    connect(cmdSluiten, &QPushButton::clicked, this, &QDialog::close);
+
+    resize(1000, 640);
+}
+
+void frmOverzicht::cmdBewaren_Click() {
+    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString voorstel =
+        QDir(documenten.isEmpty() ? QDir::homePath() : documenten).filePath(QStringLiteral("leestekens-overzicht.csv"));
+    QString pad = Diensten::huidig().kiesBewaarBestand(this, QStringLiteral("Overzicht bewaren voor een rekenblad"),
+                                                       voorstel, QStringLiteral("Rekenblad (*.csv)"));
+    if (pad.isEmpty()) return;
+    if (QFileInfo(pad).suffix().isEmpty()) pad += QStringLiteral(".csv");
+
+    std::vector<const KindVoortgang*> rijen;
+    for (int r = 0; r < sorteerder_->rowCount(); ++r) {
+        rijen.push_back(&model_->kind(sorteerder_->mapToSource(sorteerder_->index(r, 0)).row()));
+    }
+    const QByteArray csv = overzichtCsv(rijen);
+    const auto fout =
+        schrijfAtomisch(naarPad(pad), std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())));
+    const std::string padTekst = QDir::toNativeSeparators(pad).toStdString();
+    if (fout) {
+        Diensten::huidig().bericht(this, qTekst(teksten::overzichtNietBewaardTekst(padTekst)),
+                                   qTekst(teksten::kFoutTitel), Stijl::Waarschuwing);
+    } else {
+        Diensten::huidig().bericht(this, qTekst(teksten::overzichtBewaardTekst(padTekst)),
+                                   qTekst(teksten::kOverzichtBewaardTitel), Stijl::Informatie);
+    }
+}
+
+frmOverzicht* openOverzicht(QWidget* ouder) {
+    auto* venster = new frmOverzicht(ouder);
+    venster->setModal(true);
+    if (QScreen* scherm = ouder ? ouder->screen() : venster->screen()) {
+        // As wide as the whole table when the screen allows it.
+        const QRect ruimte = scherm->availableGeometry();
+        int tabel =
+            2 * venster->tblOverzicht->frameWidth() + venster->tblOverzicht->verticalScrollBar()->sizeHint().width();
+        for (int k = 0; k < venster->model()->columnCount(); ++k) tabel += venster->tblOverzicht->columnWidth(k);
+        venster->resize(std::min(std::max(venster->width(), tabel + 28), ruimte.width() - 40),
+                        std::min(760, ruimte.height() - 60));
+        venster->move(ruimte.center() - venster->rect().center());
+    }
+    venster->show();
+    venster->cmdSluiten->setFocus();
+    return venster;
+}
+
+}  // namespace tuinzin
