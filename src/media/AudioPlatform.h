@@ -1,0 +1,18 @@
+#pragma once
+// The few sound matters that differ per system; one small file per system in platform/.
+
+#include <string_view>
+
+namespace tuinzin {
+
+// Keeps the system's sound libraries from writing to the terminal (on Linux: ALSA's complaints
+// when there is no sound card). Called before the audio device is first opened.
+void zwijgSysteemGeluid();
+
+// Lowers the priority of the calling thread: for work that may wait while the rest runs.
+void verlaagThreadPrioriteit();
+
+// The characters that separate the paths in a list of sound fonts (the variable SDL_SOUNDFONTS).
+std::string_view padLijstScheiding();
+
+}  // namespace tuinzin

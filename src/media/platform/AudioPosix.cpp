@@ -1,0 +1,12 @@
+// Other POSIX systems: sound libraries that keep quiet by themselves; the process keeps one priority.
+#include "media/AudioPlatform.h"
+
+namespace tuinzin {
+
+void zwijgSysteemGeluid() {}
+
+void verlaagThreadPrioriteit() {}
+
+std::string_view padLijstScheiding() { return ":;"; }
+
+}  // namespace tuinzin
