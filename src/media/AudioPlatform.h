@@ -12,6 +12,10 @@ void zwijgSysteemGeluid();
 // Lowers the priority of the calling thread: for work that may wait while the rest runs.
 void verlaagThreadPrioriteit();
 
+// Hands memory that was freed back to the system where the allocator keeps it otherwise (after
+// a render: the synthesiser's instruments).
+void geefGeheugenTerug();
+
 // The characters that separate the paths in a list of sound fonts (the variable SDL_SOUNDFONTS).
 std::string_view padLijstScheiding();
 

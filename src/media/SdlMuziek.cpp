@@ -203,8 +203,8 @@ namespace {
 using Opname = SdlMuziekSpeler::Opname;
 using Uitvoering = SdlMuziekSpeler::Uitvoering;
 
-void render(Opname& o, const Deuntje& deuntje, const std::vector<std::filesystem::path>& fonts,
-            std::atomic<std::uint64_t>& stappen) {
+void rendeer(Opname& o, const Deuntje& deuntje, const std::vector<std::filesystem::path>& fonts,
+             std::atomic<std::uint64_t>& stappen) {
     Synthese synthese(fonts, kAudioFrequentie);  // leaves with its instruments when the render ends
     if (!synthese.klaar()) {
         o.mislukt = true;
@@ -266,7 +266,10 @@ void voed(Uitvoering& u) {
                 std::min<std::uint64_t>({kBlokFrames, u.ring.vrij(), lengte - plek, klaarstaand}));
         }
         if (n == 0) {
-            u.rust(af ? 100ms : 10ms);
+            // While the render runs, look again soon; after it, when the ring is half empty.
+            const auto halfVol = std::chrono::milliseconds(
+                (u.ring.gevuld() - std::min(u.ring.gevuld(), kBufferFrames / 2)) * 1000 / kAudioFrequentie);
+            u.rust(af ? std::max(halfVol, 10ms) : 10ms);
             continue;
         }
         if (!o.opslag.lees(plek, blok.data(), n)) {
@@ -340,7 +343,8 @@ void SdlMuziekSpeler::speel() {
         auto deuntje = std::make_shared<const Deuntje>(std::move(gelezen.deuntje));
         opname->lichaam = FrameVan(deuntje->einde, kAudioFrequentie);
         Werkers::start(werkers_, [opname, deuntje, fonts = std::move(fonts), werkers = werkers_] {
-            render(*opname, *deuntje, fonts, werkers->stappen);
+            rendeer(*opname, *deuntje, fonts, werkers->stappen);
+            geefGeheugenTerug();  // the synthesiser and its instruments are gone
         });
         opname_ = std::move(opname);
     }

@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <mutex>
 
 namespace tuinzin {
 
 namespace {
+
+// Voices at once. Our tunes need at most about 110 (notes, their release and the drums); above the
+// limit FluidSynth ends the quietest released voice first. Half of FluidSynth's default: half the
+// voice memory, and half the work a hostile tune can ask for.
+constexpr int kPolyfonie = 128;
 
 // Below this peak the tail counts as died away (16-bit samples; FluidSynth dithers around zero).
 constexpr int kStilDrempel = 8;
@@ -24,14 +30,22 @@ void zwijgFluidSynth() {
 }  // namespace
 
 Synthese::Synthese(std::span<const std::filesystem::path> fonts, int frequentie) : frequentie_(frequentie) {
-    zwijgFluidSynth();
-    instellingen_ = new_fluid_settings();
-    if (instellingen_ == nullptr) return;
-    fluid_settings_setnum(instellingen_, "synth.sample-rate", frequentie);
-    fluid_settings_setint(instellingen_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(instellingen_, "synth.lock-memory", 0);
-    fluid_settings_setint(instellingen_, "synth.threadsafe-api", 0);  // one thread uses it
-    fluid_synth_t* synth = new_fluid_synth(instellingen_);
+    fluid_synth_t* synth = nullptr;
+    {
+        // The first synthesiser of the process sets up FluidSynth's shared tables, and a second
+        // one made meanwhile would not wait for that: one at a time.
+        static std::mutex maken;
+        std::lock_guard slot(maken);
+        zwijgFluidSynth();
+        instellingen_ = new_fluid_settings();
+        if (instellingen_ == nullptr) return;
+        fluid_settings_setnum(instellingen_, "synth.sample-rate", frequentie);
+        fluid_settings_setint(instellingen_, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(instellingen_, "synth.lock-memory", 0);
+        fluid_settings_setint(instellingen_, "synth.polyphony", kPolyfonie);
+        fluid_settings_setint(instellingen_, "synth.threadsafe-api", 0);  // one thread uses it
+        synth = new_fluid_synth(instellingen_);
+    }
     if (synth == nullptr) return;
     fluid_synth_set_gain(synth, 1.0f);  // the mixer's MIDI playback at full music volume
     int geladen = 0;

@@ -3,9 +3,10 @@
 // block at a time, with the events sent to the synthesiser at their own frame.
 //
 // The synthesis settings are those the mixer's MIDI playback used (the device's rate, gain 1,
-// FluidSynth's reverb, chorus, interpolation and polyphony), so a tune sounds as it did. What
-// differs is what is held in memory: only the instruments the tune selects are read from the sound
-// font (FluidSynth's dynamic sample loading), and a channel the tune never plays gets none.
+// FluidSynth's reverb, chorus and interpolation), so a tune sounds as it did. What differs is what
+// is held in memory: only the instruments the tune selects are read from the sound font
+// (FluidSynth's dynamic sample loading), a channel the tune never plays gets none, and the voices
+// are as many as our tunes need with room to spare (128).
 //
 // One thread at a time. The work of every call is bounded: one block of frames, or the events due
 // before it, with `afbreken` looked at between every two events.

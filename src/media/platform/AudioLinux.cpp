@@ -1,7 +1,8 @@
-// Linux: ALSA's error handler, and a thread's own nice value.
+// Linux: ALSA's error handler, a thread's own nice value, and glibc's malloc_trim.
 #include "media/AudioPlatform.h"
 
 #include <alsa/asoundlib.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,6 +22,10 @@ void verlaagThreadPrioriteit() {
     // On Linux every thread has a nice value of its own.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 }
+
+// glibc keeps freed memory in the arena of the thread that used it; the render's instruments are
+// megabytes that should not stay with the process.
+void geefGeheugenTerug() { malloc_trim(0); }
 
 std::string_view padLijstScheiding() { return ":;"; }
 

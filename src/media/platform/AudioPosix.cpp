@@ -5,6 +5,8 @@ namespace tuinzin {
 
 void zwijgSysteemGeluid() {}
 
+void geefGeheugenTerug() {}
+
 void verlaagThreadPrioriteit() {}
 
 std::string_view padLijstScheiding() { return ":;"; }

@@ -7,6 +7,8 @@ namespace tuinzin {
 
 void zwijgSysteemGeluid() {}
 
+void geefGeheugenTerug() {}
+
 void verlaagThreadPrioriteit() { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }
 
 // A colon belongs to a drive letter here.
