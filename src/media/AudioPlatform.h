@@ -12,6 +12,10 @@ void zwijgSysteemGeluid();
 // Lowers the priority of the calling thread: for work that may wait while the rest runs.
 void verlaagThreadPrioriteit();
 
+// Names the calling thread (at most 15 characters), so that it can be told apart in the system's
+// tools and in scripts/measure-music.
+void noemThread(const char* naam);
+
 // Hands memory that was freed back to the system where the allocator keeps it otherwise (after
 // a render: the synthesiser's instruments).
 void geefGeheugenTerug();

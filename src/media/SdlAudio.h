@@ -24,9 +24,10 @@ namespace tuinzin {
 // Output format asked of the device.
 inline constexpr int kAudioFrequentie = 44100;
 inline constexpr int kAudioKanalen = 2;
-// Sample frames per mixing buffer: what is mixed now is heard about this much later (46 ms), and
-// the device's thread wakes once per buffer (22 times a second) for as long as the device is open.
-inline constexpr int kAudioBufferFrames = 2048;
+// Sample frames per mixing buffer: what is mixed now is heard about this much later (93 ms: a
+// chime follows the key press without a lag a child notices), and the device's thread wakes once
+// per buffer (11 times a second) for as long as the device is open, music or not.
+inline constexpr int kAudioBufferFrames = 4096;
 
 // Sound fonts for the music, in order of preference; the first that exists is used. The small
 // TimGM6mb comes first: it is the font the program is installed with (scripts/install-deps), so a

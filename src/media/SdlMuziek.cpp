@@ -136,19 +136,27 @@ struct SdlMuziekSpeler::Werkers {
     int actief = 0;
     std::atomic<std::uint64_t> stappen{0};
 
-    // Runs `werk` in a thread of its own that holds the counters as long as it runs.
+    // Runs `werk` in a thread of its own that holds the counters as long as it runs. False when no
+    // thread could be made.
     template <typename F>
-    static void start(const std::shared_ptr<Werkers>& werkers, F&& werk) {
+    static bool start(const std::shared_ptr<Werkers>& werkers, F&& werk) {
         {
             std::lock_guard slot(werkers->m);
             ++werkers->actief;
         }
-        std::thread([werkers, werk = std::forward<F>(werk)]() mutable {
-            werk();
+        try {
+            std::thread([werkers, werk = std::forward<F>(werk)]() mutable {
+                werk();
+                std::lock_guard slot(werkers->m);
+                --werkers->actief;
+                werkers->cv.notify_all();
+            }).detach();
+            return true;
+        } catch (...) {
             std::lock_guard slot(werkers->m);
             --werkers->actief;
-            werkers->cv.notify_all();
-        }).detach();
+            return false;
+        }
     }
 
     bool wacht(std::chrono::milliseconds hoogstens) {
@@ -342,15 +350,29 @@ void SdlMuziekSpeler::speel() {
         auto opname = std::make_shared<Opname>(pad_);
         auto deuntje = std::make_shared<const Deuntje>(std::move(gelezen.deuntje));
         opname->lichaam = FrameVan(deuntje->einde, kAudioFrequentie);
-        Werkers::start(werkers_, [opname, deuntje, fonts = std::move(fonts), werkers = werkers_] {
-            rendeer(*opname, *deuntje, fonts, werkers->stappen);
+        const bool gestart = Werkers::start(werkers_, [opname, deuntje, fonts = std::move(fonts), werkers = werkers_] {
+            noemThread("tz-render");
+            try {
+                rendeer(*opname, *deuntje, fonts, werkers->stappen);
+            } catch (...) {  // out of memory, at worst: the tune stays silent
+                opname->mislukt = true;
+            }
             geefGeheugenTerug();  // the synthesiser and its instruments are gone
         });
+        if (!gestart) return;
         opname_ = std::move(opname);
     }
 
     auto uitvoering = std::make_shared<Uitvoering>(opname_, herhalingen_);
-    Werkers::start(werkers_, [uitvoering] { voed(*uitvoering); });
+    const bool gestart = Werkers::start(werkers_, [uitvoering] {
+        noemThread("tz-muziek");
+        try {
+            voed(*uitvoering);
+        } catch (...) {
+            uitvoering->klaar = true;
+        }
+    });
+    if (!gestart) return;
     Mix_HookMusic(vulMuziek, uitvoering.get());
     uitvoering_ = std::move(uitvoering);
 }

@@ -1,8 +1,9 @@
-// Linux: ALSA's error handler, a thread's own nice value, and glibc's malloc_trim.
+// Linux: ALSA's error handler, a thread's name and own nice value, and glibc's malloc_trim.
 #include "media/AudioPlatform.h"
 
 #include <alsa/asoundlib.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ void alsaZwijgt(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 void zwijgSysteemGeluid() { snd_lib_error_set_handler(alsaZwijgt); }
+
+void noemThread(const char* naam) { pthread_setname_np(pthread_self(), naam); }
 
 void verlaagThreadPrioriteit() {
     // On Linux every thread has a nice value of its own.

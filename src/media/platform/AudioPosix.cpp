@@ -5,6 +5,8 @@ namespace tuinzin {
 
 void zwijgSysteemGeluid() {}
 
+void noemThread(const char*) {}
+
 void geefGeheugenTerug() {}
 
 void verlaagThreadPrioriteit() {}

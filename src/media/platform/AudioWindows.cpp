@@ -7,6 +7,8 @@ namespace tuinzin {
 
 void zwijgSysteemGeluid() {}
 
+void noemThread(const char*) {}  // the name would need a wide-character conversion; it is only for tools
+
 void geefGeheugenTerug() {}
 
 void verlaagThreadPrioriteit() { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }

@@ -78,6 +78,10 @@ struct Opname {
     }
 };
 
+// What the device still has in hand when a sound or tune has been stopped or played out: two of its
+// buffers, and a little.
+constexpr Uint32 kNaloop = 2 * kAudioBufferFrames * 1000 / kAudioFrequentie + 60;
+
 // The device writes to a file of this process; it is opened by the first test that plays and
 // closed when all tests have run.
 fs::path* uitvoer = nullptr;
@@ -170,7 +174,7 @@ TEST_F(Audio, EenGeluidKlinktZoLangAlsHetDuurtEnSpeelDanPasTerug) {
         EXPECT_GE(Opname::Ms((Stand() - stand) / 4), lengte);
         EXPECT_EQ(Mix_Playing(-1), 0);
 
-        SDL_Delay(150);  // the writer runs a buffer or two behind
+        SDL_Delay(kNaloop);  // the writer runs a buffer or two behind
         const auto opname = Sinds(stand);
         EXPECT_GT(opname.Piek(), 1000);
         EXPECT_GE(opname.HoorbaarMs(), 0.8 * lengte);
@@ -192,7 +196,7 @@ TEST_F(Audio, EenAfgebrokenGeluidKlinktAlleenZoLangAlsErIs) {
     speler.speel(data);
     EXPECT_GE(Opname::Ms((Stand() - stand) / 4), 300);
 
-    SDL_Delay(150);
+    SDL_Delay(kNaloop);
     const auto opname = Sinds(stand);
     EXPECT_NEAR(opname.HoorbaarMs(), 300, 30);
 }
@@ -222,7 +226,7 @@ TEST_F(AudioMuziek, HetStartdeuntjeKlinktNaDeStartreeksEnDeSchakelaarZetHetUit) 
 
     muziek.MuziekAanUit();
     EXPECT_EQ(speler.speelStatus(), kGestopt);
-    SDL_Delay(100);  // what was mixed before the stop is still on its way
+    SDL_Delay(kNaloop);  // what was mixed before the stop is still on its way
     EXPECT_EQ(Luister(300ms).Piek(), 0);
 
     muziek.MuziekAanUit();
@@ -238,7 +242,7 @@ TEST_F(AudioMuziek, EenGekozenDeuntjeKlinktEnStopKanHetAltijdStillen) {
     EXPECT_TRUE(KlinktBinnen(2s));
     speler.stop();
     EXPECT_EQ(speler.speelStatus(), kGestopt);
-    SDL_Delay(100);
+    SDL_Delay(kNaloop);
     EXPECT_EQ(Luister(300ms).Piek(), 0);
 }
 
@@ -271,7 +275,7 @@ TEST_F(AudioMuziek, HerhalingenLatenEenDeuntjeVakerAchterElkaarKlinken) {
         while (speler.speelStatus() == kSpeelt && Klok::now() < einde) {
             SDL_Delay(20);
         }
-        SDL_Delay(150);  // the writer runs a buffer or two behind
+        SDL_Delay(kNaloop);  // the writer runs a buffer or two behind
         return Sinds(stand).HoorbaarMs(300);
     };
     const double eenmaal = meet(1);
@@ -290,7 +294,7 @@ TEST_F(AudioMuziek, EenOntbrekendOfKapotDeuntjeSpeeltNiets) {
         muziek.SpeelKeuze(keuze);
         SDL_Delay(200);
         EXPECT_EQ(speler.speelStatus(), kGestopt);
-        SDL_Delay(100);
+        SDL_Delay(kNaloop);
         EXPECT_EQ(Luister(300ms).Piek(), 0);
         // The switch tries again, and still plays nothing.
         muziek.MuziekAanUit();
