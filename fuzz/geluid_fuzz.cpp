@@ -23,14 +23,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    const auto wave = tuinzin::CheckWave(bytes);
+    const auto wave = tuinzin::ControleerWave(bytes);
     if (wave) {
         // The repaired image holds no more samples than the input, and is accepted as it is.
         const std::size_t samples = static_cast<std::size_t>(wave->frames) * wave->blokGrootte;
         if (wave->frames == 0 || samples > size || wave->duur() > tuinzin::kMaxGeluidDuur) {
             std::abort();
         }
-        const auto opnieuw = tuinzin::CheckWave(wave->bytes);
+        const auto opnieuw = tuinzin::ControleerWave(wave->bytes);
         if (!opnieuw || opnieuw->bytes != wave->bytes) {
             std::abort();
         }

@@ -66,25 +66,25 @@ constexpr std::uint32_t kMinFrequentie = 1000;
 constexpr std::uint32_t kMaxFrequentie = 384000;
 constexpr std::uint16_t kMaxKanalen = 8;
 
-std::uint16_t Le16(std::string_view d, std::size_t p) {
+std::uint16_t leesWoord16(std::string_view d, std::size_t p) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(d[p]) | static_cast<unsigned char>(d[p + 1]) << 8);
 }
 
-std::uint32_t Le32(std::string_view d, std::size_t p) {
-    return static_cast<std::uint32_t>(Le16(d, p)) | static_cast<std::uint32_t>(Le16(d, p + 2)) << 16;
+std::uint32_t leesWoord32(std::string_view d, std::size_t p) {
+    return static_cast<std::uint32_t>(leesWoord16(d, p)) | static_cast<std::uint32_t>(leesWoord16(d, p + 2)) << 16;
 }
 
-void ZetLe32(std::string& uit, std::uint32_t w) {
+void schrijfWoord32(std::string& uit, std::uint32_t w) {
     for (int i = 0; i < 4; ++i) {
         uit.push_back(static_cast<char>((w >> (8 * i)) & 0xFF));
     }
 }
 
-bool IsId(std::string_view d, std::size_t p, std::string_view id) { return d.substr(p, 4) == id; }
+bool isId(std::string_view d, std::size_t p, std::string_view id) { return d.substr(p, 4) == id; }
 
 // The sample layouts SDL decodes without a codec: the bits of one sample and the format behind
 // an extensible header must agree, and a frame must be exactly its samples.
-bool FormaatKlopt(std::uint16_t soort, const WaveBeeld& w) {
+bool formaatKlopt(std::uint16_t soort, const WaveBeeld& w) {
     switch (soort) {
     case kPcm:
         return w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 24 || w.bitsPerSample == 32;
@@ -107,8 +107,8 @@ milliseconds WaveBeeld::duur() const {
     return milliseconds{static_cast<std::int64_t>(frames) * 1000 / frequentie};
 }
 
-std::optional<WaveBeeld> CheckWave(std::string_view data) {
-    if (data.size() < 12 || !IsId(data, 0, "RIFF") || !IsId(data, 8, "WAVE")) {
+std::optional<WaveBeeld> ControleerWave(std::string_view data) {
+    if (data.size() < 12 || !isId(data, 0, "RIFF") || !isId(data, 8, "WAVE")) {
         return std::nullopt;
     }
 
@@ -118,15 +118,15 @@ std::optional<WaveBeeld> CheckWave(std::string_view data) {
     std::uint64_t pos = 12;
     while (pos + 8 <= data.size()) {
         const auto p = static_cast<std::size_t>(pos);
-        const std::uint64_t lengte = Le32(data, p + 4);
+        const std::uint64_t lengte = leesWoord32(data, p + 4);
         const std::uint64_t begin = pos + 8;
         const std::uint64_t beschikbaar = data.size() - begin;
-        if (IsId(data, p, "fmt ") && fmt.empty()) {
+        if (isId(data, p, "fmt ") && fmt.empty()) {
             if (lengte < 16 || lengte > beschikbaar) {
                 return std::nullopt;
             }
             fmt = data.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(lengte));
-        } else if (IsId(data, p, "data")) {
+        } else if (isId(data, p, "data")) {
             if (fmt.empty()) {
                 return std::nullopt;
             }
@@ -142,11 +142,11 @@ std::optional<WaveBeeld> CheckWave(std::string_view data) {
     }
 
     WaveBeeld w;
-    w.formaat = Le16(fmt, 0);
-    w.kanalen = Le16(fmt, 2);
-    w.frequentie = Le32(fmt, 4);
-    w.blokGrootte = Le16(fmt, 12);
-    w.bitsPerSample = Le16(fmt, 14);
+    w.formaat = leesWoord16(fmt, 0);
+    w.kanalen = leesWoord16(fmt, 2);
+    w.frequentie = leesWoord32(fmt, 4);
+    w.blokGrootte = leesWoord16(fmt, 12);
+    w.bitsPerSample = leesWoord16(fmt, 14);
 
     std::uint16_t soort = w.formaat;
     if (soort == kExtensible) {
@@ -154,12 +154,12 @@ std::optional<WaveBeeld> CheckWave(std::string_view data) {
         if (fmt.size() < 40) {
             return std::nullopt;
         }
-        soort = Le16(fmt, 24);
+        soort = leesWoord16(fmt, 24);
         if (soort != kPcm && soort != kFloat) {
             return std::nullopt;
         }
     }
-    if (!FormaatKlopt(soort, w) || w.kanalen == 0 || w.kanalen > kMaxKanalen || w.frequentie < kMinFrequentie ||
+    if (!formaatKlopt(soort, w) || w.kanalen == 0 || w.kanalen > kMaxKanalen || w.frequentie < kMinFrequentie ||
         w.frequentie > kMaxFrequentie ||
         static_cast<std::uint32_t>(w.blokGrootte) * 8 != static_cast<std::uint32_t>(w.kanalen) * w.bitsPerSample) {
         return std::nullopt;
@@ -181,13 +181,13 @@ std::optional<WaveBeeld> CheckWave(std::string_view data) {
     }
     w.bytes.reserve(8 + riffLengte);
     w.bytes.append("RIFF");
-    ZetLe32(w.bytes, static_cast<std::uint32_t>(riffLengte));
+    schrijfWoord32(w.bytes, static_cast<std::uint32_t>(riffLengte));
     w.bytes.append("WAVEfmt ");
-    ZetLe32(w.bytes, static_cast<std::uint32_t>(fmt.size()));
+    schrijfWoord32(w.bytes, static_cast<std::uint32_t>(fmt.size()));
     w.bytes.append(fmt);
     w.bytes.append(fmtPad, '\0');
     w.bytes.append("data");
-    ZetLe32(w.bytes, static_cast<std::uint32_t>(dataLengte));
+    schrijfWoord32(w.bytes, static_cast<std::uint32_t>(dataLengte));
     w.bytes.append(body.substr(0, dataLengte));
     w.bytes.append(dataPad, '\0');
     return w;

@@ -2,7 +2,7 @@
 // Sound effects: reading a WAVE file whole into memory, and playing such an image from memory to
 // its end before returning.
 //
-// Playing never trusts the image. CheckWave walks its RIFF chunks within the bytes that are held
+// Playing never trusts the image. ControleerWave walks its RIFF chunks within the bytes that are held
 // and builds a fresh, minimal WAVE image (the format chunk and the sample data, nothing else) in
 // which every size is true: a data chunk that declares more bytes than are held is cut to the
 // whole sample frames that are held. Only that rebuilt image reaches SDL, through a memory reader
@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,15 +25,16 @@ namespace tuinzin {
 // Sound files larger than this are not read at all.
 inline constexpr std::uintmax_t kMaxGeluidBestand = 16u * 1024u * 1024u;
 
-// Sounds longer than this are not played (the play blocks the program until the sound ends).
-inline constexpr std::chrono::seconds kMaxGeluidDuur{300};
+// Sounds longer than this are not played: the window takes no input until a sound has ended, so a
+// sound effect is a short one.
+inline constexpr std::chrono::seconds kMaxGeluidDuur{5};
 
 // The bytes of programMap/"Geluid"/naam, less leading and trailing space bytes (0x20). Empty data
 // when the folder or the file is missing, is not a regular file, cannot be read, or is larger
 // than kMaxGeluidBestand. Never throws and shows nothing.
 Geluidsdata LeesGeluid(const std::filesystem::path& programMap, std::string_view naam);
 
-// A WAVE image that passed CheckWave.
+// A WAVE image that passed ControleerWave.
 struct WaveBeeld {
     std::string bytes;          // "RIFF" size "WAVE", "fmt " chunk, "data" chunk; sizes exact
     std::uint16_t formaat = 0;  // format tag: 1 PCM, 3 float, 6 A-law, 7 mu-law, 0xFFFE extensible
@@ -51,14 +53,32 @@ struct WaveBeeld {
 // frequency 0, a frame size smaller than the samples it holds), holds not one whole sample frame,
 // or lasts longer than kMaxGeluidDuur. The declared RIFF size is ignored: the chunks are followed
 // as far as the data reaches. Reads only data[0 .. data.size()).
-std::optional<WaveBeeld> CheckWave(std::string_view data);
+std::optional<WaveBeeld> ControleerWave(std::string_view data);
 
-// Plays a WAVE image from memory, synchronously: returns when the sound has ended. Empty or
-// invalid data plays nothing and returns at once.
+// How long a play waits at a time before it lets the caller do something in between.
+inline constexpr std::chrono::milliseconds kGeluidWachtStap{10};
+
+// Plays a WAVE image from memory.
 class GeluidSpeler {
 public:
     virtual ~GeluidSpeler() = default;
-    virtual void speel(const Geluidsdata& data) = 0;
+
+    // Starts the sound and returns at once: false when nothing plays (empty or invalid data, no
+    // sound device). A sound still playing from before stops first.
+    virtual bool begin(const Geluidsdata& data) = 0;
+    // Waits at most `hoogstens` for the started sound to end: true when it has ended (and at once
+    // when no sound plays).
+    virtual bool wachtOpEinde(std::chrono::milliseconds hoogstens) = 0;
+
+    // Plays synchronously: returns when the sound has ended. Meanwhile `tussendoor`, when given,
+    // runs between waits of kGeluidWachtStap (the window paints there). Data that plays nothing
+    // returns at once, without running `tussendoor`.
+    void speel(const Geluidsdata& data, const std::function<void()>& tussendoor = {}) {
+        if (!begin(data)) return;
+        while (!wachtOpEinde(kGeluidWachtStap)) {
+            if (tussendoor) tussendoor();
+        }
+    }
 };
 
 }  // namespace tuinzin

@@ -1,12 +1,12 @@
 #include "media/SdlAudio.h"
 
+#include "media/AudioPlatform.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
-#if defined(__unix__)
-#include <dlfcn.h>
-#endif
 #include <string>
 #include <system_error>
 
@@ -19,50 +19,19 @@ enum class Toestand { NooitGeprobeerd, Open, Afwezig, Gesloten };
 // Constant-initialised: no code runs before main.
 Toestand toestand = Toestand::NooitGeprobeerd;
 
-// The mixer's own default may name a font that is not installed, and it would then win over the
-// environment variable; so the choice is always set explicitly.
-void ZetSoundFont() {
-    if (const char* eigen = std::getenv("SDL_SOUNDFONTS"); eigen != nullptr && *eigen != '\0') {
-        Mix_SetSoundFonts(eigen);
-        return;
-    }
-    const auto font = KiesSoundFont(kSoundFonts);
-    if (!font.empty()) {
-        Mix_SetSoundFonts(font.string().c_str());
-    }
-}
-
-// FluidSynth, which the mixer uses for MIDI, writes its complaints about a broken tune to the
-// terminal. Music problems are reported nowhere, so its log is switched off. The library comes in
-// with the mixer; it is looked up rather than linked, and left alone when it is not there.
-void ZwijgFluidSynth() {
-#if defined(__unix__)
-    using LogFunctie = void (*)(int, const char*, void*);
-    using ZetLogFunctie = LogFunctie (*)(int, LogFunctie, void*);
-    void* symbool = dlsym(RTLD_DEFAULT, "fluid_set_log_function");
-    if (symbool == nullptr) {
-        return;
-    }
-    const auto zet = reinterpret_cast<ZetLogFunctie>(symbool);
-    for (int niveau = 0; niveau <= 4; ++niveau) {  // panic, error, warning, info, debug
-        zet(niveau, nullptr, nullptr);
-    }
-#endif
-}
-
 bool Open() {
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop we do not run, and the program
     // could then no longer be stopped that way (at logout, for one).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    zwijgSysteemGeluid();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(kAudioFrequentie, MIX_DEFAULT_FORMAT, kAudioKanalen, kAudioBufferFrames) != 0) {
+    // No changes allowed: the music is rendered for exactly this format.
+    if (Mix_OpenAudioDevice(kAudioFrequentie, AUDIO_S16SYS, kAudioKanalen, kAudioBufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    ZetSoundFont();
-    ZwijgFluidSynth();
     return true;
 }
 
@@ -85,7 +54,7 @@ bool AudioIsOpen() { return toestand == Toestand::Open; }
 void SluitAudio() {
     if (toestand == Toestand::Open) {
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -102,6 +71,27 @@ std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten
         }
     }
     return {};
+}
+
+std::vector<std::filesystem::path> SoundFonts(const char* omgeving, std::span<const std::string_view> kandidaten,
+                                              std::string_view scheiding) {
+    std::vector<std::filesystem::path> fonts;
+    if (omgeving != nullptr && *omgeving != '\0') {
+        const std::string_view lijst(omgeving);
+        std::size_t begin = 0;
+        while (begin <= lijst.size()) {
+            const auto einde = std::min(lijst.find_first_of(scheiding, begin), lijst.size());
+            if (einde > begin) fonts.emplace_back(lijst.substr(begin, einde - begin));
+            begin = einde + 1;
+        }
+        return fonts;
+    }
+    if (auto font = KiesSoundFont(kandidaten); !font.empty()) fonts.push_back(std::move(font));
+    return fonts;
+}
+
+std::vector<std::filesystem::path> SoundFonts() {
+    return SoundFonts(std::getenv("SDL_SOUNDFONTS"), kSoundFonts, padLijstScheiding());
 }
 
 }  // namespace tuinzin

@@ -1,5 +1,6 @@
 #pragma once
-// The one audio device of the process, shared by the sound effects and the music.
+// The one audio device of the process, shared by the sound effects and the music. It always runs
+// in the format asked below (SDL converts when the hardware differs), so the players can rely on it.
 //
 // The device is opened on first use (AudioKlaar), never earlier: nothing here runs from a static
 // initialiser, so the program shows its first window before any audio work happens. When no audio
@@ -16,20 +17,27 @@
 #include <filesystem>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tuinzin {
 
 // Output format asked of the device.
 inline constexpr int kAudioFrequentie = 44100;
 inline constexpr int kAudioKanalen = 2;
-// Sample frames per mixing buffer: what is mixed now is heard about this much later.
-inline constexpr int kAudioBufferFrames = 1024;
+// Sample frames per mixing buffer: what is mixed now is heard about this much later (93 ms: a
+// chime follows the key press without a lag a child notices), and the device's thread wakes once
+// per buffer (11 times a second) for as long as the device is open, music or not.
+inline constexpr int kAudioBufferFrames = 4096;
 
-// Sound fonts for MIDI playback, in order of preference; the first that exists is used. A sound
-// font list in the environment variable SDL_SOUNDFONTS, when set and not empty, wins over these.
+// Sound fonts for the music, in order of preference; the first that exists is used. The small
+// TimGM6mb comes first: it is the font the program is installed with (scripts/install-deps), so a
+// tune sounds the same on every computer, and rendering with it stays small in memory. The
+// system's default font (often the 148 MB FluidR3) and FluidR3 itself follow for a computer
+// without it. A list in the environment variable SDL_SOUNDFONTS, when set and not empty, wins over
+// these (see SoundFonts).
 inline constexpr std::array<std::string_view, 3> kSoundFonts = {
-    "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
 
@@ -45,5 +53,15 @@ void SluitAudio();
 
 // The first candidate that exists as a regular file (symbolic links followed), or an empty path.
 std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten);
+
+// The fonts the music is synthesised with: when `omgeving` (the value of SDL_SOUNDFONTS, or null)
+// is set and not empty, the paths it lists, separated by any of the characters in `scheiding`
+// (empty pieces skipped, the order kept: a later font wins for an instrument both have);
+// otherwise KiesSoundFont(kandidaten), or nothing when none exists.
+std::vector<std::filesystem::path> SoundFonts(const char* omgeving, std::span<const std::string_view> kandidaten,
+                                              std::string_view scheiding);
+
+// The same for this process: SDL_SOUNDFONTS, kSoundFonts and the system's separators.
+std::vector<std::filesystem::path> SoundFonts();
 
 }  // namespace tuinzin

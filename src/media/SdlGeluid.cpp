@@ -5,7 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <thread>
+#include <algorithm>
+#include <utility>
 
 namespace tuinzin {
 
@@ -23,7 +24,7 @@ void ChunkVrijgever::operator()(Mix_Chunk* chunk) const {
 }
 
 GeladenGeluid LaadGeluid(std::string_view data) {
-    const auto wave = CheckWave(data);
+    const auto wave = ControleerWave(data);
     if (!wave || wave->bytes.size() > static_cast<std::size_t>(INT_MAX) || !AudioKlaar()) {
         return {};
     }
@@ -48,32 +49,47 @@ milliseconds Duur(const Mix_Chunk& chunk) {
     return milliseconds{static_cast<std::int64_t>(chunk.alen) * 1000 / (frameBytes * frequentie)};
 }
 
-void SdlGeluidSpeler::speel(const Geluidsdata& data) {
-    if (data.empty()) {
-        return;
-    }
-    const auto geluid = LaadGeluid(data);
-    if (!geluid) {
-        return;
-    }
+SdlGeluidSpeler::~SdlGeluidSpeler() { laatLos(); }
+
+void SdlGeluidSpeler::laatLos() {
+    if (kanaal_ >= 0 && AudioIsOpen()) Mix_HaltChannel(kanaal_);
+    kanaal_ = -1;
+    geluid_.reset();
+}
+
+bool SdlGeluidSpeler::begin(const Geluidsdata& data) {
+    laatLos();
+    if (data.empty()) return false;
+    auto geluid = LaadGeluid(data);
+    if (!geluid) return false;
     const int kanaal = Mix_PlayChannel(-1, geluid.get(), 0);
-    if (kanaal < 0) {
-        return;
-    }
+    if (kanaal < 0) return false;
+    geluid_ = std::move(geluid);
+    kanaal_ = kanaal;
     const auto begin = Klok::now();
-    const auto duur = Duur(*geluid);
+    const auto duur = Duur(*geluid_);
     // What is mixed now is heard one buffer later; the device has played the sound out when its
     // length and one buffer have passed. Whatever the mixer reports, waiting ends at the margin.
     const milliseconds buffer{static_cast<std::int64_t>(kAudioBufferFrames) * 1000 / kAudioFrequentie + 1};
-    const auto uitgespeeld = begin + duur + buffer;
-    const auto uiterst = begin + duur + milliseconds{500};
-    while (Mix_Playing(kanaal) != 0 && Klok::now() < uiterst) {
-        SDL_Delay(5);
+    uitgespeeld_ = begin + duur + buffer;
+    uiterst_ = begin + duur + milliseconds{500};
+    return true;
+}
+
+bool SdlGeluidSpeler::wachtOpEinde(milliseconds hoogstens) {
+    const auto tot = Klok::now() + hoogstens;
+    while (kanaal_ >= 0) {
+        const auto nu = Klok::now();
+        const bool gemixt = !AudioIsOpen() || Mix_Playing(kanaal_) == 0 || nu >= uiterst_;
+        if (gemixt && nu >= uitgespeeld_) {
+            laatLos();
+            return true;
+        }
+        if (nu >= tot) return false;
+        const auto rust = std::min({tot, gemixt ? uitgespeeld_ : nu + milliseconds{5}}) - nu;
+        SDL_Delay(static_cast<Uint32>(std::chrono::ceil<milliseconds>(rust).count()));
     }
-    while (Klok::now() < uitgespeeld) {
-        SDL_Delay(1);
-    }
-    Mix_HaltChannel(kanaal);
+    return true;
 }
 
 }  // namespace tuinzin

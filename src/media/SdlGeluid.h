@@ -17,7 +17,7 @@ struct ChunkVrijgever {
 };
 using GeladenGeluid = std::unique_ptr<Mix_Chunk, ChunkVrijgever>;
 
-// CheckWave, then the rebuilt image through SDL's bounded memory reader into the mixer. Empty
+// ControleerWave, then the rebuilt image through SDL's bounded memory reader into the mixer. Empty
 // when the data does not pass, when SDL refuses it, or when there is no audio device.
 GeladenGeluid LaadGeluid(std::string_view data);
 
@@ -25,11 +25,25 @@ GeladenGeluid LaadGeluid(std::string_view data);
 std::chrono::milliseconds Duur(const Mix_Chunk& chunk);
 
 // Plays through SDL2_mixer on the shared audio device (SdlAudio.h). Without a device it plays
-// nothing. The wait ends when the sound has been played out, and never later than the sound's
-// length plus a small margin.
+// nothing. A sound has ended when the device has played it out, and at the latest at the sound's
+// length plus a small margin after it began, whatever the mixer reports.
 class SdlGeluidSpeler final : public GeluidSpeler {
 public:
-    void speel(const Geluidsdata& data) override;
+    SdlGeluidSpeler() = default;
+    ~SdlGeluidSpeler() override;
+    SdlGeluidSpeler(const SdlGeluidSpeler&) = delete;
+    SdlGeluidSpeler& operator=(const SdlGeluidSpeler&) = delete;
+
+    bool begin(const Geluidsdata& data) override;
+    bool wachtOpEinde(std::chrono::milliseconds hoogstens) override;
+
+private:
+    void laatLos();
+
+    GeladenGeluid geluid_;
+    int kanaal_ = -1;
+    std::chrono::steady_clock::time_point uitgespeeld_{};  // the device has played it out
+    std::chrono::steady_clock::time_point uiterst_{};      // the wait ends here in any case
 };
 
 }  // namespace tuinzin

@@ -1,21 +1,32 @@
 #pragma once
-// The music player on SDL2_mixer.
+// The music player: tunes rendered ahead with FluidSynth, played on SDL's audio device.
+//
+// A tune is read and checked whole first (MidiBestand.h); a refused, missing or broken file plays
+// nothing and the status stays kGestopt. A tune that passes is rendered once, in a thread of its
+// own (of low priority once it is a few seconds ahead) and as fast as that thread may, into a
+// temporary file; the rendered frames are played through the mixer's music hook while the render
+// runs ahead. When the render is done the synthesiser and its instruments leave memory, and every
+// further round of the tune, and every later play of the same tune, is read back from that file:
+// a tune repeated twenty times is synthesised once.
+//
+// Nothing here waits for a render. stop() silences the tune at once and leaves a render in progress
+// to finish for a replay of the same tune; choosing another tune, or destroying the player,
+// abandons it (the render looks between every two events whether it is still wanted). The
+// destructor gives its threads a short moment to end and then leaves them to end by themselves.
+//
+// The mixer has a single music hook: use one such player in the program, from one thread.
 
 #include "media/Muziek.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
-
-struct _Mix_Music;
 
 namespace tuinzin {
 
-// Plays MIDI (and anything else SDL2_mixer reads as music) on the shared audio device
-// (SdlAudio.h). A missing or broken file, or no audio device, plays nothing; the status is then
-// kGestopt. The last tune loaded stays loaded, so switching the same tune off and on again does
-// not read it anew. The mixer has a single music channel: use one such player in the program.
 class SdlMuziekSpeler final : public MuziekSpeler {
 public:
-    SdlMuziekSpeler() = default;
+    SdlMuziekSpeler();
     ~SdlMuziekSpeler() override;
     SdlMuziekSpeler(const SdlMuziekSpeler&) = delete;
     SdlMuziekSpeler& operator=(const SdlMuziekSpeler&) = delete;
@@ -26,13 +37,23 @@ public:
     void stop() override;
     void zetHerhalingen(int n) override;
 
+    // For tests and measurements: the units of render work done for this player so far (blocks of
+    // frames rendered and events sent), and whether any thread of it still runs.
+    std::uint64_t renderStappen() const;
+    bool bezig() const;
+
+    struct Opname;
+    struct Uitvoering;
+    struct Werkers;
+
 private:
-    void vrij();
+    void stopUitvoering();
 
     std::string pad_;
     int herhalingen_ = 1;
-    std::string geladenPad_;
-    _Mix_Music* muziek_ = nullptr;
+    std::shared_ptr<Opname> opname_;          // the last tune rendered, or being rendered
+    std::shared_ptr<Uitvoering> uitvoering_;  // what the device plays now
+    std::shared_ptr<Werkers> werkers_;
 };
 
 }  // namespace tuinzin

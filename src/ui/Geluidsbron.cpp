@@ -11,7 +11,8 @@ namespace {
 
 class StilleGeluidSpeler final : public GeluidSpeler {
 public:
-    void speel(const Geluidsdata&) override {}
+    bool begin(const Geluidsdata&) override { return false; }
+    bool wachtOpEinde(std::chrono::milliseconds) override { return true; }
 };
 
 // Like a player without a sound device: nothing plays, so it is always stopped.

@@ -16,8 +16,9 @@ namespace {
 
 // While a sound plays the window does not react; clicks, keys and close requests given meanwhile
 // are dropped instead of arriving afterwards at whatever control then lies under the mouse. The
-// queue is emptied by one pass of the event loop after the sound, which also lets waiting timers
-// and repaints run before the check goes on: our choice, and harmless to the check.
+// window keeps painting meanwhile and its timers run (the marquee, the animated flower, the peek
+// timer that hides the sentence): none of them starts a step of the exercise. The input that
+// waited is emptied by one pass of the event loop after the sound.
 class Invoerslot : public QObject {
 public:
     Invoerslot() { qApp->installEventFilter(this); }
@@ -60,7 +61,7 @@ Geluidsdata frmTuinzin::leesGeluid(const std::string& naam) {
 void frmTuinzin::speelGeluid(const Geluidsdata& geluid) {
     if (!geluidSpeler_) geluidSpeler_ = maakGeluidSpeler();
     Invoerslot slot;
-    geluidSpeler_->speel(geluid);
+    geluidSpeler_->speel(geluid, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 }  // namespace tuinzin

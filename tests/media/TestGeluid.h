@@ -12,20 +12,20 @@
 
 namespace tuinzin::test {
 
-inline void Le16(std::string& uit, std::uint32_t w) {
+inline void schrijfWoord16(std::string& uit, std::uint32_t w) {
     uit.push_back(static_cast<char>(w & 0xFF));
     uit.push_back(static_cast<char>((w >> 8) & 0xFF));
 }
 
-inline void Le32(std::string& uit, std::uint32_t w) {
-    Le16(uit, w & 0xFFFF);
-    Le16(uit, w >> 16);
+inline void schrijfWoord32(std::string& uit, std::uint32_t w) {
+    schrijfWoord16(uit, w & 0xFFFF);
+    schrijfWoord16(uit, w >> 16);
 }
 
 // A chunk: id, the size field as given, and the body as given (no padding added).
 inline std::string Chunk(std::string_view id, std::uint32_t grootte, std::string_view body) {
     std::string uit(id);
-    Le32(uit, grootte);
+    schrijfWoord32(uit, grootte);
     uit.append(body);
     return uit;
 }
@@ -39,12 +39,12 @@ inline std::string Chunk(std::string_view id, std::string_view body) {
 inline std::string FmtBody(std::uint16_t formaat, std::uint16_t kanalen, std::uint32_t frequentie, std::uint16_t bits,
                            std::uint16_t blok) {
     std::string b;
-    Le16(b, formaat);
-    Le16(b, kanalen);
-    Le32(b, frequentie);
-    Le32(b, frequentie * blok);
-    Le16(b, blok);
-    Le16(b, bits);
+    schrijfWoord16(b, formaat);
+    schrijfWoord16(b, kanalen);
+    schrijfWoord32(b, frequentie);
+    schrijfWoord32(b, frequentie * blok);
+    schrijfWoord16(b, blok);
+    schrijfWoord16(b, bits);
     return b;
 }
 
@@ -55,7 +55,7 @@ inline std::string FmtBody(std::uint16_t kanalen, std::uint32_t frequentie, std:
 // "RIFF" <riffGrootte> "WAVE" followed by the chunks.
 inline std::string Riff(std::uint32_t riffGrootte, std::initializer_list<std::string> chunks) {
     std::string uit = "RIFF";
-    Le32(uit, riffGrootte);
+    schrijfWoord32(uit, riffGrootte);
     uit += "WAVE";
     for (const auto& c : chunks) {
         uit += c;
@@ -79,7 +79,7 @@ inline std::string ToonSamples(int ms, std::uint32_t frequentie = 22050, double 
     s.reserve(n * 2);
     for (std::uint32_t i = 0; i < n; ++i) {
         const double x = std::sin(2.0 * std::numbers::pi * hz * i / frequentie);
-        Le16(s, static_cast<std::uint16_t>(static_cast<std::int16_t>(x * sterkte * 32767.0)));
+        schrijfWoord16(s, static_cast<std::uint16_t>(static_cast<std::int16_t>(x * sterkte * 32767.0)));
     }
     return s;
 }
@@ -89,39 +89,51 @@ inline std::string ToonWave(int ms, std::uint32_t frequentie = 22050) {
     return Riff({Chunk("fmt ", FmtBody(1, frequentie, 16)), Chunk("data", ToonSamples(ms, frequentie))});
 }
 
+// A MIDI variable-length quantity.
+inline std::string MidiGetal(std::uint32_t w) {
+    std::string omgekeerd(1, static_cast<char>(w & 0x7F));
+    while ((w >>= 7) != 0) {
+        omgekeerd.push_back(static_cast<char>((w & 0x7F) | 0x80));
+    }
+    return {omgekeerd.rbegin(), omgekeerd.rend()};
+}
+
+inline void schrijfGroot32(std::string& uit, std::uint32_t w) {
+    for (int i = 3; i >= 0; --i) {
+        uit.push_back(static_cast<char>((w >> (8 * i)) & 0xFF));
+    }
+}
+
+// A MIDI header chunk: format, number of tracks, division (ticks a quarter note, or SMPTE).
+inline std::string MidiKop(std::uint16_t formaat, std::uint16_t sporen, std::uint16_t deling) {
+    std::string uit = "MThd";
+    schrijfGroot32(uit, 6);
+    for (const std::uint16_t w : {formaat, sporen, deling}) {
+        uit.push_back(static_cast<char>(w >> 8));
+        uit.push_back(static_cast<char>(w & 0xFF));
+    }
+    return uit;
+}
+
+// A track chunk around the given event bytes.
+inline std::string MidiSpoor(std::string_view gebeurtenissen) {
+    std::string uit = "MTrk";
+    schrijfGroot32(uit, static_cast<std::uint32_t>(gebeurtenissen.size()));
+    return uit.append(gebeurtenissen);
+}
+
 // A Standard MIDI File (format 0, 480 ticks per quarter at 120 bpm, so 1 tick is about 1 ms) with
 // the given notes, each `ms` long, one after the other, on a piano.
 inline std::string Midi(std::initializer_list<int> noten, int ms = 200) {
-    const auto vlq = [](std::string& uit, std::uint32_t w) {
-        std::string omgekeerd(1, static_cast<char>(w & 0x7F));
-        while ((w >>= 7) != 0) {
-            omgekeerd.push_back(static_cast<char>((w & 0x7F) | 0x80));
-        }
-        uit.append(omgekeerd.rbegin(), omgekeerd.rend());
-    };
     const auto ticks = static_cast<std::uint32_t>(ms * 480 / 500);
-    std::string spoor;
-    vlq(spoor, 0);
-    spoor += std::string("\xFF\x51\x03\x07\xA1\x20", 6);  // tempo: 500000 us per quarter
-    vlq(spoor, 0);
-    spoor += std::string("\xC0\x00", 2);  // program: piano
+    std::string spoor = MidiGetal(0) + std::string("\xFF\x51\x03\x07\xA1\x20", 6);  // tempo: 500000 us per quarter
+    spoor += MidiGetal(0) + std::string("\xC0\x00", 2);                             // program: piano
     for (const int noot : noten) {
-        vlq(spoor, 0);
-        spoor += {static_cast<char>(0x90), static_cast<char>(noot), static_cast<char>(100)};
-        vlq(spoor, ticks);
-        spoor += {static_cast<char>(0x80), static_cast<char>(noot), static_cast<char>(0)};
+        spoor += MidiGetal(0) + std::string{static_cast<char>(0x90), static_cast<char>(noot), static_cast<char>(100)};
+        spoor += MidiGetal(ticks) + std::string{static_cast<char>(0x80), static_cast<char>(noot), static_cast<char>(0)};
     }
-    vlq(spoor, 0);
-    spoor += std::string("\xFF\x2F\x00", 3);
-
-    std::string uit = "MThd";
-    uit += std::string("\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0", 10);
-    uit += "MTrk";
-    const auto n = static_cast<std::uint32_t>(spoor.size());
-    for (int i = 3; i >= 0; --i) {
-        uit.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
-    }
-    return uit + spoor;
+    spoor += MidiGetal(0) + std::string("\xFF\x2F\x00", 3);
+    return MidiKop(0, 1, 480) + MidiSpoor(spoor);
 }
 
 }  // namespace tuinzin::test

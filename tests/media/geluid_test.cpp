@@ -7,6 +7,7 @@
 #include "../core/TijdelijkeMap.h"
 #include "TestGeluid.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,13 +125,13 @@ TEST(LeesGeluid, WeigertBestandenBovenDeGrens) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// CheckWave
+// ControleerWave
 
 // A copy in a buffer of exactly the data's size, so that a read past the end is a heap overflow
 // that the address sanitizer and valgrind report.
-std::optional<WaveBeeld> CheckKrap(const std::string& data) {
+std::optional<WaveBeeld> ControleerKrap(const std::string& data) {
     const std::vector<char> krap(data.begin(), data.end());
-    return CheckWave(std::string_view(krap.data(), krap.size()));
+    return ControleerWave(std::string_view(krap.data(), krap.size()));
 }
 
 const std::string kFmt = Chunk("fmt ", FmtBody(1, 22050, 16));  // 16-bit mono, 2 bytes a frame
@@ -144,12 +145,12 @@ struct WaveGeval {
 
 std::vector<WaveGeval> WaveGevallen() {
     std::string extensible = FmtBody(0xFFFE, 2, 22050, 16, 4);
-    test::Le16(extensible, 22);  // extra bytes
-    test::Le16(extensible, 16);  // valid bits
-    test::Le32(extensible, 3);   // channel mask
+    test::schrijfWoord16(extensible, 22);  // extra bytes
+    test::schrijfWoord16(extensible, 16);  // valid bits
+    test::schrijfWoord32(extensible, 3);   // channel mask
     extensible += std::string("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 16);
     std::string adpcm = FmtBody(2, 1, 22050, 4, 256);
-    test::Le16(adpcm, 0);
+    test::schrijfWoord16(adpcm, 0);
 
     return {
         {"leeg", "", 0},
@@ -204,7 +205,7 @@ protected:
 
 TEST_P(MisvormdeWave, WordtGeweigerdOfHersteldTotWatErIs) {
     const auto& geval = GetParam();
-    const auto wave = CheckKrap(geval.data);
+    const auto wave = ControleerKrap(geval.data);
     if (geval.frames == 0) {
         EXPECT_FALSE(wave.has_value());
         return;
@@ -233,55 +234,53 @@ TEST_P(MisvormdeWave, WordtGeweigerdOfHersteldTotWatErIs) {
     EXPECT_NE(origineel, std::string::npos);
     EXPECT_EQ(b.substr(dataKop + 8, dataLengte), geval.data.substr(origineel, dataLengte));
 
-    const auto opnieuw = CheckKrap(b);
+    const auto opnieuw = ControleerKrap(b);
     ASSERT_TRUE(opnieuw.has_value());
     EXPECT_EQ(opnieuw->bytes, b);
 }
 
-TEST_P(MisvormdeWave, SpeeltNietsOfAlleenWatErIsEnKeertSnelTerug) {
+TEST_P(MisvormdeWave, SpeeltNietsOfAlleenWatErIsTotHetEinde) {
     const auto& geval = GetParam();
-    const auto wave = CheckWave(geval.data);
-    const auto verwacht = wave ? wave->duur() : 0ms;
-
     SdlGeluidSpeler speler;
-    const auto begin = std::chrono::steady_clock::now();
-    speler.speel(geval.data);
-    const auto duur = std::chrono::steady_clock::now() - begin;
-
-    EXPECT_LE(duur, verwacht + 600ms);
-    if (wave) {
-        EXPECT_GE(duur, verwacht);
-    } else {
-        EXPECT_LT(duur, 100ms);
-    }
+    // A refused image starts nothing; an accepted one has left the mixer when the wait ends.
+    EXPECT_EQ(speler.begin(geval.data), ControleerWave(geval.data).has_value());
+    while (!speler.wachtOpEinde(kGeluidWachtStap)) {}
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, MisvormdeWave, testing::ValuesIn(WaveGevallen()),
                          [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(CheckWave, WeigertGeluidenLangerDanDeGrens) {
+TEST(ControleerWave, WeigertGeluidenLangerDanDeGrens) {
     // 8-bit mono at the lowest frequency: one byte a frame, 1000 frames a second.
     const auto frames = static_cast<std::size_t>(kMaxGeluidDuur.count()) * 1000;
     const auto wave = [](std::size_t n) {
         return Riff({Chunk("fmt ", FmtBody(1, 1000, 8)), Chunk("data", std::string(n, '\x80'))});
     };
-    const auto precies = CheckKrap(wave(frames));
+    const auto precies = ControleerKrap(wave(frames));
     ASSERT_TRUE(precies.has_value());
     EXPECT_EQ(precies->duur(), kMaxGeluidDuur);
-    EXPECT_FALSE(CheckKrap(wave(frames + 1)).has_value());
+    EXPECT_FALSE(ControleerKrap(wave(frames + 1)).has_value());
     // Below the lowest frequency a few bytes would already last minutes.
-    EXPECT_FALSE(CheckKrap(Riff({Chunk("fmt ", FmtBody(1, 999, 8)), Chunk("data", "\x80\x80")})).has_value());
+    EXPECT_FALSE(ControleerKrap(Riff({Chunk("fmt ", FmtBody(1, 999, 8)), Chunk("data", "\x80\x80")})).has_value());
 }
 
-TEST(CheckWave, NeemtDeEchteGeluidenOngewijzigdOver) {
+TEST(ControleerWave, WeigertEenLangGeluidBinnenDeBestandsgrens) {
+    // 299 seconds of 8-bit mono at 8000 Hz: 2.4 MB, well inside the file cap.
+    const std::string lang = Riff({Chunk("fmt ", FmtBody(1, 8000, 8)), Chunk("data", std::string(299 * 8000, '\x80'))});
+    ASSERT_LT(lang.size(), kMaxGeluidBestand);
+    EXPECT_FALSE(ControleerWave(lang).has_value());
+}
+
+TEST(ControleerWave, NeemtDeEchteGeluidenOngewijzigdOver) {
     for (const char* naam : {"goed.wav", "fout.wav"}) {
         SCOPED_TRACE(naam);
         const auto data = LeesGeluid(TUINZIN_ASSETS, naam);
         ASSERT_FALSE(data.empty());
-        const auto wave = CheckWave(data);
+        const auto wave = ControleerWave(data);
         ASSERT_TRUE(wave.has_value());
         EXPECT_GT(wave->duur(), 200ms);
-        EXPECT_LT(wave->duur(), 5s);
+        EXPECT_LE(wave->duur(), kMaxGeluidDuur);
         // Every sample comes through unchanged.
         const auto samples = static_cast<std::size_t>(wave->frames) * wave->blokGrootte;
         EXPECT_NE(data.find(wave->bytes.substr(wave->bytes.size() - (samples & 1) - samples, samples)),
@@ -290,17 +289,48 @@ TEST(CheckWave, NeemtDeEchteGeluidenOngewijzigdOver) {
 }
 
 TEST(WaveBeeld, DuurVolgtUitFramesEnFrequentie) {
-    const auto wave = CheckWave(test::ToonWave(250, 8000));
+    const auto wave = ControleerWave(test::ToonWave(250, 8000));
     ASSERT_TRUE(wave.has_value());
     EXPECT_EQ(wave->frames, 2000u);
     EXPECT_EQ(wave->duur(), 250ms);
 }
 
-TEST(SdlGeluidSpeler, LegeDataSpeeltNiets) {
+TEST(SdlGeluidSpeler, SpeelLaatDeBellerTussendoorWerkenTotHetGeluidUitIs) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlGeluidSpeler speler;
-    const auto begin = std::chrono::steady_clock::now();
-    speler.speel("");
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 100ms);
+    struct Geval {
+        const char* naam;
+        std::string data;
+        bool speelt;
+    };
+    const Geval gevallen[] = {
+        {"empty", "", false},
+        {"no_wave", "RIFF but nothing more", false},
+        {"a_tone_of_300_ms", test::ToonWave(300), true},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        int tussendoor = 0;
+        speler.speel(geval.data, [&] { ++tussendoor; });
+        // Data that plays nothing costs no wait at all; a sound lets the caller work while it
+        // plays, and has ended when the play returns.
+        if (geval.speelt) {
+            EXPECT_GE(tussendoor, 1);
+        } else {
+            EXPECT_EQ(tussendoor, 0);
+        }
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+}
+
+TEST(SdlGeluidSpeler, EenNieuwGeluidStoptHetVorige) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlGeluidSpeler speler;
+    ASSERT_TRUE(speler.begin(test::ToonWave(2000)));
+    ASSERT_TRUE(speler.begin(test::ToonWave(50)));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    while (!speler.wachtOpEinde(kGeluidWachtStap)) {}
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The choice of the MIDI sound font.
+// The choice of the sound fonts the music is synthesised with.
 
 #include "media/SdlAudio.h"
 
@@ -34,6 +34,33 @@ TEST(KiesSoundFont, NeemtDeEersteDieAlsBestandBestaat) {
     std::filesystem::create_symlink(map.pad() / "weg.sf2", los);
     const std::vector<std::string_view> links = {los, link};
     EXPECT_EQ(KiesSoundFont(links), link);
+}
+
+TEST(SoundFonts, DeOmgevingWintVanDeLijst) {
+    test::TijdelijkeMap map;
+    const auto a = (map.pad() / "a.sf2").string();
+    const auto b = map.schrijf("b.sf2", "sfbk").string();
+    const std::vector<std::string_view> kandidaten = {a, b};
+    using Paden = std::vector<std::filesystem::path>;
+    const struct {
+        const char* naam;
+        const char* omgeving;
+        Paden verwacht;
+    } gevallen[] = {
+        {"unset_takes_the_first_existing_candidate", nullptr, {b}},
+        {"empty_counts_as_unset", "", {b}},
+        {"one_font_even_if_missing", "/elders/eigen.sf2", {"/elders/eigen.sf2"}},
+        {"a_list_in_its_order", "/x/een.sf2;/y/twee.sf2:/z/drie.sf2", {"/x/een.sf2", "/y/twee.sf2", "/z/drie.sf2"}},
+        {"empty_pieces_skipped", ";;/x/een.sf2;:", {"/x/een.sf2"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(SoundFonts(g.omgeving, kandidaten, ":;"), g.verwacht);
+    }
+    // Where a colon belongs to a drive letter, only the semicolon separates.
+    EXPECT_EQ(SoundFonts("C:\\fonts\\a.sf2;D:\\b.sf2", kandidaten, ";"), (Paden{"C:\\fonts\\a.sf2", "D:\\b.sf2"}));
+    // Nothing set and nothing installed: no font at all.
+    EXPECT_TRUE(SoundFonts(nullptr, std::vector<std::string_view>{a}, ":;").empty());
 }
 
 }  // namespace

@@ -4,18 +4,38 @@
 #include "media/Geluid.h"
 #include "media/Muziek.h"
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tuinzin::test {
 
+// Remembers every sound it is asked to play; each one has ended after `wachtStappen` waits, and
+// `bijWachten`, when set, runs at every wait.
 class NepGeluidSpeler : public GeluidSpeler {
 public:
-    explicit NepGeluidSpeler(std::vector<Geluidsdata>* gespeeld) : gespeeld_(gespeeld) {}
-    void speel(const Geluidsdata& data) override { gespeeld_->push_back(data); }
+    explicit NepGeluidSpeler(std::vector<Geluidsdata>* gespeeld, int wachtStappen = 0)
+        : gespeeld_(gespeeld),
+          wachtStappen_(wachtStappen) {}
+    bool begin(const Geluidsdata& data) override {
+        if (gespeeld_ != nullptr) gespeeld_->push_back(data);
+        resterend_ = wachtStappen_;
+        return true;
+    }
+    bool wachtOpEinde(std::chrono::milliseconds) override {
+        if (bijWachten) bijWachten();
+        if (resterend_ == 0) return true;
+        --resterend_;
+        return false;
+    }
+
+    std::function<void()> bijWachten;
 
 private:
     std::vector<Geluidsdata>* gespeeld_;
+    int wachtStappen_;
+    int resterend_ = 0;
 };
 
 // Reports 2 (playing) after a play request and 0 after a stop, as a well-behaved player does.

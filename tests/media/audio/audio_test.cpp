@@ -78,6 +78,10 @@ struct Opname {
     }
 };
 
+// What the device still has in hand when a sound or tune has been stopped or played out: two of its
+// buffers, and a little.
+constexpr Uint32 kNaloop = 2 * kAudioBufferFrames * 1000 / kAudioFrequentie + 60;
+
 // The device writes to a file of this process; it is opened by the first test that plays and
 // closed when all tests have run.
 fs::path* uitvoer = nullptr;
@@ -159,19 +163,18 @@ TEST_F(Audio, EenGeluidKlinktZoLangAlsHetDuurtEnSpeelDanPasTerug) {
     for (const char* naam : {"goed.wav", "fout.wav"}) {
         SCOPED_TRACE(naam);
         const auto data = LeesGeluid(TUINZIN_ASSETS, naam);
-        const auto wave = CheckWave(data);
+        const auto wave = ControleerWave(data);
         ASSERT_TRUE(wave.has_value());
         const double lengte = static_cast<double>(wave->duur().count());
 
         SdlGeluidSpeler speler;
         const auto stand = Stand();
-        const auto begin = Klok::now();
         speler.speel(data);
-        const auto duur = Klok::now() - begin;
-        EXPECT_GE(duur, wave->duur());
-        EXPECT_LE(duur, wave->duur() + 700ms);
+        // When the play returns the device has written out at least the whole sound.
+        EXPECT_GE(Opname::Ms((Stand() - stand) / 4), lengte);
+        EXPECT_EQ(Mix_Playing(-1), 0);
 
-        SDL_Delay(150);  // the writer runs a buffer or two behind
+        SDL_Delay(kNaloop);  // the writer runs a buffer or two behind
         const auto opname = Sinds(stand);
         EXPECT_GT(opname.Piek(), 1000);
         EXPECT_GE(opname.HoorbaarMs(), 0.8 * lengte);
@@ -190,13 +193,10 @@ TEST_F(Audio, EenAfgebrokenGeluidKlinktAlleenZoLangAlsErIs) {
 
     SdlGeluidSpeler speler;
     const auto stand = Stand();
-    const auto begin = Klok::now();
     speler.speel(data);
-    const auto duur = Klok::now() - begin;
-    EXPECT_GE(duur, 300ms);
-    EXPECT_LE(duur, 1000ms);
+    EXPECT_GE(Opname::Ms((Stand() - stand) / 4), 300);
 
-    SDL_Delay(150);
+    SDL_Delay(kNaloop);
     const auto opname = Sinds(stand);
     EXPECT_NEAR(opname.HoorbaarMs(), 300, 30);
 }
@@ -222,11 +222,11 @@ TEST_F(AudioMuziek, HetStartdeuntjeKlinktNaDeStartreeksEnDeSchakelaarZetHetUit) 
     muziek.MuziekAanUit();
     muziek.MuziekAanUit();
     EXPECT_EQ(speler.speelStatus(), kSpeelt);
-    EXPECT_GT(Luister(500ms).Piek(), 500);
+    EXPECT_TRUE(KlinktBinnen(2s));  // the first moments of a tune are rendered first
 
     muziek.MuziekAanUit();
     EXPECT_EQ(speler.speelStatus(), kGestopt);
-    SDL_Delay(100);  // what was mixed before the stop is still on its way
+    SDL_Delay(kNaloop);  // what was mixed before the stop is still on its way
     EXPECT_EQ(Luister(300ms).Piek(), 0);
 
     muziek.MuziekAanUit();
@@ -239,10 +239,10 @@ TEST_F(AudioMuziek, EenGekozenDeuntjeKlinktEnStopKanHetAltijdStillen) {
     muziek.StartMuziek();
     muziek.SpeelKeuze(3);
     EXPECT_EQ(speler.speelStatus(), kSpeelt);
-    EXPECT_GT(Luister(400ms).Piek(), 500);
+    EXPECT_TRUE(KlinktBinnen(2s));
     speler.stop();
     EXPECT_EQ(speler.speelStatus(), kGestopt);
-    SDL_Delay(100);
+    SDL_Delay(kNaloop);
     EXPECT_EQ(Luister(300ms).Piek(), 0);
 }
 
@@ -263,21 +263,25 @@ TEST_F(AudioMuziek, EenDeuntjeDatVanzelfEindigtTeltAlsGestopt) {
 }
 
 TEST_F(AudioMuziek, HerhalingenLatenEenDeuntjeVakerAchterElkaarKlinken) {
-    // Six notes of 150 ms: one round lasts 0.9 s. Between 1.2 and 1.6 s a single round has
-    // ended and its last note has faded, while the second of three rounds is in full swing.
+    // Six notes of 150 ms: one round lasts 0.9 s. Played three times the tune sounds exactly two
+    // rounds longer than played once: the rounds follow each other without a gap or an overlap,
+    // and the fading tail after the last round is the same.
     const auto meet = [this](int herhalingen) {
         speler.zetBestand((map.pad() / "Geluid" / "cooleys.mid").string());
         speler.zetHerhalingen(herhalingen);
-        speler.speel();  // loading the tune takes a while: the clock starts when it plays
         const auto stand = Stand();
-        SDL_Delay(1700);
-        speler.stop();
-        const auto opname = Sinds(stand);
-        return opname.Rms(1200, 1600);
+        speler.speel();
+        const auto einde = Klok::now() + 20s;
+        while (speler.speelStatus() == kSpeelt && Klok::now() < einde) {
+            SDL_Delay(20);
+        }
+        SDL_Delay(kNaloop);  // the writer runs a buffer or two behind
+        return Sinds(stand).HoorbaarMs(300);
     };
     const double eenmaal = meet(1);
     const double driemaal = meet(3);
-    EXPECT_GT(driemaal, 10 * eenmaal) << eenmaal << " " << driemaal;
+    EXPECT_GT(eenmaal, 900);
+    EXPECT_NEAR(driemaal - eenmaal, 2 * 900, 50) << eenmaal << " " << driemaal;
 }
 
 TEST_F(AudioMuziek, EenOntbrekendOfKapotDeuntjeSpeeltNiets) {
@@ -290,7 +294,7 @@ TEST_F(AudioMuziek, EenOntbrekendOfKapotDeuntjeSpeeltNiets) {
         muziek.SpeelKeuze(keuze);
         SDL_Delay(200);
         EXPECT_EQ(speler.speelStatus(), kGestopt);
-        SDL_Delay(100);
+        SDL_Delay(kNaloop);
         EXPECT_EQ(Luister(300ms).Piek(), 0);
         // The switch tries again, and still plays nothing.
         muziek.MuziekAanUit();
@@ -338,9 +342,7 @@ int ProefZonderApparaat() {
         return 10;
     }
     SdlGeluidSpeler geluid;
-    const auto begin = Klok::now();
-    geluid.speel(test::ToonWave(500));
-    if (Klok::now() - begin > 200ms) {
+    if (geluid.begin(test::ToonWave(500)) || !geluid.wachtOpEinde(0ms)) {
         return 11;
     }
     muziek.StartMuziek();
@@ -352,31 +354,6 @@ int ProefZonderApparaat() {
     }
     SluitAudio();
     return 0;
-}
-
-// Runs in a process of its own: the sound font is chosen when the device opens.
-int ProefSoundFont(const char* omgeving, std::string verwacht) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (omgeving != nullptr) {
-        ::setenv("SDL_SOUNDFONTS", omgeving, 1);
-    } else {
-        ::unsetenv("SDL_SOUNDFONTS");
-    }
-    if (!AudioKlaar()) {
-        return 10;
-    }
-    const char* fonts = Mix_GetSoundFonts();
-    return fonts != nullptr && fonts == verwacht ? 0 : 11;
-}
-
-TEST(SoundFont, DeEersteBestaandeUitDeLijstOfWatDeOmgevingZegt) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto eerste = KiesSoundFont(kSoundFonts);
-    ASSERT_FALSE(eerste.empty()) << "no General MIDI sound font installed";
-    EXPECT_EXIT(std::exit(ProefSoundFont(nullptr, eerste.string())), testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(std::exit(ProefSoundFont("/elders/eigen.sf2", "/elders/eigen.sf2")), testing::ExitedWithCode(0), "");
-    // An empty variable counts as not set.
-    EXPECT_EXIT(std::exit(ProefSoundFont("", eerste.string())), testing::ExitedWithCode(0), "");
 }
 
 // Runs in a process of its own: with the audio device open, SIGTERM still ends the program (SDL
