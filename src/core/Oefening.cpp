@@ -1,5 +1,10 @@
 #include "core/Oefening.h"
 
+#include "core/Bestand.h"
+#include "core/Voortgang.h"
+
+#include <chrono>
+
 #include "core/Logboek.h"
 #include "core/Tekst.h"
 #include "core/Teksten.h"
@@ -17,14 +22,25 @@ Melding melding(std::string_view titel, std::string tekst, Stijl stijl) {
 
 }  // namespace
 
-Oefening::Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::function<std::string()> naam)
+Oefening::Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::function<std::string()> naam,
+                   std::function<std::int64_t()> klok)
     : view_(view),
       toeval_(toeval),
       programMap_(mappen.programMap),
       werkmap_(mappen.werkmap),
       naam_(std::move(naam)),
       zinnen_(toeval, mappen.werkmap),
-      scores_(mappen.scoresBestand()) {}
+      scores_(mappen.scoresBestand()),
+      trekking_(toeval),
+      voortgangBestand_(Voortgang::bestandIn(mappen.gegevensMap)),
+      klok_(std::move(klok)) {
+    if (!klok_) {
+        klok_ = [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+    }
+}
 
 std::filesystem::path Oefening::beeldPad(int n) const {
     return programMap_ / "Beeld" / ("bloem" + std::to_string(n) + ".jpg");
@@ -57,6 +73,30 @@ void Oefening::Opnieuw() {
     aantalRegels_ = static_cast<std::int16_t>(aantalRegelsVoorNiveau(niveau_));
 
     beeldNr_ = static_cast<std::int16_t>(trekGetal(toeval_, 18));
+
+    reeks_.clear();
+    nieuweTrekking_ = true;
+}
+
+// The line of the next sentence. The first draw of an exercise is the plain one; a sentence drawn
+// before in this series is drawn again while the file has others. With "oefen wat nog moeilijk is"
+// the draw favours what this child still gets wrong.
+void Oefening::kiesZin() {
+    const Instellingen instellingen = view_.instellingen();
+    if (nieuweTrekking_ || instellingen.lengte != trekkingLengte_ || instellingen.oefenMoeilijk != trekkingMoeilijk_) {
+        nieuweTrekking_ = false;
+        trekkingLengte_ = instellingen.lengte;
+        trekkingMoeilijk_ = instellingen.oefenMoeilijk;
+        if (instellingen.oefenMoeilijk) {
+            const auto bestand = leesBestandUitkomst(zinnen_.bestandVoorLengte(instellingen.lengte));
+            Voortgang voortgang(voortgangBestand_);
+            voortgang.lees();
+            trekking_.nieuweReeks(aantalRegels_, regelsPerZin(bestand.inhoud), voortgang.kind(naam_()));
+        } else {
+            trekking_.nieuweReeks(aantalRegels_);
+        }
+    }
+    zinnen_.ZetRegel(trekking_.trek(), instellingen.lengte);
 }
 
 void Oefening::Starten() { VolgendeOefening(); }
@@ -70,13 +110,14 @@ void Oefening::VolgendeOefening() {
     if (beeldNr_ > 11) beeldNr_ = 1;
     view_.toonBloem(Beeldplek::Oefening, padTekst(beeldPad(beeldNr_)));
 
-    zinnen_.KiesRegel(aantalRegels_, view_.instellingen().lengte);
+    kiesZin();
     ZinUitkomst uitkomst = zinnen_.LeesZin();
     if (!uitkomst.gelezen()) {
         zinNietGelezen(uitkomst);
         return;
     }
     opdracht_ = std::move(uitkomst.zin);
+    regelsVanOpdracht_ = regelsVanZin(uitkomst.notitie);
     view_.toonZin(opdracht_);
     toon(Stand{Fase::Onthouden, true, false, Uitslag::Geen});
 }
@@ -106,6 +147,7 @@ void Oefening::zinNietGelezen(const ZinUitkomst& uitkomst) {
         break;
     }
     logboek(Logonderwerp::Zinnen, tekst);
+    nieuweTrekking_ = true;  // the file may be mended before the next try: nothing counts as drawn
     opdracht_.clear();
     view_.toonZin("");
     toon(Stand{Fase::GeenZin, false, false, Uitslag::Geen});
@@ -136,6 +178,10 @@ void Oefening::Controleer(const std::string& antwoord) {
     toon(Stand{Fase::Beantwoord, true, stand_.spiekenKan, Uitslag::Geen});
 
     const bool goed = antwoord == opdracht_;
+    // What the child got wrong, by rule, for the progress file and the summary at the end.
+    const Vergelijking verschillen = goed ? Vergelijking{opdracht_, antwoord, {}} : vergelijk(opdracht_, antwoord);
+    const OefeningUitslag resultaat{opdracht_, regelsVanOpdracht_, gemisteRegels(verschillen, regelsVanOpdracht_)};
+    reeks_.push_back(resultaat);
     if (goed) {
         if (view_.instellingen().geluid) view_.speelGeluid(goedGeluid_);
         punten_ = static_cast<std::int16_t>(punten_ + niveau_);
@@ -152,12 +198,14 @@ void Oefening::Controleer(const std::string& antwoord) {
     } else {
         Melding fout =
             melding(teksten::kFoutAntwoordTitel, std::string(teksten::kFoutAntwoordTekst), Stijl::Waarschuwing);
-        if (view_.instellingen().uitlegBijFout) fout.verschillen = vergelijk(opdracht_, antwoord);
+        if (view_.instellingen().uitlegBijFout) fout.verschillen = verschillen;
         view_.toonMelding(fout);
     }
 
     if (aantalOef_ == teller_) {
         view_.toonMelding(melding(teksten::kEindeTitel, teksten::eindeTekst(aantalOef_), Stijl::Informatie));
+        const Samenvatting samenvatting = maakSamenvatting(reeks_);
+        view_.toonMelding(melding(samenvatting.titel, samenvatting.tekst, Stijl::Informatie));
         Stand einde = stand_;
         einde.fase = Fase::Afgelopen;
         toon(einde);
@@ -166,6 +214,7 @@ void Oefening::Controleer(const std::string& antwoord) {
     }
 
     bewaarScore();
+    bewaarVoortgang(resultaat);
 }
 
 void Oefening::bewaarScore() {
@@ -182,14 +231,46 @@ void Oefening::bewaarScore() {
     if (!uitkomst && !bewaarFoutGemeld_) {
         bewaarFoutGemeld_ = true;
         const std::string bestand = padTekst(scores_.bestand());
-        view_.toonMelding(melding(teksten::kFoutTitel,
-                                  uitkomst.nietGelezen ? teksten::nietGelezenTekst(bestand)
-                                                       : teksten::nietBewaardTekst(bestand),
-                                  Stijl::Waarschuwing));
+        view_.toonMelding(
+            melding(teksten::kFoutTitel,
+                    uitkomst.nietGelezen ? teksten::nietGelezenTekst(bestand) : teksten::nietBewaardTekst(bestand),
+                    Stijl::Waarschuwing));
     } else if (uitkomst) {
         bewaarFoutGemeld_ = false;
     }
     scores_.LeesScores();
+}
+
+// Every check counts for each rule of the sentence: practised, and right or wrong. Nothing leaves
+// the computer; a file that cannot be saved is reported once, until saving works again.
+void Oefening::bewaarVoortgang(const OefeningUitslag& uitslag) {
+    VoortgangNaOefening uitkomst;
+    {
+        // Under a lock of its own, like the top 10: two copies of the program lose no exercise.
+        Bestandsslot slot(voortgangBestand_.string() + ".lock", std::chrono::seconds(2));
+        if (slot.vast()) {
+            uitkomst = bewaarOefening(voortgangBestand_, naam_(), uitslag.regels, uitslag.gemist, klok_());
+        } else {
+            uitkomst.bewaard.fout = std::make_error_code(std::errc::resource_unavailable_try_again);
+        }
+    }
+    const std::string bestand = padTekst(voortgangBestand_);
+    if (uitkomst.bewaard.reservekopie) {
+        logboek(Logonderwerp::Bewaren, "Beschadigde voortgang bewaard als " + padTekst(*uitkomst.bewaard.reservekopie));
+        view_.toonMelding(melding(teksten::kFoutTitel,
+                                  teksten::voortgangHersteldTekst(bestand, padTekst(*uitkomst.bewaard.reservekopie)),
+                                  Stijl::Waarschuwing));
+    }
+    if (!uitkomst.bewaard) {
+        logboek(Logonderwerp::Bewaren, "Voortgang niet bewaard: " + bestand + ": " + uitkomst.bewaard.fout.message());
+        if (!voortgangFoutGemeld_) {
+            voortgangFoutGemeld_ = true;
+            view_.toonMelding(
+                melding(teksten::kFoutTitel, teksten::voortgangNietBewaardTekst(bestand), Stijl::Waarschuwing));
+        }
+    } else {
+        voortgangFoutGemeld_ = false;
+    }
 }
 
 }  // namespace tuinzin

@@ -8,8 +8,10 @@
 
 #include "core/Mappen.h"
 #include "core/OefeningView.h"
+#include "core/Samenvatting.h"
 #include "core/Scores.h"
 #include "core/Toeval.h"
+#include "core/Trekking.h"
 #include "core/Zinnen.h"
 
 #include <cstdint>
@@ -21,9 +23,11 @@ namespace tuinzin {
 
 class Oefening {
 public:
-    // `mappen`: where pictures, sentences and the top 10 are; `naam`: tells the player's name at
-    // the moment of a check.
-    Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::function<std::string()> naam);
+    // `mappen`: where pictures, sentences, the top 10 and the progress file are; `naam`: tells the
+    // player's name at the moment of a check; `klok`: the time of a check for the progress file
+    // (seconds; the system clock unless a test says otherwise).
+    Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::function<std::string()> naam,
+             std::function<std::int64_t()> klok = {});
 
     void Opnieuw();
     void Starten();
@@ -43,6 +47,9 @@ public:
     std::int16_t AantalRegels() const { return aantalRegels_; }
     std::int16_t BeeldNr() const { return beeldNr_; }
     const Scores& scores() const { return scores_; }
+    // The exercises of this series so far: sentence, rules, rules missed.
+    const std::vector<OefeningUitslag>& reeks() const { return reeks_; }
+    const std::filesystem::path& voortgangBestand() const { return voortgangBestand_; }
     const Zinnen& zinnen() const { return zinnen_; }
 
     // The picture file of flower number n, under the program folder.
@@ -55,6 +62,8 @@ private:
     void VolgendeOefening();
     void zinNietGelezen(const ZinUitkomst& uitkomst);
     void bewaarScore();
+    void bewaarVoortgang(const OefeningUitslag& uitslag);
+    void kiesZin();
     void toon(const Stand& stand);
 
     OefeningView& view_;
@@ -64,6 +73,9 @@ private:
     std::function<std::string()> naam_;
     Zinnen zinnen_;
     Scores scores_;
+    Trekking trekking_;
+    std::filesystem::path voortgangBestand_;
+    std::function<std::int64_t()> klok_;
 
     Stand stand_;
     std::int16_t teller_ = 0;
@@ -71,12 +83,20 @@ private:
     std::int16_t punten_ = 0;
     bool gespiekt_ = false;
     std::string opdracht_;
+    std::vector<Regel> regelsVanOpdracht_;  // the rules the current sentence practises
+    std::vector<OefeningUitslag> reeks_;
+    // The draw of this series: a new one after a reset, or when the length or the way of drawing
+    // changes in the settings during a series.
+    bool nieuweTrekking_ = true;
+    int trekkingLengte_ = 0;
+    bool trekkingMoeilijk_ = false;
     std::int16_t niveau_ = 2;
     std::int16_t aantalRegels_ = 322;
     std::int16_t beeldNr_ = 1;
     Geluidsdata goedGeluid_;
     Geluidsdata foutGeluid_;
-    bool bewaarFoutGemeld_ = false;  // a failing top-10 file is reported once, until it works again
+    bool bewaarFoutGemeld_ = false;     // a failing top-10 file is reported once, until it works again
+    bool voortgangFoutGemeld_ = false;  // the same for the progress file
 };
 
 }  // namespace tuinzin

@@ -49,10 +49,11 @@ struct Melding {
 
 // The settings the flow reads, each at its own moment.
 struct Instellingen {
-    int lengte = 2;             // the length option, 1 "korter" .. 5 "langer"
-    int aantalOefeningen = 10;  // 10, 20 or 30
-    bool geluid = true;         // the sound effects
-    bool uitlegBijFout = true;  // a wrong answer's box shows what differs
+    int lengte = 2;              // the length option, 1 "korter" .. 5 "langer"
+    int aantalOefeningen = 10;   // 10, 20 or 30
+    bool geluid = true;          // the sound effects
+    bool uitlegBijFout = true;   // a wrong answer's box shows what differs
+    bool oefenMoeilijk = false;  // the draw favours sentences whose rules this child still gets wrong
 };
 
 // Sound data: the bytes of a WAVE file held in memory.

@@ -44,6 +44,11 @@ Icoonbalk::Icoonbalk(Ontwerpvlak& vlak) : QObject(&vlak) {
         connect(b, &Beeldvak::geklikt, this, i.signaal);
         if (i.signaal == &Icoonbalk::muziekKeuze) imgMuziek2_ = b;
     }
+    // Our own icon, in the top right corner: the band holds the six icons and no more, and the
+    // corner is free in every phase (the sentence starts below it).
+    Beeldvak* leestekens = maakIcoon(vlak, "imgLeestekens", QStringLiteral(":/icons/leestekens.svg"),
+                                     {11280, 60, 480, 480}, QStringLiteral("MIJN LEESTEKENS"));
+    connect(leestekens, &Beeldvak::geklikt, this, &Icoonbalk::leestekens);
 }
 
 void Icoonbalk::zetMuziekKeuzeBruikbaar(bool bruikbaar) { imgMuziek2_->setEnabled(bruikbaar); }

@@ -25,6 +25,7 @@ Q_SIGNALS:
     void help();
     void instellingen();
     void sluiten();
+    void leestekens();
 
 private:
     Beeldvak* imgMuziek2_ = nullptr;

@@ -76,6 +76,9 @@ Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
     chkUitleg_ = maakKeuze<QCheckBox>(vlak, fraInstellen4, "chkUitleg", QStringLiteral("uitleg bij een fout"),
                                       {120, 480, 4800, 390}, kRood, kKeuzeLetter);
     chkUitleg_->setChecked(true);
+    chkMoeilijk_ = maakKeuze<QCheckBox>(vlak, fraInstellen4, "chkMoeilijk", QStringLiteral("oefen wat nog moeilijk is"),
+                                        {120, 960, 4800, 390}, kRood, kKeuzeLetter);
+    chkMoeilijk_->setChecked(false);
 
     panelen_ = {fraInstellen2, fraInstellen3, fraInstellen, fraInstellen4};
     connect(cmdInstellen, &QPushButton::clicked, this, [this] {
@@ -104,6 +107,7 @@ Instellingen Instellingenpanelen::instellingen() const {
     i.aantalOefeningen = gekozen(aantallen_, kBeginAantal);
     i.geluid = chkGeluid_->isChecked();
     i.uitlegBijFout = chkUitleg_->isChecked();
+    i.oefenMoeilijk = chkMoeilijk_->isChecked();
     return i;
 }
 

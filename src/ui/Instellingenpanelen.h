@@ -1,7 +1,7 @@
 #pragma once
 // The settings panels of the main window: the length of the sentences, the number of exercises,
 // the sound effects with the button that closes the panels, and extra help (the explanation of a
-// wrong answer).
+// wrong answer, and practice that brings back what is still hard).
 
 #include "core/OefeningView.h"
 #include "ui/Ontwerp.h"
@@ -41,6 +41,7 @@ private:
     std::vector<Optie> aantallen_;
     QCheckBox* chkGeluid_ = nullptr;
     QCheckBox* chkUitleg_ = nullptr;
+    QCheckBox* chkMoeilijk_ = nullptr;
 };
 
 }  // namespace tuinzin

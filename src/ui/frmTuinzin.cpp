@@ -11,11 +11,14 @@
 #include "ui/Vensters.h"
 #include "ui/VerschilWeergave.h"
 #include "ui/frmHelp.h"
+#include "ui/frmLeestekens.h"
 #include "ui/frmMuziek.h"
+#include "ui/frmOverzicht.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 namespace tuinzin {
 
@@ -72,6 +75,11 @@ void frmTuinzin::verbind() {
     connect(icoonbalk_, &Icoonbalk::help, this, &frmTuinzin::imgHelp_Click);
     connect(icoonbalk_, &Icoonbalk::instellingen, instellingen_, &Instellingenpanelen::toon);
     connect(icoonbalk_, &Icoonbalk::sluiten, this, &frmTuinzin::imgSluiten_Click);
+    connect(icoonbalk_, &Icoonbalk::leestekens, this, [this] { openLeestekens(this, Algemeen::Naam()); });
+    // The teacher's overview, out of the children's way.
+    auto* overzicht = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")), this);
+    overzicht->setObjectName(QStringLiteral("sneltoetsOverzicht"));
+    connect(overzicht, &QShortcut::activated, this, [this] { openOverzicht(this); });
     connect(instellingen_, &Instellingenpanelen::gesloten, this, &frmTuinzin::cmdInstellen_Click);
     connect(muziekpaneel_, &Muziekpaneel::deuntjeGekozen, this, [](int deuntje) {
         if (frmMuziek* m = frmMuziek::huidig()) m->kiesDeuntje(deuntje);

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -213,7 +214,8 @@ TEST_F(OefeningTest, ACheckGoesSoundPointsSymbolMessageNextSentenceAndThenTheTop
     for (int i = 3; i < 10; ++i) controle(true, 7);
     EXPECT_EQ(controle(true, 7),
               (std::vector<std::string>{"geluid data:goed.wav", "punten 18", "symbool goed", "bericht PRIMA !",
-                                        "top \"Noor\",16,2", "bericht EINDE VAN DE OEFENING !", "top \"Noor\",16,2"}));
+                                        "top \"Noor\",16,2", "bericht EINDE VAN DE OEFENING !", "top \"Noor\",16,2",
+                                        "bericht Zo ging het", "top \"Noor\",16,2"}));
     EXPECT_EQ(eersteRij(), "\"Noor\",18,2");
 }
 
@@ -278,12 +280,15 @@ TEST_P(OefeningSerie, EndsAfterTheChosenNumberWithoutDrawingAnotherSentence) {
         EXPECT_EQ(view.oefeningen, i);
     }
     EXPECT_EQ(oefening.zinnen().Regel(), aantal) << "no sentence drawn after the last check";
-    ASSERT_EQ(view.meldingen.size(), static_cast<std::size_t>(aantal + 1));
+    // The specified end message, then the summary of the series.
+    ASSERT_EQ(view.meldingen.size(), static_cast<std::size_t>(aantal + 2));
     EXPECT_EQ(view.meldingen[aantal - 1].titel, "PRIMA !");
-    EXPECT_EQ(view.meldingen.back().titel, "EINDE VAN DE OEFENING !");
-    EXPECT_EQ(view.meldingen.back().tekst,
+    const Melding& einde = view.meldingen[static_cast<std::size_t>(aantal)];
+    EXPECT_EQ(einde.titel, "EINDE VAN DE OEFENING !");
+    EXPECT_EQ(einde.tekst,
               "Je hebt " + std::to_string(aantal) + " oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af.");
-    EXPECT_EQ(view.meldingen.back().stijl, Stijl::Informatie);
+    EXPECT_EQ(einde.stijl, Stijl::Informatie);
+    EXPECT_EQ(view.meldingen.back().titel, "Zo ging het");
     EXPECT_EQ(view.stand.fase, Fase::Afgelopen);
 
     opnieuw();
@@ -481,14 +486,13 @@ TEST_F(OefeningTest, AFailingTopTenFileIsReportedOnceAndThePointsStillCount) {
         oefening.Klaar();
         antwoordGoed();
     }
-    int meldingen = 0;
+    // Neither the top 10 nor the progress file can be saved there: each is said once.
+    std::vector<std::string> meldingen;
     for (const auto& b : view.meldingen) {
-        if (b.titel == "OEPS ! EEN FOUT !") {
-            ++meldingen;
-            EXPECT_NE(b.tekst.find("De top 10 kon niet bewaard worden"), std::string::npos);
-        }
+        if (b.titel == "OEPS ! EEN FOUT !") meldingen.push_back(b.tekst.substr(0, b.tekst.find("\r\n")));
     }
-    EXPECT_EQ(meldingen, 1);
+    EXPECT_EQ(meldingen, (std::vector<std::string>{"De top 10 kon niet bewaard worden in het bestand:",
+                                                   "Wat je geoefend hebt, kon niet bewaard worden in het bestand:"}));
     EXPECT_EQ(oefening.Punten(), 6);
 }
 
@@ -556,4 +560,83 @@ TEST_F(OefeningTest, ATopTenThatCannotBeReadIsLeftAloneReportedOnceAndTheChildGo
     EXPECT_EQ(oefening.Punten(), 6);
     EXPECT_EQ(view.stand.fase, Fase::Onthouden);
     EXPECT_TRUE(std::filesystem::is_directory(map.pad() / "prog" / "Data" / "scores1.dat" / "iets"));
+}
+
+// A sentence file where every odd line practises addressing someone and every even line only the
+// full stop, so a test can tell which rule a draw favoured.
+class OefeningVoortgangTest : public OefeningTest {
+protected:
+    OefeningVoortgangTest() {
+        std::string inhoud;
+        for (int r = 1; r <= aantalRegelsVoorNiveau(2); ++r) {
+            inhoud += r % 2 ? "Noor, zin " + std::to_string(r) + ".|komma-aanspreken; punt\r\n"
+                            : "Zin " + std::to_string(r) + ".|punt\r\n";
+        }
+        map.schrijf("werk/Data/zinnen2.txt", inhoud);
+    }
+    // A series of ten in which the child always forgets the comma, or always types it right.
+    void reeks(bool kommaVergeten) {
+        opnieuw();
+        oefening.Starten();
+        for (int i = 0; i < 10; ++i) {
+            oefening.Klaar();
+            std::string antwoord = oefening.Opdracht();
+            if (kommaVergeten && antwoord.find(',') != std::string::npos) antwoord.erase(antwoord.find(','), 1);
+            oefening.Controleer(antwoord);
+        }
+    }
+    Voortgang voortgang() {
+        Voortgang v(oefening.voortgangBestand());
+        v.lees();
+        return v;
+    }
+};
+
+TEST_F(OefeningVoortgangTest, EveryCheckCountsForEachRuleOfItsSentenceInTheProgressFile) {
+    for (int i = 0; i < 10; ++i) toeval.voegToe(rVoor(2 * i + 1, 322));  // ten odd lines
+    reeks(true);
+    const Voortgang v = voortgang();
+    const KindVoortgang* noor = v.kind("Noor");
+    ASSERT_NE(noor, nullptr);
+    ASSERT_NE(noor->regel(Regel::KommaAanspreken), nullptr);
+    EXPECT_EQ(noor->regel(Regel::KommaAanspreken)->geoefend, 10);
+    EXPECT_EQ(noor->regel(Regel::KommaAanspreken)->goed, 0);
+    EXPECT_EQ(noor->regel(Regel::Punt)->goed, 10) << "the full stop was right every time";
+    EXPECT_EQ(noor->regel(Regel::HoofdletterBegin)->geoefend, 10) << "every sentence practises the start capital";
+    // The summary at the end names the rule to look out for, with one of the series' sentences.
+    const Melding& samenvatting = view.meldingen.back();
+    EXPECT_NE(samenvatting.tekst.find(regelInfo(Regel::KommaAanspreken).naam), std::string::npos);
+    EXPECT_NE(samenvatting.tekst.find("Noor, zin "), std::string::npos);
+}
+
+TEST_F(OefeningVoortgangTest, PractisingWhatIsStillHardBringsTheMissedRuleBackMoreOften) {
+    // First a series on alternating lines in which the comma is always forgotten.
+    for (int i = 0; i < 10; ++i) toeval.voegToe(rVoor(i + 1, 322));
+    reeks(true);
+    // Then the same evenly spread random numbers, with and without the setting.
+    const auto telKomma = [&](bool moeilijk) {
+        view.instelling.oefenMoeilijk = moeilijk;
+        for (int i = 0; i < 10; ++i) toeval.voegToe((i + 0.5) / 10);
+        reeks(false);
+        int komma = 0;
+        for (const auto& u : oefening.reeks()) komma += u.zin.find(',') != std::string::npos ? 1 : 0;
+        return komma;
+    };
+    const int gewoon = telKomma(false);
+    const int moeilijk = telKomma(true);
+    EXPECT_EQ(gewoon, 5) << "the plain draw: evenly spread over odd and even lines";
+    EXPECT_GE(moeilijk, 7) << "lines with the missed rule weigh more";
+}
+
+TEST_F(OefeningVoortgangTest, NoSentenceComesTwiceInASeries) {
+    view.instelling.aantalOefeningen = 30;
+    for (int i = 0; i < 30; ++i) toeval.voegToe(rVoor(7, 322));  // a source that keeps drawing line 7
+    opnieuw();
+    oefening.Starten();
+    std::set<std::string> gezien;
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_TRUE(gezien.insert(oefening.Opdracht()).second) << oefening.Opdracht();
+        oefening.Klaar();
+        antwoordGoed();
+    }
 }

@@ -4,10 +4,14 @@
 
 #include "ui/Algemeen.h"
 #include "ui/VerschilWeergave.h"
+#include "ui/frmLeestekens.h"
 #include "ui/frmMuziek.h"
+#include "ui/frmOverzicht.h"
 #include "ui/frmTuinzin.h"
 
 #include <QTest>
+
+#include <map>
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -292,4 +296,47 @@ TEST_F(HoofdvensterTest, TheIconsAreReachedWithTabAndClickedWithEnterOrSpace) {
     help->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(help->hasFocus());
     EXPECT_NE(help->grab().toImage(), zonder);
+}
+
+TEST_F(HoofdvensterTest, AFaultySeriesShowsInMijnLeestekensAndInTheTeachersOverview) {
+    Algemeen::Naam() = QStringLiteral("Daan");
+    zetAlleZinnen("Sanne, kom je spelen?|komma-aanspreken; vraagteken");
+    klik(vind<QPushButton>(venster, "cmdStarten"));
+    for (int i = 0; i < 10; ++i) antwoord(QStringLiteral("Sanne kom je spelen?"));  // the comma forgotten
+    EXPECT_EQ(diensten->berichten.back().titel, QStringLiteral("Zo ging het")) << "the summary after the end message";
+    EXPECT_TRUE(diensten->berichten.back().tekst.contains(QStringLiteral("Sanne, kom je spelen?")));
+
+    // The child's own window, from the icon in the corner.
+    klik(vind<Beeldvak>(venster, "imgLeestekens"));
+    auto* leestekens = openVenster<frmLeestekens>();
+    ASSERT_TRUE(leestekens);
+    std::map<Regel, QString> woorden;
+    for (const auto& rij : leestekens->rijen()) woorden[rij.regel] = rij.woord->text();
+    EXPECT_EQ(woorden[Regel::KommaAanspreken], QStringLiteral("Let hier nog op."));
+    EXPECT_EQ(woorden[Regel::Vraagteken], QStringLiteral("Dit kun je goed!"));
+    leestekens->cmdSluiten->click();
+
+    // The teacher's overview, with Ctrl+Shift+L.
+    QTest::keyClick(venster, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* overzicht = openVenster<frmOverzicht>();
+    ASSERT_TRUE(overzicht);
+    const OverzichtModel* model = overzicht->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->kind(0).naam, "Daan");
+    const RegelVoortgang* komma = model->kind(0).regel(Regel::KommaAanspreken);
+    ASSERT_NE(komma, nullptr);
+    EXPECT_EQ(komma->geoefend, 10);
+    EXPECT_EQ(komma->goed, 0);
+    overzicht->cmdSluiten->click();
+    QApplication::processEvents();
+}
+
+TEST_F(HoofdvensterTest, PractisingWhatIsStillHardIsOffUntilChosen) {
+    auto* moeilijk = vind<QCheckBox>(venster, "chkMoeilijk");
+    EXPECT_FALSE(moeilijk->isChecked());
+    EXPECT_FALSE(venster->instellingen().oefenMoeilijk);
+    klik(vind<Beeldvak>(venster, "imgInstellen"));
+    klik(moeilijk);
+    EXPECT_TRUE(venster->instellingen().oefenMoeilijk);
+    EXPECT_TRUE(venster->instellingen().uitlegBijFout);
 }
