@@ -60,14 +60,14 @@ std::string nietGelezenTekst(const std::string& bestand) {
 }
 
 std::string voortgangHersteldTekst(const std::string& bestand, const std::string& reservekopie) {
-    return regels({"Het bestand waarin staat wat je geoefend hebt, was beschadigd:", bestand, "",
-                   "Het is apart bewaard als:", reservekopie, "",
-                   "Vanaf nu begint een nieuw bestand. Je kunt gewoon verder oefenen."});
+    return regels({"Het bestand waarin staat wat je geoefend hebt, was kapot:", bestand, "",
+                   "Het oude bestand is apart bewaard als:", reservekopie, "",
+                   "Er is een nieuw bestand gemaakt met alles wat nog te lezen was. Je kunt gewoon verder oefenen."});
 }
 
 std::string voortgangNietBewaardTekst(const std::string& bestand) {
     return regels({"Wat je geoefend hebt, kon niet bewaard worden in het bestand:", bestand, "",
-                   "Je kunt gewoon verder oefenen, maar deze zinnen komen niet bij 'Mijn leestekens'."});
+                   "Je kunt gewoon verder oefenen, maar wat je nu oefent, zie je niet terug bij 'Mijn leestekens'."});
 }
 
 std::string overzichtBewaardTekst(const std::string& bestand) {
@@ -76,7 +76,8 @@ std::string overzichtBewaardTekst(const std::string& bestand) {
 
 std::string overzichtNietBewaardTekst(const std::string& bestand) {
     return regels({"Het overzicht kon niet bewaard worden in het bestand:", bestand, "",
-                   "Kies een andere map en probeer het nog eens."});
+                   "Staat het bestand nog open in een ander programma? Sluit het dan en probeer het nog eens, of "
+                   "kies een andere map."});
 }
 
 std::string geenMailprogrammaTekst(const std::string& adres) {

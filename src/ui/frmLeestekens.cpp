@@ -173,10 +173,14 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
         kleur(rij.naam, niveau == Zekerheidsniveau::NietGeoefend ? kGrijsTekst : kMarine);
         kleur(rij.woord, woordKleur(niveau));
         if (v) {
-            const QString uitleg = QStringLiteral("%1 van de laatste %2 keer goed; in totaal %3 keer geoefend.")
-                                       .arg(v->recentGoed())
-                                       .arg(v->recentAantal())
-                                       .arg(v->geoefend);
+            // "de laatste 1 keer" is no Dutch: "laatste" only when there were more tries than are counted.
+            const QString uitleg =
+                v->geoefend > v->recentAantal()
+                    ? QStringLiteral("%1 van de laatste %2 keer goed; in totaal %3 keer geoefend.")
+                          .arg(v->recentGoed())
+                          .arg(v->recentAantal())
+                          .arg(v->geoefend)
+                    : QStringLiteral("%1 van de %2 keer goed.").arg(v->recentGoed()).arg(v->recentAantal());
             rij.balk->setToolTip(uitleg);
         }
         rooster->addWidget(rij.naam, r, 0);

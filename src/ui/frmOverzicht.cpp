@@ -119,11 +119,19 @@ QVariant OverzichtModel::data(const QModelIndex& index, int rol) const {
     case Qt::ToolTipRole:
         if (!v)
             return QStringLiteral("%1 \u2013 %2: nog niet geoefend").arg(qTekst(k.naam), qTekst(regelInfo(regel).naam));
-        return QStringLiteral("%1 \u2013 %2: %3 van de laatste %4 keer goed, %5 keer geoefend, het laatst op %6")
+        if (v->geoefend > v->recentAantal()) {
+            return QStringLiteral(
+                       "%1 \u2013 %2: %3 van de laatste %4 keer goed, in totaal %5 keer geoefend, het laatst op %6")
+                .arg(qTekst(k.naam), qTekst(regelInfo(regel).naam))
+                .arg(v->recentGoed())
+                .arg(v->recentAantal())
+                .arg(v->geoefend)
+                .arg(tijdTekst(v->laatst));
+        }
+        return QStringLiteral("%1 \u2013 %2: %3 van de %4 keer goed, het laatst geoefend op %5")
             .arg(qTekst(k.naam), qTekst(regelInfo(regel).naam))
             .arg(v->recentGoed())
             .arg(v->recentAantal())
-            .arg(v->geoefend)
             .arg(tijdTekst(v->laatst));
     default:
         return {};
@@ -149,7 +157,8 @@ QVariant OverzichtModel::headerData(int sectie, Qt::Orientation richting, int ro
         if (sectie >= kEersteRegel) {
             return qTekst(regelInfo(regelVanKolom(sectie)).naam) +
                    QStringLiteral(
-                       ": % goed bij de laatste (hoogstens 20) keer, met tussen haakjes hoe vaak in totaal geoefend");
+                       ": procent goed bij de laatste keren (hoogstens 20), en tussen haakjes hoe vaak in totaal "
+                       "geoefend");
         }
     }
     return {};
@@ -224,10 +233,11 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     lblUitleg->setText(
         voortgang.kinderen().empty()
             ? QStringLiteral("Op deze computer is nog niet geoefend.")
-            : QStringLiteral("Per kind en per leesteken: hoeveel procent goed bij de laatste (hoogstens 20) keer, "
-                             "en tussen haakjes hoe vaak het kind het in totaal oefende. Groen: dit kan het kind "
-                             "goed; oranje: bijna; rood: let hier nog op. Klik op een kolomkop om te sorteren; houd de "
-                             "muis op een kop of een vak voor meer uitleg."));
+            : QStringLiteral("Per kind en per leesteken: hoeveel procent het kind goed had bij de laatste keren "
+                             "(hoogstens 20), en tussen haakjes hoe vaak het kind het in totaal oefende. Groen (vanaf "
+                             "80\u00A0%): dit kan het kind goed; oranje (vanaf 50\u00A0%): bijna; rood (onder "
+                             "50\u00A0%): hier moet het kind nog op letten. Klik op een kolomkop om te sorteren; houd "
+                             "de muis op een kop of een vak voor meer uitleg."));
     indeling->addWidget(lblUitleg);
 
     tblOverzicht = new QTableView(this);

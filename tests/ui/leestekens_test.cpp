@@ -39,6 +39,7 @@ struct BalkGeval {
     QString balk;
     QString woord;
     double aandeel;
+    QString tip;  // of the bar
 };
 
 class LeestekenBalken : public LeestekensTest, public testing::WithParamInterface<BalkGeval> {};
@@ -53,6 +54,7 @@ TEST_P(LeestekenBalken, ShowHowSureTheChildIsInColourAndWords) {
     EXPECT_EQ(r.balk->tekst(), geval.balk);
     EXPECT_EQ(r.woord->text(), geval.woord);
     EXPECT_DOUBLE_EQ(r.balk->aandeel(), geval.aandeel);
+    EXPECT_EQ(r.balk->toolTip(), geval.tip);
     EXPECT_EQ(r.woord->palette().color(QPalette::WindowText), frmLeestekens::woordKleur(r.balk->niveau()));
 
     // The bar is filled in its colour up to the share, and empty (white or grey) beyond it.
@@ -72,13 +74,14 @@ TEST_P(LeestekenBalken, ShowHowSureTheChildIsInColourAndWords) {
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, LeestekenBalken,
     testing::Values(BalkGeval{"sixteen_of_the_last_twenty_is_good", Regel::HoofdletterBegin,
-                              QStringLiteral("16 van de 20 goed"), QStringLiteral("Dit kun je goed!"), 0.8},
+                              QStringLiteral("16 van de 20 goed"), QStringLiteral("Dit kun je goed!"), 0.8,
+                              QStringLiteral("16 van de laatste 20 keer goed; in totaal 25 keer geoefend.")},
                     BalkGeval{"three_of_four_is_almost", Regel::Punt, QStringLiteral("3 van de 4 goed"),
-                              QStringLiteral("Bijna!"), 0.75},
+                              QStringLiteral("Bijna!"), 0.75, QStringLiteral("3 van de 4 keer goed.")},
                     BalkGeval{"three_of_nine_needs_attention", Regel::KommaOpsomming, QStringLiteral("3 van de 9 goed"),
-                              QStringLiteral("Let hier nog op."), 3.0 / 9.0},
+                              QStringLiteral("Let hier nog op."), 3.0 / 9.0, QStringLiteral("3 van de 9 keer goed.")},
                     BalkGeval{"another_childs_rule_is_not_practised", Regel::Vraagteken,
-                              QStringLiteral("nog niet geoefend"), QString(), 0.0}),
+                              QStringLiteral("nog niet geoefend"), QString(), 0.0, QString()}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(LeestekensTest, ListsEveryRuleInTheOrderOfTheVocabularyAndGreysWhatWasNotPractised) {

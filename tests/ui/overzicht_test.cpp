@@ -114,10 +114,16 @@ TEST_F(OverzichtTest, ShowsEveryChildWithTheShareRightAndTheTriesPerRule) {
     EXPECT_EQ(model->index(noor, kolom(Regel::HoofdletterBegin)).data().toString(), QStringLiteral("80 %  (25\u00D7)"));
     EXPECT_EQ(model->index(noor, kolom(Regel::Punt)).data().toString(), QStringLiteral("75 %  (4\u00D7)"));
     EXPECT_FALSE(model->index(noor, kolom(Regel::Vraagteken)).data().isValid()) << "not practised: empty";
-    EXPECT_EQ(model->index(noor, kolom(Regel::Punt)).data(Qt::ToolTipRole).toString(),
-              QStringLiteral("Noor \u2013 de punt aan het eind: 3 van de laatste 4 keer goed, 4 keer geoefend, "
-                             "het laatst op ") +
-                  datum(kTijd + 300));
+    // "laatste" only when the child practised the rule more often than the share counts.
+    const std::pair<Regel, QString> tips[] = {
+        {Regel::Punt,
+         QStringLiteral("Noor \u2013 de punt aan het eind: 3 van de 4 keer goed, het laatst geoefend op ")},
+        {Regel::HoofdletterBegin, QStringLiteral("Noor \u2013 de hoofdletter aan het begin: 16 van de laatste 20 keer "
+                                                 "goed, in totaal 25 keer geoefend, het laatst op ")},
+    };
+    for (const auto& [regel, tip] : tips) {
+        EXPECT_EQ(model->index(noor, kolom(regel)).data(Qt::ToolTipRole).toString(), tip + datum(kTijd + 300));
+    }
     venster->close();
 }
 
@@ -206,7 +212,8 @@ TEST_F(OverzichtTest, CancellingTheSaveDialogWritesNothingAndAFailedWriteSaysSo)
     EXPECT_EQ(diensten->berichten[0].tekst,
               QStringLiteral("Het overzicht kon niet bewaard worden in het bestand:\r\n") +
                   QString::fromStdString(pad.string()) +
-                  QStringLiteral("\r\n\r\nKies een andere map en probeer het nog eens."));
+                  QStringLiteral("\r\n\r\nStaat het bestand nog open in een ander programma? Sluit het dan en "
+                                 "probeer het nog eens, of kies een andere map."));
     venster->close();
 }
 
