@@ -76,7 +76,7 @@ TEST_F(HoofdvensterTest, ASeriesOfTenWithRightWrongAndPeekedAnswers) {
         EXPECT_EQ(vind<QLabel>(venster, "lblMaxScore")->text(), QString::number(i));
     }
 
-    ASSERT_EQ(diensten->berichten.size(), 11u);
+    ASSERT_EQ(diensten->berichten.size(), 12u) << "ten checks, the end message and the summary";
     EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("PRIMA !"));
     EXPECT_EQ(diensten->berichten[0].stijl, Stijl::Informatie);
     EXPECT_EQ(diensten->berichten[2].titel, QStringLiteral("OEPS ! FOUT !"));
