@@ -1,4 +1,3 @@
-// needs: media
 // The GIF splitter over a large synthetic animation (40 MB, 400 frames of incompressible image data)
 // against a plain memmem scan that only counts the frame markers 00 21 F9 in the same bytes.
 // The splitter does more than the scan (it copies header + segment of every frame), so compare

@@ -1,4 +1,3 @@
-// needs: ui
 // The help window's work per tick (composing one frame with the real help text) and per pass
 // (painting the gradient). A tick comes every 100 ms, so a frame should cost well under 2 ms.
 //

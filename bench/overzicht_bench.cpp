@@ -1,4 +1,3 @@
-// needs: ui
 // Opening the teacher's overview on a full computer: 500 children who each practised 20 rules.
 // Reading the progress file, building the table and showing the window, until it has been painted.
 #include "core/Voortgang.h"

@@ -1,4 +1,3 @@
-// needs: media
 // Any bytes through the load path of a sound effect: the WAVE check and repair, then SDL's bounded
 // memory reader into the mixer, on SDL's silent audio driver. Nothing is played (playing waits in
 // real time). The fuzzer's input buffer has exactly the input's size, so a read past it is caught.

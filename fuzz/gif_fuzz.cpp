@@ -1,4 +1,3 @@
-// needs: media
 // Any bytes as an animated GIF: split them into frame images and decode every frame, exactly as the
 // load does (with the same size guards). Beyond the sanitizers, the splitter's promises are checked:
 // every frame image starts with the shared header and is no longer than header + file, the fields

@@ -1,4 +1,3 @@
-// needs: media
 // Any bytes as a background tune: reading is bounded and never fails, and a tune it accepts is in
 // playing order, within the limits, and holds only complete channel events.
 #include "media/MidiBestand.h"

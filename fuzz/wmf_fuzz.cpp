@@ -1,4 +1,3 @@
-// needs: media
 // Feeds arbitrary bytes to the WMF reader and draws whatever it accepts onto a small image, once
 // stretched over the whole image and once into a sliver, so that odd window mappings are drawn too.
 #include <cstddef>
