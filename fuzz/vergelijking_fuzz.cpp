@@ -2,6 +2,7 @@
 // stays within its limits, the differences lie in order inside both texts, applied to the answer
 // they give back the sentence byte for byte, and the lines for the child are proper UTF-8.
 #include "core/Uitleg.h"
+#include "core/GemisteRegels.h"
 #include "core/Vergelijking.h"
 
 #include <algorithm>

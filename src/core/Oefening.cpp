@@ -1,13 +1,13 @@
 #include "core/Oefening.h"
 
 #include "core/Bestand.h"
-#include "core/Voortgang.h"
-
-#include <chrono>
-
+#include "core/GemisteRegels.h"
 #include "core/Logboek.h"
 #include "core/Tekst.h"
 #include "core/Teksten.h"
+#include "core/Voortgang.h"
+
+#include <chrono>
 
 namespace tuinzin {
 namespace {

@@ -7,8 +7,6 @@
 // is one difference, not a shifted tail), and the changed stretches are then named by kind.
 // Applying the differences to the answer gives back the sentence exactly (`pasToe`).
 
-#include "core/Regels.h"
-
 #include <cstddef>
 #include <span>
 #include <string>
@@ -96,11 +94,6 @@ Vergelijking vergelijk(std::string_view zin, std::string_view antwoord);
 // The answer with every difference applied: the sentence. Throws std::out_of_range when the
 // differences do not fit the answer (out of order, or past its end).
 std::string pasToe(std::string_view antwoord, std::span<const Verschil> verschillen);
-
-// The sentence's rules that the answer got wrong, in the order of the Regel enum, each once:
-// only rules in `regelsVanDeZin`, plus HoofdletterBegin, which every sentence has. A different
-// sentence misses them all; spelling and blanks miss none.
-std::vector<Regel> gemisteRegels(const Vergelijking& vergelijking, std::span<const Regel> regelsVanDeZin);
 
 // Helpers on characters, shared with the explanation and the display.
 

@@ -3,6 +3,7 @@
 // letters, empty and different answers. Each case states the differences (kind and place) and the
 // Dutch line the child reads. Then the rules a difference counts against, and one property over
 // generated answers: the differences, applied to the answer, give back the sentence.
+#include "core/GemisteRegels.h"
 #include "core/Vergelijking.h"
 #include "core/Uitleg.h"
 
