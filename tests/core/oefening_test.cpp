@@ -297,7 +297,8 @@ TEST_P(OefeningSerie, EndsAfterTheChosenNumberWithoutDrawingAnotherSentence) {
     EXPECT_EQ(view.stand.fase, Fase::Gereed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Aantallen, OefeningSerie, testing::Values(10, 20, 30));
+INSTANTIATE_TEST_SUITE_P(Aantallen, OefeningSerie, testing::Values(10, 20, 30),
+                         [](const auto& info) { return "series_of_" + std::to_string(info.param); });
 
 TEST_F(OefeningTest, ExercisePicturesCycleThroughOneToEleven) {
     struct Geval {

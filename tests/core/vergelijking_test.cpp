@@ -55,7 +55,7 @@ struct Plek {
 
 void PrintTo(const Plek& p, std::ostream* os) {
     PrintTo(p.soort, os);
-    *os << " zin " << p.zin << "+" << p.zinLengte << " antwoord " << p.antwoord << "+" << p.antwoordLengte;
+    *os << " sentence " << p.zin << "+" << p.zinLengte << " answer " << p.antwoord << "+" << p.antwoordLengte;
 }
 
 std::vector<Plek> plekken(const Vergelijking& v) {
@@ -694,7 +694,7 @@ std::string zonderAanhaling(const std::string& regel) {
 }
 
 void controleer(const std::string& zin, const std::string& antwoord) {
-    SCOPED_TRACE("antwoord: " + antwoord);
+    SCOPED_TRACE("answer: " + antwoord);
     const Vergelijking v = vergelijk(zin, antwoord);
     const std::u32string z = naarTekens(zin);
     const std::u32string a = naarTekens(antwoord);
@@ -738,7 +738,7 @@ void controleer(const std::string& zin, const std::string& antwoord) {
 TEST(VergelijkingProperty, TheDifferencesAppliedToAnyAnswerGiveBackTheSentence) {
     std::mt19937 toeval(20240611);
     for (const std::string& zin : kZinnen) {
-        SCOPED_TRACE("zin: " + zin);
+        SCOPED_TRACE("sentence: " + zin);
         for (int k = 0; k < 300; ++k) {
             controleer(zin, verknoei(zin, toeval));
             if (testing::Test::HasFatalFailure()) return;
@@ -749,7 +749,7 @@ TEST(VergelijkingProperty, TheDifferencesAppliedToAnyAnswerGiveBackTheSentence) 
 TEST(VergelijkingProperty, HoldsForEmptyTextsAndBrokenUtf8) {
     for (const auto& [zin, antwoord] : std::vector<std::pair<std::string, std::string>>{
              {"", ""}, {"", "iets"}, {"Kom je?", "Kom\xC3 je?"}, {"Kom\xE9 je?", "Kom je?"}, {"\xFF\xFE", "\xFE"}}) {
-        SCOPED_TRACE("zin: " + zin);
+        SCOPED_TRACE("sentence: " + zin);
         controleer(zin, antwoord);
     }
 }

@@ -5,12 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +15,7 @@
 
 #include <QImage>
 
+#include "TijdelijkeMap.h"
 #include "gif_bouw.h"
 #include "media/AnimGif.h"
 
@@ -46,14 +44,14 @@ public:
     bool maak(int k) override {
         log_.push_back("maak " + std::to_string(k));
         if (k == faalBijMaak) return false;
-        if (k != aantal()) ADD_FAILURE() << "element " << k << " gemaakt bij " << aantal() << " elementen";
+        if (k != aantal()) ADD_FAILURE() << "element " << k << " made when there are " << aantal() << " elements";
         el[k] = {el[0].links, el[0].boven, false, std::nullopt, {}};
         volgorde.push_back(k);
         return true;
     }
     void vernietig(int k) override {
         log_.push_back("weg " + std::to_string(k));
-        if (k == 0 || !el.count(k)) ADD_FAILURE() << "vernietig " << k;
+        if (k == 0 || !el.count(k)) ADD_FAILURE() << "destroy " << k;
         el.erase(k);
         volgorde.erase(std::remove(volgorde.begin(), volgorde.end(), k), volgorde.end());
     }
@@ -90,14 +88,14 @@ public:
 
 private:
     NepElement& at(int k) {
-        if (!el.count(k)) ADD_FAILURE() << "element " << k << " bestaat niet";
+        if (!el.count(k)) ADD_FAILURE() << "element " << k << " does not exist";
         return el[k];
     }
     const NepElement& at(int k) const {
         static const NepElement leeg;
         auto it = el.find(k);
         if (it == el.end()) {
-            ADD_FAILURE() << "element " << k << " bestaat niet";
+            ADD_FAILURE() << "element " << k << " does not exist";
             return leeg;
         }
         return it->second;
@@ -192,7 +190,7 @@ protected:
     AnimGif anim{elementen, timer, omgeving};
 };
 
-TEST_F(AnimGifTest, LaadtElkBeeldInEenEigenElementBovenOpElement0) {
+TEST_F(AnimGifTest, LoadsEachFrameIntoAnElementOfItsOwnAboveElement0) {
     laad("drie.gif");
     const Log verwacht = {"timer uit",    "wacht 0 100", "beeld 0 4x3",        "verwerk",
                           "maak 1",       "voor 1",      "plaats 1 1230,5940", "wacht 1 200",
@@ -217,7 +215,7 @@ TEST_F(AnimGifTest, LaadtElkBeeldInEenEigenElementBovenOpElement0) {
 
 // The first frame's delay becomes the interval only as a signed 16-bit value; in every case the
 // timer is enabled at the end of the load.
-TEST_F(AnimGifTest, IntervalNaHetLadenVolgtDeEersteWachttijd) {
+TEST_F(AnimGifTest, TheIntervalAfterTheLoadFollowsTheFirstDelay) {
     struct Geval {
         const char* naam;
         std::string bestand;
@@ -225,13 +223,13 @@ TEST_F(AnimGifTest, IntervalNaHetLadenVolgtDeEersteWachttijd) {
         std::optional<std::int32_t> wachtElement0;
     };
     const std::vector<Geval> gevallen = {
-        {"wachttijd 0 zet de timer stil", maakGif({{.wacht = 0}}), 0, 0},
-        {"32760 ms past", maakGif({{.wacht = 3276}}), 32760, 32760},
-        {"32770 ms past niet", maakGif({{.wacht = 3277}}), 70, 32770},
-        {"10 ms wordt 100 ms, zoals in een webbrowser", maakGif({{.wacht = 1}}), 100, 10},
-        {"20 ms blijft 20 ms", maakGif({{.wacht = 2}}), 20, 20},
+        {"delay_0_stops_the_timer", maakGif({{.wacht = 0}}), 0, 0},
+        {"32760_ms_fits", maakGif({{.wacht = 3276}}), 32760, 32760},
+        {"32770_ms_does_not_fit", maakGif({{.wacht = 3277}}), 70, 32770},
+        {"10_ms_becomes_100_ms_as_in_a_web_browser", maakGif({{.wacht = 1}}), 100, 10},
+        {"20_ms_stays_20_ms", maakGif({{.wacht = 2}}), 20, 20},
         // Without any frame marker the delay comes from the signature: (0x39 + 256 * 0x61) * 10.
-        {"bestand zonder marker",
+        {"file_without_a_marker",
          [] {
              gifbouw::Gif g;
              g.netscape = false;
@@ -239,7 +237,7 @@ TEST_F(AnimGifTest, IntervalNaHetLadenVolgtDeEersteWachttijd) {
              return gifbouw::maak(g);
          }(),
          70, 248890},
-        {"geen beeld en nog nooit een wachttijd", "GIF", 70, std::nullopt},
+        {"no_frame_and_never_a_delay", "GIF", 70, std::nullopt},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -261,7 +259,7 @@ TEST_F(AnimGifTest, IntervalNaHetLadenVolgtDeEersteWachttijd) {
 // The cycle: each tick reveals the next frame and takes its delay; after the last one all frames
 // but the first are hidden again. A delay of 0 stops the ticking; a delay beyond what the timer
 // takes becomes the longest interval; the frame step does not apply the 16-bit rule of the load.
-TEST_F(AnimGifTest, DeTimerToontDeBeeldenEenVoorEenEnBegintOpnieuw) {
+TEST_F(AnimGifTest, TheTimerShowsTheFramesOneByOneAndStartsOver) {
     struct Tik {
         int huidig;
         std::vector<bool> zichtbaar;
@@ -274,19 +272,16 @@ TEST_F(AnimGifTest, DeTimerToontDeBeeldenEenVoorEenEnBegintOpnieuw) {
         std::vector<Tik> tikken;
     };
     const std::vector<Geval> gevallen = {
-        {"drie beelden",
+        {"three_frames",
          {{.wacht = 10}, {.wacht = 20}, {.wacht = 5}},
          100,
          {{1, {true, true, false}, 200},
           {2, {true, true, true}, 50},
           {0, {true, false, false}, 100},
           {1, {true, true, false}, 200}}},
-        {"een beeld", {{.wacht = 10}}, 100, {{0, {true}, 100}, {0, {true}, 100}}},
-        {"wachttijd 0", {{.wacht = 10}, {.wacht = 0}}, 100, {{1, {true, true}, 0}}},
-        {"lange wachttijden",
-         {{.wacht = 4000}, {.wacht = 7000}},
-         0,
-         {{1, {true, true}, 65535}, {0, {true, false}, 40000}}},
+        {"one_frame", {{.wacht = 10}}, 100, {{0, {true}, 100}, {0, {true}, 100}}},
+        {"delay_0", {{.wacht = 10}, {.wacht = 0}}, 100, {{1, {true, true}, 0}}},
+        {"long_delays", {{.wacht = 4000}, {.wacht = 7000}}, 0, {{1, {true, true}, 65535}, {0, {true, false}, 40000}}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -300,7 +295,7 @@ TEST_F(AnimGifTest, DeTimerToontDeBeeldenEenVoorEenEnBegintOpnieuw) {
         ASSERT_EQ(el.aantal(), static_cast<int>(g.frames.size()));
         EXPECT_EQ(t.interval(), g.intervalNaLaden);
         for (std::size_t i = 0; i < g.tikken.size(); ++i) {
-            SCOPED_TRACE("tik " + std::to_string(i + 1));
+            SCOPED_TRACE("tick " + std::to_string(i + 1));
             a.Stap();
             EXPECT_EQ(a.HuidigBeeld(), g.tikken[i].huidig);
             std::vector<bool> z;
@@ -311,7 +306,7 @@ TEST_F(AnimGifTest, DeTimerToontDeBeeldenEenVoorEenEnBegintOpnieuw) {
     }
 }
 
-TEST_F(AnimGifTest, OpnieuwLadenLaatGeenElementenVanDeVorigeKeerAchter) {
+TEST_F(AnimGifTest, ReloadingLeavesNoElementsOfThePreviousLoadBehind) {
     laad("drie.gif");
     const std::map<int, NepElement> eersteKeer = elementen.el;
     anim.Stap();
@@ -342,9 +337,9 @@ TEST_F(AnimGifTest, OpnieuwLadenLaatGeenElementenVanDeVorigeKeerAchter) {
 }
 
 // A missing file (or no path) shows the message and changes nothing: the earlier animation runs on.
-TEST_F(AnimGifTest, OntbrekendBestandLaatDeLopendeAnimatieMetRust) {
+TEST_F(AnimGifTest, AMissingFileLeavesTheRunningAnimationAlone) {
     for (const std::string pad : {"Beeld/weg.gif", ""}) {
-        SCOPED_TRACE("pad '" + pad + "'");
+        SCOPED_TRACE("path '" + pad + "'");
         laad("drie.gif");
         anim.Stap();
         omgeving.fouten.clear();
@@ -364,7 +359,7 @@ TEST_F(AnimGifTest, OntbrekendBestandLaatDeLopendeAnimatieMetRust) {
 
 // A failure part way ends the load at once: the message, the timer off, the elements made so far
 // stay, and the frame counters keep their old values.
-TEST_F(AnimGifTest, FoutHalverwegeLaatDeGemaakteElementenStaanEnDeTimerUit) {
+TEST_F(AnimGifTest, AFailurePartWayKeepsTheElementsMadeAndTheTimerOff) {
     struct Geval {
         const char* naam;
         std::string bestand;
@@ -398,17 +393,18 @@ TEST_F(AnimGifTest, FoutHalverwegeLaatDeGemaakteElementenStaanEnDeTimerUit) {
     }();
     const std::string teVeelBeelden = maakGif(std::vector<gifbouw::Frame>(kMaxGifBeelden + 1, gifbouw::Frame{}));
     const std::vector<Geval> gevallen = {
-        {"bestand niet leesbaar", kTwee, -1, true, 1, QSize(4, 3)},
-        {"te veel beeldpunten samen", grootScherm, -1, false, 17, QSize(1, 1)},
-        {"te veel geheugen", groteBeelden, -1, false, 9, QSize(1024, 1024)},
-        {"te veel beelden", teVeelBeelden, -1, false, kMaxGifBeelden, QSize(2, 2)},
-        {"eerste beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5, .lzwGrootte = 13}, {}}), -1, false, 1,
+        {"file_not_readable", kTwee, -1, true, 1, QSize(4, 3)},
+        {"too_many_pixels_together", grootScherm, -1, false, 17, QSize(1, 1)},
+        {"too_much_memory", groteBeelden, -1, false, 9, QSize(1024, 1024)},
+        {"too_many_frames", teVeelBeelden, -1, false, kMaxGifBeelden, QSize(2, 2)},
+        {"first_frame_does_not_decode", maakGif({{.breedte = 5, .hoogte = 5, .lzwGrootte = 13}, {}}), -1, false, 1,
          QSize(4, 3)},
-        {"tweede beeld niet te decoderen", maakGif({{.breedte = 5, .hoogte = 5}, {.lzwGrootte = 13}, {}}), -1, false, 2,
+        {"second_frame_does_not_decode", maakGif({{.breedte = 5, .hoogte = 5}, {.lzwGrootte = 13}, {}}), -1, false, 2,
          QSize(5, 5)},
-        {"element 2 niet te maken", maakGif({{.breedte = 5, .hoogte = 5}, {}, {}}), 2, false, 2, QSize(5, 5)},
+        {"element_2_cannot_be_made", maakGif({{.breedte = 5, .hoogte = 5}, {}, {}}), 2, false, 2, QSize(5, 5)},
         // A marker with only two bytes after it: the third frame's segment is too short.
-        {"derde segment te kort", tweeZonderSlot + gifbouw::bytes({0x21, 0xF9, 0x01, 0x02}), -1, false, 2, QSize(5, 5)},
+        {"third_segment_too_short", tweeZonderSlot + gifbouw::bytes({0x21, 0xF9, 0x01, 0x02}), -1, false, 2,
+         QSize(5, 5)},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -437,10 +433,10 @@ TEST_F(AnimGifTest, FoutHalverwegeLaatDeGemaakteElementenStaanEnDeTimerUit) {
 
 // A file that yields no frame is no failure: element 0 keeps its picture and its delay, the other
 // elements are gone, and the timer runs again at element 0's delay.
-TEST_F(AnimGifTest, BestandZonderBeeldHoudtElement0EnZetDeTimerAan) {
+TEST_F(AnimGifTest, AFileWithoutFramesKeepsElement0AndStartsTheTimer) {
     const std::vector<std::pair<const char*, std::string>> gevallen = {
-        {"drie bytes", "GIF"},
-        {"een byte na de enige marker", gifbouw::kop(20, 10, true) + gifbouw::kMarker + "x"},
+        {"three_bytes", "GIF"},
+        {"one_byte_after_the_only_marker", gifbouw::kop(20, 10, true) + gifbouw::kMarker + "x"},
     };
     for (const auto& [naam, bestand] : gevallen) {
         SCOPED_TRACE(naam);
@@ -460,7 +456,7 @@ TEST_F(AnimGifTest, BestandZonderBeeldHoudtElement0EnZetDeTimerAan) {
 
 // A reset that arrives through the events processed between frames (or while the message box is
 // open) waits until the running load has ended; then the latest requested file is loaded once.
-TEST_F(AnimGifTest, ResetTijdensHetLadenWachtTotHetLadenKlaarIs) {
+TEST_F(AnimGifTest, AResetDuringALoadWaitsUntilTheLoadHasEnded) {
     struct Geval {
         const char* naam;
         std::string eerste;
@@ -469,9 +465,9 @@ TEST_F(AnimGifTest, ResetTijdensHetLadenWachtTotHetLadenKlaarIs) {
         int aantalNa;
     };
     const std::vector<Geval> gevallen = {
-        {"een reset", "drie.gif", {"twee.gif"}, false, 2},
-        {"twee resets: de laatste telt", "drie.gif", {"een.gif", "twee.gif"}, false, 2},
-        {"reset tijdens de foutmelding", "weg.gif", {"drie.gif"}, true, 3},
+        {"one_reset", "drie.gif", {"twee.gif"}, false, 2},
+        {"two_resets_the_last_counts", "drie.gif", {"een.gif", "twee.gif"}, false, 2},
+        {"reset_during_the_error_message", "weg.gif", {"drie.gif"}, true, 3},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -522,30 +518,20 @@ public:
     std::vector<std::string> fouten;
 };
 
+// A scratch folder that is the working folder while the object lives.
 class WerkMap {
 public:
-    WerkMap() {
-        std::random_device rd;
-        pad_ = std::filesystem::temp_directory_path() / ("tuinzin-animgif-" + std::to_string(rd()));
-        std::filesystem::create_directories(pad_);
-        vorige_ = std::filesystem::current_path();
-        std::filesystem::current_path(pad_);
-    }
+    WerkMap() : vorige_(std::filesystem::current_path()) { std::filesystem::current_path(map_.pad()); }
     ~WerkMap() {
         std::error_code fout;
         std::filesystem::current_path(vorige_, fout);
-        std::filesystem::remove_all(pad_, fout);
     }
-    const std::filesystem::path& pad() const { return pad_; }
+    const test::TijdelijkeMap& map() const { return map_; }
 
 private:
-    std::filesystem::path pad_, vorige_;
+    test::TijdelijkeMap map_;
+    std::filesystem::path vorige_;
 };
-
-void schrijf(const std::filesystem::path& pad, const std::string& inhoud) {
-    std::filesystem::create_directories(pad.parent_path());
-    std::ofstream(pad, std::ios::binary) << inhoud;
-}
 
 std::vector<std::string> inhoudVan(const std::filesystem::path& map) {
     std::vector<std::string> namen;
@@ -555,12 +541,13 @@ std::vector<std::string> inhoudVan(const std::filesystem::path& map) {
     return namen;
 }
 
-TEST(AnimGifBestanden, LeestRelatiefTenOpzichteVanDeWerkmapEnSchrijftNiets) {
+TEST(AnimGifBestanden, ReadsRelativeToTheWorkingFolderAndWritesNothing) {
     WerkMap werkmap;
-    schrijf(werkmap.pad() / "Beeld" / "bloemen.gif", kDrie);
-    schrijf(werkmap.pad() / "Beeld" / "r\xC3\xB6os.gif", kTwee);
-    schrijf(werkmap.pad() / "tmp.gif", "van het kind");
-    const std::vector<std::string> voor = inhoudVan(werkmap.pad());
+    const test::TijdelijkeMap& map = werkmap.map();
+    map.schrijf("Beeld/bloemen.gif", kDrie);
+    map.schrijf("Beeld/r\xC3\xB6os.gif", kTwee);
+    map.schrijf("tmp.gif", "van het kind");
+    const std::vector<std::string> voor = inhoudVan(map.pad());
 
     EchteBestanden bestanden;
     EXPECT_TRUE(bestanden.bestaat("Beeld/bloemen.gif"));
@@ -577,9 +564,8 @@ TEST(AnimGifBestanden, LeestRelatiefTenOpzichteVanDeWerkmapEnSchrijftNiets) {
     anim.LaadAnimGif("Beeld/bloemen.gif");
     EXPECT_TRUE(bestanden.fouten.empty());
     EXPECT_EQ(elementen.aantal(), 3);
-    EXPECT_EQ(inhoudVan(werkmap.pad()), voor);
-    std::ifstream kind(werkmap.pad() / "tmp.gif", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kind), {}), "van het kind");
+    EXPECT_EQ(inhoudVan(map.pad()), voor);
+    EXPECT_EQ(map.lees("tmp.gif"), "van het kind");
 }
 
 }  // namespace

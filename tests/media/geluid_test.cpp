@@ -4,8 +4,8 @@
 #include "media/SdlAudio.h"
 #include "media/SdlGeluid.h"
 
-#include "../core/TijdelijkeMap.h"
 #include "TestGeluid.h"
+#include "TijdelijkeMap.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ void PrintTo(const LeesGeval& g, std::ostream* uit) { *uit << g.naam; }
 
 class LeesGeluidInhoud : public testing::TestWithParam<LeesGeval> {};
 
-TEST_P(LeesGeluidInhoud, HoudtDeBytesZonderSpatiesAanDeRanden) {
+TEST_P(LeesGeluidInhoud, KeepsTheBytesWithoutTheSpacesAtTheEdges) {
     TijdelijkeMap map;
     map.schrijf("Geluid/test.wav", GetParam().inhoud);
     EXPECT_EQ(LeesGeluid(map.pad(), "test.wav"), GetParam().verwacht);
@@ -64,27 +64,27 @@ TEST_P(LeesGeluidInhoud, HoudtDeBytesZonderSpatiesAanDeRanden) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, LeesGeluidInhoud,
-    testing::Values(LeesGeval{"leeg", "", ""}, LeesGeval{"alleenSpaties", std::string(3000, ' '), ""},
-                    LeesGeval{"eenByte", "R", "R"},
+    testing::Values(LeesGeval{"empty", "", ""}, LeesGeval{"only_spaces", std::string(3000, ' '), ""},
+                    LeesGeval{"one_byte", "R", "R"},
                     // Sizes around the 1024-byte blocks a reader might use.
-                    LeesGeval{"blokMinEen", Bytes(1023), Bytes(1023)}, LeesGeval{"blok", Bytes(1024), Bytes(1024)},
-                    LeesGeval{"blokPlusEen", Bytes(1025), Bytes(1025)},
-                    LeesGeval{"tweeBlokkenPlusEen", Bytes(2049), Bytes(2049)},
-                    LeesGeval{"spatiesAanDeRanden", "   RIFF  data \x01 ", "RIFF  data \x01"},
+                    LeesGeval{"block_less_one", Bytes(1023), Bytes(1023)}, LeesGeval{"block", Bytes(1024), Bytes(1024)},
+                    LeesGeval{"block_plus_one", Bytes(1025), Bytes(1025)},
+                    LeesGeval{"two_blocks_plus_one", Bytes(2049), Bytes(2049)},
+                    LeesGeval{"spaces_at_the_edges", "   RIFF  data \x01 ", "RIFF  data \x01"},
                     // Only the space byte is trimmed; other white space, NUL and high bytes stay as they are.
-                    LeesGeval{"andereWitruimte", std::string(" \t\0X\n\r\xA0 ", 8), std::string("\t\0X\n\r\xA0", 6)},
-                    LeesGeval{"nulBytesAanDeRanden", std::string("\0\0RIFF\0\0", 8), std::string("\0\0RIFF\0\0", 8)},
-                    LeesGeval{"spatiesNaEenBlokgrens", Bytes(1030) + std::string(2000, ' '), Bytes(1030)}),
+                    LeesGeval{"other_white_space", std::string(" \t\0X\n\r\xA0 ", 8), std::string("\t\0X\n\r\xA0", 6)},
+                    LeesGeval{"nul_bytes_at_the_edges", std::string("\0\0RIFF\0\0", 8), std::string("\0\0RIFF\0\0", 8)},
+                    LeesGeval{"spaces_after_a_block_boundary", Bytes(1030) + std::string(2000, ' '), Bytes(1030)}),
     [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(LeesGeluid, LeestEenEchtWaveBestandOngewijzigd) {
+TEST(LeesGeluid, ReadsARealWaveFileUnchanged) {
     TijdelijkeMap map;
     const auto wave = test::ToonWave(50);
     map.schrijf("Geluid/goed.wav", wave);
     EXPECT_EQ(LeesGeluid(map.pad(), "goed.wav"), wave);
 }
 
-TEST(LeesGeluid, GeeftLegeDataBijElkeFout) {
+TEST(LeesGeluid, GivesEmptyDataOnEveryFailure) {
     TijdelijkeMap map;
     // No folder "Geluid" at all.
     EXPECT_EQ(LeesGeluid(map.pad(), "goed.wav"), "");
@@ -104,7 +104,7 @@ TEST(LeesGeluid, GeeftLegeDataBijElkeFout) {
     EXPECT_EQ(LeesGeluid(map.pad(), ""), "");
 }
 
-TEST(LeesGeluid, GeeftLegeDataVoorEenOnleesbaarBestand) {
+TEST(LeesGeluid, GivesEmptyDataForAnUnreadableFile) {
     TijdelijkeMap map;
     const auto pad = map.schrijf("Geluid/goed.wav", "RIFF");
     ASSERT_EQ(::chmod(pad.c_str(), 0), 0);
@@ -114,7 +114,7 @@ TEST(LeesGeluid, GeeftLegeDataVoorEenOnleesbaarBestand) {
     EXPECT_EQ(LeesGeluid(map.pad(), "goed.wav"), "");
 }
 
-TEST(LeesGeluid, WeigertBestandenBovenDeGrens) {
+TEST(LeesGeluid, RefusesFilesAboveTheSizeCap) {
     TijdelijkeMap map;
     std::string groot(kMaxGeluidBestand, 'R');
     map.schrijf("Geluid/precies.wav", groot);
@@ -153,43 +153,43 @@ std::vector<WaveGeval> WaveGevallen() {
     test::schrijfWoord16(adpcm, 0);
 
     return {
-        {"leeg", "", 0},
-        {"geenRiff", "Dit is geen geluid, maar een zin.", 0},
-        {"alleenRiff", "RIFF", 0},
-        {"rifxInPlaatsVanRiff", "RIFX" + Riff({kFmt, Chunk("data", kSamples)}).substr(4), 0},
-        {"geenWave", std::string("RIFF\x10\x00\x00\x00WAVX", 12) + kFmt, 0},
-        {"geenChunks", Riff({}), 0},
-        {"halveChunkKop", Riff({}) + std::string("fmt \x10\x00", 6), 0},
-        {"fmtKorterDan16", Riff({Chunk("fmt ", FmtBody(1, 22050, 16).substr(0, 14)), Chunk("data", kSamples)}), 0},
-        {"fmtAfgebroken", Riff({Chunk("fmt ", 16, FmtBody(1, 22050, 16).substr(0, 10))}), 0},
-        {"geenDataChunk", Riff({kFmt}), 0},
-        {"dataVoorFmt", Riff({Chunk("data", kSamples), kFmt}), 0},
-        {"dataGrootteNul", Riff({kFmt, Chunk("data", 0, kSamples)}), 0},
-        {"dataMinderDanEenFrame", Riff({kFmt, Chunk("data", 1000, "\x01")}), 0},
-        {"nulKanalen", Riff({Chunk("fmt ", FmtBody(1, 0, 22050, 16, 2)), Chunk("data", kSamples)}), 0},
-        {"negenKanalen", Riff({Chunk("fmt ", FmtBody(1, 9, 22050, 16, 18)), Chunk("data", kSamples)}), 0},
-        {"frequentieNul", Riff({Chunk("fmt ", FmtBody(1, 1, 0, 16, 2)), Chunk("data", kSamples)}), 0},
-        {"frequentieTeHoog", Riff({Chunk("fmt ", FmtBody(1, 1, 4000000, 16, 2)), Chunk("data", kSamples)}), 0},
-        {"verkeerdeBlokGrootte", Riff({Chunk("fmt ", FmtBody(1, 1, 22050, 16, 3)), Chunk("data", kSamples)}), 0},
-        {"twaalfBits", Riff({Chunk("fmt ", FmtBody(1, 1, 22050, 12, 2)), Chunk("data", kSamples)}), 0},
+        {"empty", "", 0},
+        {"not_riff", "Dit is geen geluid, maar een zin.", 0},
+        {"riff_only", "RIFF", 0},
+        {"rifx_instead_of_riff", "RIFX" + Riff({kFmt, Chunk("data", kSamples)}).substr(4), 0},
+        {"not_wave", std::string("RIFF\x10\x00\x00\x00WAVX", 12) + kFmt, 0},
+        {"no_chunks", Riff({}), 0},
+        {"half_a_chunk_header", Riff({}) + std::string("fmt \x10\x00", 6), 0},
+        {"fmt_shorter_than_16", Riff({Chunk("fmt ", FmtBody(1, 22050, 16).substr(0, 14)), Chunk("data", kSamples)}), 0},
+        {"fmt_cut_off", Riff({Chunk("fmt ", 16, FmtBody(1, 22050, 16).substr(0, 10))}), 0},
+        {"no_data_chunk", Riff({kFmt}), 0},
+        {"data_before_fmt", Riff({Chunk("data", kSamples), kFmt}), 0},
+        {"data_size_zero", Riff({kFmt, Chunk("data", 0, kSamples)}), 0},
+        {"data_less_than_a_frame", Riff({kFmt, Chunk("data", 1000, "\x01")}), 0},
+        {"zero_channels", Riff({Chunk("fmt ", FmtBody(1, 0, 22050, 16, 2)), Chunk("data", kSamples)}), 0},
+        {"nine_channels", Riff({Chunk("fmt ", FmtBody(1, 9, 22050, 16, 18)), Chunk("data", kSamples)}), 0},
+        {"frequency_zero", Riff({Chunk("fmt ", FmtBody(1, 1, 0, 16, 2)), Chunk("data", kSamples)}), 0},
+        {"frequency_too_high", Riff({Chunk("fmt ", FmtBody(1, 1, 4000000, 16, 2)), Chunk("data", kSamples)}), 0},
+        {"wrong_block_size", Riff({Chunk("fmt ", FmtBody(1, 1, 22050, 16, 3)), Chunk("data", kSamples)}), 0},
+        {"twelve_bits", Riff({Chunk("fmt ", FmtBody(1, 1, 22050, 12, 2)), Chunk("data", kSamples)}), 0},
         {"adpcm", Riff({Chunk("fmt ", adpcm), Chunk("data", kSamples)}), 0},
-        {"extensibleTeKort", Riff({Chunk("fmt ", extensible.substr(0, 18)), Chunk("data", kSamples)}), 0},
-        {"onbekendeChunkZonderEinde", Riff({kFmt, Chunk("LIST", 0xFFFFFFFF, "abcd"), Chunk("data", kSamples)}), 0},
+        {"extensible_too_short", Riff({Chunk("fmt ", extensible.substr(0, 18)), Chunk("data", kSamples)}), 0},
+        {"unknown_chunk_without_end", Riff({kFmt, Chunk("LIST", 0xFFFFFFFF, "abcd"), Chunk("data", kSamples)}), 0},
 
-        {"gaaf", Riff({kFmt, Chunk("data", kSamples)}), 441},
-        {"riffGrootteNul", Riff(0, {kFmt, Chunk("data", kSamples)}), 441},
-        {"riffGrootteTeGroot", Riff(0xFFFFFFFF, {kFmt, Chunk("data", kSamples)}), 441},
-        {"riffGrootteTeKlein", Riff(12, {kFmt, Chunk("data", kSamples)}), 441},
-        {"dataAfgebroken", Riff({kFmt, Chunk("data", 100000, kSamples.substr(0, 200))}), 100},
-        {"dataGrootteFFFFFFFF", Riff({kFmt, Chunk("data", 0xFFFFFFFF, kSamples.substr(0, 200))}), 100},
-        {"dataHalfFrameAanHetEind", Riff({kFmt, Chunk("data", kSamples.substr(0, 201))}), 100},
-        {"onevenChunkMetOpvulling", Riff({Chunk("LIST", 3, std::string("abc\0", 4)), kFmt, Chunk("data", kSamples)}),
+        {"intact", Riff({kFmt, Chunk("data", kSamples)}), 441},
+        {"riff_size_zero", Riff(0, {kFmt, Chunk("data", kSamples)}), 441},
+        {"riff_size_too_large", Riff(0xFFFFFFFF, {kFmt, Chunk("data", kSamples)}), 441},
+        {"riff_size_too_small", Riff(12, {kFmt, Chunk("data", kSamples)}), 441},
+        {"data_cut_off", Riff({kFmt, Chunk("data", 100000, kSamples.substr(0, 200))}), 100},
+        {"data_size_ffffffff", Riff({kFmt, Chunk("data", 0xFFFFFFFF, kSamples.substr(0, 200))}), 100},
+        {"half_a_frame_at_the_end", Riff({kFmt, Chunk("data", kSamples.substr(0, 201))}), 100},
+        {"odd_chunk_with_padding", Riff({Chunk("LIST", 3, std::string("abc\0", 4)), kFmt, Chunk("data", kSamples)}),
          441},
-        {"extraBytesNaData", Riff({kFmt, Chunk("data", kSamples), Chunk("LIST", "info")}) + "   rommel", 441},
-        {"fmtMetExtraBytes",
+        {"extra_bytes_after_data", Riff({kFmt, Chunk("data", kSamples), Chunk("LIST", "info")}) + "   rommel", 441},
+        {"fmt_with_extra_bytes",
          Riff({Chunk("fmt ", FmtBody(1, 22050, 16) + std::string(2, '\0')), Chunk("data", kSamples)}), 441},
-        {"extensiblePcm", Riff({Chunk("fmt ", extensible), Chunk("data", kSamples)}), 220},
-        {"achtBitsStereo", Riff({Chunk("fmt ", FmtBody(2, 8000, 8)), Chunk("data", std::string(80, '\x90'))}), 40},
+        {"extensible_pcm", Riff({Chunk("fmt ", extensible), Chunk("data", kSamples)}), 220},
+        {"eight_bit_stereo", Riff({Chunk("fmt ", FmtBody(2, 8000, 8)), Chunk("data", std::string(80, '\x90'))}), 40},
     };
 }
 
@@ -203,7 +203,7 @@ protected:
     }
 };
 
-TEST_P(MisvormdeWave, WordtGeweigerdOfHersteldTotWatErIs) {
+TEST_P(MisvormdeWave, IsRefusedOrRepairedToWhatIsThere) {
     const auto& geval = GetParam();
     const auto wave = ControleerKrap(geval.data);
     if (geval.frames == 0) {
@@ -239,7 +239,7 @@ TEST_P(MisvormdeWave, WordtGeweigerdOfHersteldTotWatErIs) {
     EXPECT_EQ(opnieuw->bytes, b);
 }
 
-TEST_P(MisvormdeWave, SpeeltNietsOfAlleenWatErIsTotHetEinde) {
+TEST_P(MisvormdeWave, PlaysNothingOrOnlyWhatIsThereToTheEnd) {
     const auto& geval = GetParam();
     SdlGeluidSpeler speler;
     // A refused image starts nothing; an accepted one has left the mixer when the wait ends.
@@ -251,7 +251,7 @@ TEST_P(MisvormdeWave, SpeeltNietsOfAlleenWatErIsTotHetEinde) {
 INSTANTIATE_TEST_SUITE_P(Gevallen, MisvormdeWave, testing::ValuesIn(WaveGevallen()),
                          [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(ControleerWave, WeigertGeluidenLangerDanDeGrens) {
+TEST(ControleerWave, RefusesSoundsLongerThanTheLimit) {
     // 8-bit mono at the lowest frequency: one byte a frame, 1000 frames a second.
     const auto frames = static_cast<std::size_t>(kMaxGeluidDuur.count()) * 1000;
     const auto wave = [](std::size_t n) {
@@ -265,14 +265,14 @@ TEST(ControleerWave, WeigertGeluidenLangerDanDeGrens) {
     EXPECT_FALSE(ControleerKrap(Riff({Chunk("fmt ", FmtBody(1, 999, 8)), Chunk("data", "\x80\x80")})).has_value());
 }
 
-TEST(ControleerWave, WeigertEenLangGeluidBinnenDeBestandsgrens) {
+TEST(ControleerWave, RefusesALongSoundWithinTheSizeCap) {
     // 299 seconds of 8-bit mono at 8000 Hz: 2.4 MB, well inside the file cap.
     const std::string lang = Riff({Chunk("fmt ", FmtBody(1, 8000, 8)), Chunk("data", std::string(299 * 8000, '\x80'))});
     ASSERT_LT(lang.size(), kMaxGeluidBestand);
     EXPECT_FALSE(ControleerWave(lang).has_value());
 }
 
-TEST(ControleerWave, NeemtDeEchteGeluidenOngewijzigdOver) {
+TEST(ControleerWave, TakesTheShippedSoundsOverUnchanged) {
     for (const char* naam : {"goed.wav", "fout.wav"}) {
         SCOPED_TRACE(naam);
         const auto data = LeesGeluid(TUINZIN_ASSETS, naam);
@@ -288,14 +288,14 @@ TEST(ControleerWave, NeemtDeEchteGeluidenOngewijzigdOver) {
     }
 }
 
-TEST(WaveBeeld, DuurVolgtUitFramesEnFrequentie) {
+TEST(WaveBeeld, TheDurationFollowsFromFramesAndFrequency) {
     const auto wave = ControleerWave(test::ToonWave(250, 8000));
     ASSERT_TRUE(wave.has_value());
     EXPECT_EQ(wave->frames, 2000u);
     EXPECT_EQ(wave->duur(), 250ms);
 }
 
-TEST(SdlGeluidSpeler, SpeelLaatDeBellerTussendoorWerkenTotHetGeluidUitIs) {
+TEST(SdlGeluidSpeler, PlayLetsTheCallerWorkUntilTheSoundHasEnded) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlGeluidSpeler speler;
     struct Geval {
@@ -323,7 +323,7 @@ TEST(SdlGeluidSpeler, SpeelLaatDeBellerTussendoorWerkenTotHetGeluidUitIs) {
     }
 }
 
-TEST(SdlGeluidSpeler, EenNieuwGeluidStoptHetVorige) {
+TEST(SdlGeluidSpeler, ANewSoundStopsThePreviousOne) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlGeluidSpeler speler;
     ASSERT_TRUE(speler.begin(test::ToonWave(2000)));

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +44,7 @@ Uitkomst splitsEnDecodeer(const std::string& bestand) {
 
 QRgb pixel(const QImage& beeld, int x, int y) { return beeld.pixel(x, y); }
 
-TEST(DecodeerGifBeeld, GeeftAlleenDeBeeldrechthoekVanElkBeeld) {
+TEST(DecodeerGifBeeld, GivesOnlyTheImageRectangleOfEachFrame) {
     gifbouw::Gif gif;
     gif.breedte = 20;
     gif.hoogte = 10;
@@ -60,7 +60,7 @@ TEST(DecodeerGifBeeld, GeeftAlleenDeBeeldrechthoekVanElkBeeld) {
     };
     const Verwacht verwacht[] = {{4, 3, qRgb(255, 0, 0)}, {3, 2, qRgb(0, 255, 0)}, {20, 10, qRgb(0, 0, 255)}};
     for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE("beeld " + std::to_string(i + 1));
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
         ASSERT_TRUE(u.beelden[i].has_value());
         const QImage& b = *u.beelden[i];
         EXPECT_EQ(b.size(), QSize(verwacht[i].breedte, verwacht[i].hoogte));
@@ -70,7 +70,7 @@ TEST(DecodeerGifBeeld, GeeftAlleenDeBeeldrechthoekVanElkBeeld) {
 }
 
 // The frames of the marker search end with 00 21 (no trailer); the last one may also lack the trailer.
-TEST(DecodeerGifBeeld, AanvaardtBeeldenZonderSlot) {
+TEST(DecodeerGifBeeld, AcceptsFramesWithoutATrailer) {
     gifbouw::Gif gif;
     gif.frames = {{.kleur = 1}, {.kleur = 2}};
     gif.trailer = false;
@@ -80,7 +80,7 @@ TEST(DecodeerGifBeeld, AanvaardtBeeldenZonderSlot) {
     EXPECT_TRUE(u.beelden[1].has_value());
 }
 
-TEST(DecodeerGifBeeld, HoudtDoorzichtigePixelsDoorzichtig) {
+TEST(DecodeerGifBeeld, KeepsTransparentPixelsTransparent) {
     gifbouw::Gif gif;
     gif.frames = {{.kleur = 1}, {.kleur = 2, .transparant = 2}};
     const Uitkomst u = splitsEnDecodeer(gifbouw::maak(gif));
@@ -115,36 +115,36 @@ std::vector<VijandigGeval> vijandigeGevallen() {
         // are then bytes of the image descriptor; the decoder skips the empty extension.
         std::string s = gifbouw::kop(20, 10, true) + gifbouw::besturing(10, -1) + gifbouw::beeld({});
         s += bytes({0x21, 0xF9, 0x00, 0x00}) + gifbouw::beeld({.links = 1, .boven = 1, .kleur = 2}) + ";";
-        g.push_back({"uitbreiding met blokgrootte 0", s, {true, true}});
+        g.push_back({"extension_of_block_size_0", s, {true, true}});
     }
     {
         std::string s = gifbouw::kop(20, 10, true) + gifbouw::besturing(10, -1) + gifbouw::beeld({});
-        g.push_back({"marker helemaal aan het eind", s + gifbouw::kMarker, {true}});
+        g.push_back({"marker_at_the_very_end", s + gifbouw::kMarker, {true}});
     }
-    g.push_back({"beeld van 0 bij 0", gifMetTweedeBeeld({.breedte = 0, .hoogte = 0}), {true, false}});
-    g.push_back({"beeld buiten het scherm", gifMetTweedeBeeld({.links = 30, .boven = 0}), {true, false}});
-    g.push_back({"logisch scherm van 65535 bij 65535", gifMetTweedeBeeld({}, 65535, 65535), {false, false}});
+    g.push_back({"frame_of_0_by_0", gifMetTweedeBeeld({.breedte = 0, .hoogte = 0}), {true, false}});
+    g.push_back({"frame_outside_the_screen", gifMetTweedeBeeld({.links = 30, .boven = 0}), {true, false}});
+    g.push_back({"logical_screen_of_65535_by_65535", gifMetTweedeBeeld({}, 65535, 65535), {false, false}});
     // Within the decoder's own limits, but far beyond any picture of ours: refused before decoding.
-    g.push_back({"logisch scherm van 5000 bij 5000", gifMetTweedeBeeld({}, 5000, 5000), {false, false}});
+    g.push_back({"logical_screen_of_5000_by_5000", gifMetTweedeBeeld({}, 5000, 5000), {false, false}});
     g.push_back(
-        {"logisch scherm 0, beeld ver weg", gifMetTweedeBeeld({.links = 65000, .boven = 65000}, 0, 0), {true, false}});
-    g.push_back({"LZW-codegrootte 13", gifMetTweedeBeeld({.lzwGrootte = 13}), {true, false}});
-    g.push_back({"afgebroken midden in de beelddata",
+        {"logical_screen_0_frame_far_away", gifMetTweedeBeeld({.links = 65000, .boven = 65000}, 0, 0), {true, false}});
+    g.push_back({"lzw_code_size_13", gifMetTweedeBeeld({.lzwGrootte = 13}), {true, false}});
+    g.push_back({"cut_off_in_the_middle_of_the_image_data",
                  gifMetTweedeBeeld({.breedte = 20, .hoogte = 10}).substr(0, 120),
                  {true, true}});
-    g.push_back({"geen GIF", "\x89PNG\r\n\x1A\n" + gifbouw::kMarker + std::string(40, 'x'), {false}});
+    g.push_back({"not_a_gif", "\x89PNG\r\n\x1A\n" + gifbouw::kMarker + std::string(40, 'x'), {false}});
     return g;
 }
 
 class VijandigeGif : public testing::TestWithParam<VijandigGeval> {};
 
-TEST_P(VijandigeGif, WordtVeiligGeweigerdOfGelezen) {
+TEST_P(VijandigeGif, IsRefusedOrReadSafely) {
     const VijandigGeval& geval = GetParam();
     const Uitkomst u = splitsEnDecodeer(geval.bestand);
     EXPECT_EQ(u.teKort, geval.teKort);
     ASSERT_EQ(u.beelden.size(), geval.decodeerbaar.size());
     for (std::size_t i = 0; i < u.beelden.size(); ++i) {
-        EXPECT_EQ(u.beelden[i].has_value(), geval.decodeerbaar[i]) << "beeld " << i + 1;
+        EXPECT_EQ(u.beelden[i].has_value(), geval.decodeerbaar[i]) << "frame " << i + 1;
         if (u.beelden[i]) {
             EXPECT_LE(u.beelden[i]->width(), kMaxGifZijde);
             EXPECT_LE(u.beelden[i]->height(), kMaxGifZijde);
@@ -153,12 +153,7 @@ TEST_P(VijandigeGif, WordtVeiligGeweigerdOfGelezen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, VijandigeGif, testing::ValuesIn(vijandigeGevallen()),
-                         [](const testing::TestParamInfo<VijandigGeval>& info) {
-                             std::string n;
-                             for (char ch : std::string(info.param.naam))
-                                 n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return n;
-                         });
+                         [](const auto& info) { return std::string(info.param.naam); });
 
 }  // namespace
 }  // namespace tuinzin

@@ -64,13 +64,13 @@ std::vector<SplitsGeval> splitsGevallen() {
     // Without any marker the whole file (from its second byte on, after the one-byte header) is
     // one frame, and the "delay" comes from the signature bytes '9' and 'a'.
     const int signatuurWacht = (0x39 + 256 * 0x61) * 10;
-    g.push_back({"leeg bestand", "", "", {geenMeer, einde}});
-    g.push_back({"een byte", "G", "G", {geenMeer, einde}});
-    g.push_back({"twee bytes", "GI", "G", {geenMeer, einde}});
-    g.push_back({"drie bytes", "GIF", "G", {geenMeer, einde}});
-    g.push_back({"vier bytes: segment van 3", "GIF8", "G", {geenMeer, {Soort::TeKort}}});
-    g.push_back({"vijf bytes: segment van 4", "GIF89", "G", {geenMeer, {Soort::TeKort}}});
-    g.push_back({"geen marker",
+    g.push_back({"empty_file", "", "", {geenMeer, einde}});
+    g.push_back({"one_byte", "G", "G", {geenMeer, einde}});
+    g.push_back({"two_bytes", "GI", "G", {geenMeer, einde}});
+    g.push_back({"three_bytes", "GIF", "G", {geenMeer, einde}});
+    g.push_back({"four_bytes_a_segment_of_3", "GIF8", "G", {geenMeer, {Soort::TeKort}}});
+    g.push_back({"five_bytes_a_segment_of_4", "GIF89", "G", {geenMeer, {Soort::TeKort}}});
+    g.push_back({"no_marker",
                  "GIF89a" + bytes({2, 0, 2, 0, 0, 0, 0, 0x3B}),
                  "G",
                  {geenMeer, {Soort::SlotBeeld, "GIF89a" + bytes({2, 0, 2, 0, 0, 0, 0, 0x3B}), signatuurWacht}, einde}});
@@ -79,14 +79,14 @@ std::vector<SplitsGeval> splitsGevallen() {
     {
         const std::string na = velden(5, 7, 8) + "beeld" + kEindTerm;
         g.push_back(
-            {"een marker", H + kMarker + na, H21, {geenMeer, {Soort::SlotBeeld, H21 + "\xF9" + na, 50}, einde}});
+            {"one_marker", H + kMarker + na, H21, {geenMeer, {Soort::SlotBeeld, H21 + "\xF9" + na, 50}, einde}});
     }
     // Two markers: the first frame ends with the 00 21 of the second marker and has no trailer;
     // the second one's position is read, the first one's never.
     {
         const std::string a = velden(3, 9, 9) + "een";
         const std::string b = velden(4, 10, 4) + "twee" + kEindTerm;
-        g.push_back({"twee markers",
+        g.push_back({"two_markers",
                      H + kMarker + a + kMarker + b,
                      H21,
                      {{Soort::Beeld, H21 + "\xF9" + a + bytes({0x00, 0x21}), 30},
@@ -101,7 +101,7 @@ std::vector<SplitsGeval> splitsGevallen() {
         const std::string vals = bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0});
         const std::string c = velden(6, 1, 2) + "q" + kEindTerm;
         g.push_back(
-            {"marker in beelddata",
+            {"marker_in_image_data",
              H + kMarker + a + kMarker + vals + kMarker + c,
              H21,
              {{Soort::Beeld, H21 + "\xF9" + a + bytes({0x00, 0x21}), 20},
@@ -118,7 +118,7 @@ std::vector<SplitsGeval> splitsGevallen() {
                                    bytes({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4C, 0x01, 0x00});
         const std::string kop = voor + eerste + bytes({0x21});
         const std::string na = velden(7, 3, 3) + "x" + kEindTerm;
-        g.push_back({"eerste uitbreiding niet na 00",
+        g.push_back({"first_extension_not_after_00",
                      voor + eerste + bytes({0x21, 0xF9}) + na,
                      kop,
                      {geenMeer, {Soort::SlotBeeld, kop + "\xF9" + na, 70}, einde}});
@@ -126,35 +126,35 @@ std::vector<SplitsGeval> splitsGevallen() {
 
     // Bytes after the last marker: fewer than two give no last frame; two or three give a first
     // frame's segment of 3 or 4 bytes, too short for the delay.
-    g.push_back({"0 bytes na de enige marker", H + kMarker, H21, {geenMeer, einde}});
-    g.push_back({"1 byte na de enige marker", H + kMarker + "x", H21, {geenMeer, einde}});
-    g.push_back({"2 bytes na de enige marker", H + kMarker + "xy", H21, {geenMeer, {Soort::TeKort}}});
-    g.push_back({"3 bytes na de enige marker", H + kMarker + "xyz", H21, {geenMeer, {Soort::TeKort}}});
-    g.push_back({"4 bytes na de enige marker",
+    g.push_back({"0_bytes_after_the_only_marker", H + kMarker, H21, {geenMeer, einde}});
+    g.push_back({"1_byte_after_the_only_marker", H + kMarker + "x", H21, {geenMeer, einde}});
+    g.push_back({"2_bytes_after_the_only_marker", H + kMarker + "xy", H21, {geenMeer, {Soort::TeKort}}});
+    g.push_back({"3_bytes_after_the_only_marker", H + kMarker + "xyz", H21, {geenMeer, {Soort::TeKort}}});
+    g.push_back({"4_bytes_after_the_only_marker",
                  H + kMarker + bytes({1, 2, 3, 4}),
                  H21,
                  {geenMeer, {Soort::SlotBeeld, H21 + "\xF9" + bytes({1, 2, 3, 4}), (3 + 256 * 4) * 10}, einde}});
     {
         const std::string a = velden(1, 0, 0) + "a";
         const std::string eerste = H21 + "\xF9" + a + bytes({0x00, 0x21});
-        g.push_back({"0 bytes na de laatste marker",
+        g.push_back({"0_bytes_after_the_last_marker",
                      H + kMarker + a + kMarker,
                      H21,
                      {{Soort::Beeld, eerste, 10}, geenMeer, einde}});
-        g.push_back({"1 byte na de laatste marker",
+        g.push_back({"1_byte_after_the_last_marker",
                      H + kMarker + a + kMarker + "x",
                      H21,
                      {{Soort::Beeld, eerste, 10}, geenMeer, einde}});
-        g.push_back({"2 bytes na de laatste marker",
+        g.push_back({"2_bytes_after_the_last_marker",
                      H + kMarker + a + kMarker + "xy",
                      H21,
                      {{Soort::Beeld, eerste, 10}, geenMeer, {Soort::TeKort}}});
         // A later frame needs 12 bytes (up to the top position): 10 after the F9 are one short.
-        g.push_back({"later slotsegment van 11 bytes",
+        g.push_back({"later_last_segment_of_11_bytes",
                      H + kMarker + a + kMarker + velden(1, 2, 3).substr(0, 10),
                      H21,
                      {{Soort::Beeld, eerste, 10}, geenMeer, {Soort::TeKort}}});
-        g.push_back({"later slotsegment van 12 bytes",
+        g.push_back({"later_last_segment_of_12_bytes",
                      H + kMarker + a + kMarker + velden(1, 2, 3),
                      H21,
                      {{Soort::Beeld, eerste, 10},
@@ -162,26 +162,26 @@ std::vector<SplitsGeval> splitsGevallen() {
                       {Soort::SlotBeeld, H21 + "\xF9" + velden(1, 2, 3), 10, 2, 3},
                       einde}});
         // Between two markers: F9 + 8 bytes + 00 21 = 11 bytes, too short for a later frame.
-        g.push_back({"kort later segment tussen markers",
+        g.push_back({"short_later_segment_between_markers",
                      H + kMarker + a + kMarker + "12345678" + kMarker + velden(2, 0, 0),
                      H21,
                      {{Soort::Beeld, eerste, 10}, {Soort::TeKort}}});
     }
     // Between two markers: F9 + 1 byte + 00 21 = 4 bytes, too short even for the first frame.
     g.push_back(
-        {"kort eerste segment tussen markers", H + kMarker + "a" + kMarker + velden(1, 0, 0), H21, {{Soort::TeKort}}});
+        {"short_first_segment_between_markers", H + kMarker + "a" + kMarker + velden(1, 0, 0), H21, {{Soort::TeKort}}});
     return g;
 }
 
 class SplitsGifTabel : public testing::TestWithParam<SplitsGeval> {};
 
-TEST_P(SplitsGifTabel, GeeftDeBeeldenEnDeAfloopInVolgorde) {
+TEST_P(SplitsGifTabel, GivesTheFramesAndTheOutcomeInOrder) {
     const SplitsGeval& geval = GetParam();
     GifSplitser splitser = SplitsGif(geval.bestand);
     EXPECT_EQ(splitser.kop(), geval.kop);
     int beelden = 0;
     for (std::size_t i = 0; i < geval.stappen.size(); ++i) {
-        SCOPED_TRACE("stap " + std::to_string(i));
+        SCOPED_TRACE("step " + std::to_string(i));
         const Verwacht& v = geval.stappen[i];
         const GifSplitser::Stap stap = splitser.volgende();
         ASSERT_EQ(stap.soort, v.soort);
@@ -201,14 +201,9 @@ TEST_P(SplitsGifTabel, GeeftDeBeeldenEnDeAfloopInVolgorde) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, SplitsGifTabel, testing::ValuesIn(splitsGevallen()),
-                         [](const testing::TestParamInfo<SplitsGeval>& info) {
-                             std::string n;
-                             for (char ch : std::string(info.param.naam))
-                                 n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return n;
-                         });
+                         [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(SplitsGif, LeestOokEenSpanVanBytes) {
+TEST(SplitsGif, AlsoReadsASpanOfBytes) {
     const std::string bestand = H + kMarker + velden(5, 0, 0) + kEindTerm;
     const auto span = std::as_bytes(std::span(bestand.data(), bestand.size()));
     GifSplitser splitser = SplitsGif(span);
@@ -221,7 +216,7 @@ TEST(SplitsGif, LeestOokEenSpanVanBytes) {
 
 // The marker search at the edges of the buffer (an F9 in the first two bytes must not make it look
 // before the start) and from a given index on.
-TEST(ZoekGifMarker, VindtDeMarkerAanDeRanden) {
+TEST(ZoekGifMarker, FindsTheMarkerAtTheEdgesAndFromAnIndex) {
     struct Geval {
         const char* naam;
         std::string bytes;
@@ -230,15 +225,15 @@ TEST(ZoekGifMarker, VindtDeMarkerAanDeRanden) {
     };
     const std::size_t geen = std::string_view::npos;
     const std::vector<Geval> gevallen = {
-        {"leeg", "", 0, geen},
-        {"alleen de marker", kMarker, 0, 0},
-        {"voorbij het begin van de marker", kMarker, 1, geen},
-        {"F9 vooraan", bytes({0xF9, 0xF9, 0x00, 0x21}), 0, geen},
-        {"half aan het eind", "abc" + bytes({0x00, 0x21}), 0, geen},
-        {"aan het eind", "abc" + kMarker, 0, 3},
-        {"F9 zonder 00 ervoor", bytes({0x01, 0x21, 0xF9, 0x00, 0x21, 0xF9}), 0, 3},
-        {"vanaf precies de marker", "ab" + kMarker + kMarker, 5, 5},
-        {"vanaf voorbij het eind", kMarker, 7, geen},
+        {"empty", "", 0, geen},
+        {"only_the_marker", kMarker, 0, 0},
+        {"past_the_start_of_the_marker", kMarker, 1, geen},
+        {"f9_in_front", bytes({0xF9, 0xF9, 0x00, 0x21}), 0, geen},
+        {"half_at_the_end", "abc" + bytes({0x00, 0x21}), 0, geen},
+        {"at_the_end", "abc" + kMarker, 0, 3},
+        {"f9_without_00_before_it", bytes({0x01, 0x21, 0xF9, 0x00, 0x21, 0xF9}), 0, 3},
+        {"from_exactly_the_marker", "ab" + kMarker + kMarker, 5, 5},
+        {"from_past_the_end", kMarker, 7, geen},
     };
     for (const Geval& g : gevallen) EXPECT_EQ(ZoekGifMarker(g.bytes, g.vanaf), g.verwacht) << g.naam;
 }
@@ -250,11 +245,10 @@ std::string leesAlles(const std::filesystem::path& pad) {
 
 // Our own animated flowers: every frame that the splitter finds must be a frame the decoder also
 // sees, and each must decode on its own.
-TEST(SplitsGif, BloemenGifGeeftAlleBeeldenDieDeDecoderZiet) {
+TEST(SplitsGif, TheFlowerAnimationGivesEveryFrameTheDecoderSees) {
     const std::filesystem::path pad = std::filesystem::path(TUINZIN_ASSETS) / "Beeld" / "bloemen.gif";
-    if (!std::filesystem::exists(pad)) GTEST_SKIP() << "assets/Beeld/bloemen.gif is er nog niet";
     const std::string bestand = leesAlles(pad);
-    ASSERT_FALSE(bestand.empty());
+    ASSERT_FALSE(bestand.empty()) << pad << " is missing or empty; the animated flower ships with the program";
 
     QByteArray bytesQt(bestand.data(), static_cast<qsizetype>(bestand.size()));
     QBuffer buffer(&bytesQt);
@@ -267,10 +261,10 @@ TEST(SplitsGif, BloemenGifGeeftAlleBeeldenDieDeDecoderZiet) {
     for (;;) {
         GifSplitser::Stap stap = splitser.volgende();
         if (stap.soort == Soort::Einde) break;
-        ASSERT_NE(stap.soort, Soort::TeKort) << "beeld " << stap.nummer;
+        ASSERT_NE(stap.soort, Soort::TeKort) << "frame " << stap.nummer;
         if (stap.soort == Soort::GeenMarkerMeer) continue;
         ++aantal;
-        EXPECT_TRUE(DecodeerGifBeeld(stap.beeld.Gegevens).has_value()) << "beeld " << aantal;
+        EXPECT_TRUE(DecodeerGifBeeld(stap.beeld.Gegevens).has_value()) << "frame " << aantal;
     }
     EXPECT_GT(aantal, 1);
     EXPECT_EQ(aantal, aantalVolgensQt);

@@ -3,8 +3,8 @@
 
 #include "media/MidiBestand.h"
 
-#include "../core/TijdelijkeMap.h"
 #include "TestGeluid.h"
+#include "TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ void PrintTo(const FoutGeval& g, std::ostream* uit) { *uit << g.naam; }
 
 class MidiWeigering : public testing::TestWithParam<FoutGeval> {};
 
-TEST_P(MidiWeigering, GeeftDeRedenEnGeenGebeurtenissen) {
+TEST_P(MidiWeigering, GivesTheReasonAndNoEvents) {
     const auto uitslag = LeesMidi(GetParam().bytes);
     EXPECT_EQ(uitslag.fout, GetParam().fout);
     EXPECT_TRUE(uitslag.deuntje.gebeurtenissen.empty());
@@ -124,7 +124,7 @@ void PrintTo(const GoedGeval& g, std::ostream* uit) { *uit << g.naam; }
 
 class MidiLezing : public testing::TestWithParam<GoedGeval> {};
 
-TEST_P(MidiLezing, GeeftDeGebeurtenissenOpHunTijd) {
+TEST_P(MidiLezing, GivesTheEventsAtTheirTimes) {
     const auto uitslag = LeesMidi(GetParam().bytes);
     ASSERT_EQ(uitslag.fout, MidiFout::Geen);
     EXPECT_EQ(uitslag.deuntje.gebeurtenissen, GetParam().gebeurtenissen);
@@ -184,7 +184,7 @@ std::vector<GoedGeval> GoedeGevallen() {
 INSTANTIATE_TEST_SUITE_P(Gevallen, MidiLezing, testing::ValuesIn(GoedeGevallen()),
                          [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(MidiLezing, TweeSporenWordenOpTijdVervlochten) {
+TEST(MidiLezing, InterleavesTwoTracksByTime) {
     std::string bestand = MidiKop(1, 2, 480);
     bestand += MidiSpoor(Na(0, Aan(60)) + Na(960, Uit(60)) + Na(0, kEinde));
     bestand += MidiSpoor(Na(480, Aan(64, 90, 1)) + Na(240, Uit(64, 1)) + Na(0, kEinde));
@@ -195,7 +195,7 @@ TEST(MidiLezing, TweeSporenWordenOpTijdVervlochten) {
     EXPECT_EQ(tijden, (std::vector<std::uint64_t>{0, 500000, 750000, 1000000}));
 }
 
-TEST(MidiLezing, DeGrenzenZelfMogenNog) {
+TEST(MidiLezing, AcceptsATuneExactlyAtTheLimits) {
     EXPECT_EQ(LeesMidi(VeelNoten(kMaxDeuntjeGebeurtenissen)).fout, MidiFout::Geen);
     // 288,000 ticks at 120 beats a minute: exactly 5 minutes.
     const auto vijfMinuten = LeesMidi(Enkel(Na(0, Aan(60)) + Na(288000, Uit(60)) + Na(0, kEinde)));
@@ -203,7 +203,7 @@ TEST(MidiLezing, DeGrenzenZelfMogenNog) {
     EXPECT_EQ(vijfMinuten.deuntje.einde, 300'000'000u);
 }
 
-TEST(LeesMidiBestand, LeestEenBestandEnWeigertWatGeenBestandIs) {
+TEST(LeesMidiBestand, ReadsAFileAndRefusesAMissingOneAFolderAndAnOversizedOne) {
     test::TijdelijkeMap map;
     const auto goed = map.schrijf("goed.mid", test::Midi({60, 64}, 100));
     const auto uitslag = LeesMidiBestand(goed);
@@ -216,7 +216,7 @@ TEST(LeesMidiBestand, LeestEenBestandEnWeigertWatGeenBestandIs) {
     EXPECT_EQ(LeesMidiBestand(groot).fout, MidiFout::TeGroot);
 }
 
-TEST(LeesMidiBestand, DeDeuntjesVanHetProgrammaBlijvenBinnenDeGrenzen) {
+TEST(LeesMidiBestand, TheShippedTunesReadWithinTheLimits) {
     int gevonden = 0;
     for (const auto& bestand : std::filesystem::directory_iterator(std::filesystem::path(TUINZIN_ASSETS) / "Geluid")) {
         if (bestand.path().extension() != ".mid") continue;

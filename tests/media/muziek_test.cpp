@@ -65,25 +65,25 @@ protected:
                   }};
 };
 
-TEST_F(MuziekTest, StartMuziekZetHetStartdeuntjeEnSpeelt) {
+TEST_F(MuziekTest, StartMuziekSetsTheStartTuneAndPlays) {
     muziek.StartMuziek();
     EXPECT_EQ(speler.log, (Log{"bestand " + Pad("cooleys.mid"), "speel"}));
 }
 
-TEST_F(MuziekTest, AanUitStoptEenSpelendDeuntjeNaEenLezing) {
+TEST_F(MuziekTest, TheSwitchStopsAPlayingTuneAfterOneReading) {
     speler.toestand = kSpeelt;
     muziek.MuziekAanUit();
     EXPECT_EQ(speler.log, (Log{"status", "stop"}));
 }
 
-TEST_F(MuziekTest, AanUitSpeeltNaTweeLezingenVanGestopt) {
+TEST_F(MuziekTest, TheSwitchPlaysAfterTwoReadingsOfStopped) {
     speler.bestand = Pad("ballet.mid");
     muziek.MuziekAanUit();
     EXPECT_EQ(speler.log, (Log{"status", "status", "speel"}));
     EXPECT_EQ(speler.gespeeld, Pad("ballet.mid"));
 }
 
-TEST_F(MuziekTest, AanUitHandeltOpDeTweedeLezing) {
+TEST_F(MuziekTest, TheSwitchActsOnTheSecondReading) {
     struct Geval {
         int eerste, tweede;
         Log verwacht;
@@ -103,7 +103,7 @@ TEST_F(MuziekTest, AanUitHandeltOpDeTweedeLezing) {
     }
 }
 
-TEST_F(MuziekTest, StartreeksLaatHetStartdeuntjeSpelen) {
+TEST_F(MuziekTest, TheStartSequenceLeavesTheStartTunePlaying) {
     // Loading the music window and then the start-up sequence each run these three steps.
     for (int keer = 0; keer < 2; ++keer) {
         muziek.StartMuziek();
@@ -117,7 +117,7 @@ TEST_F(MuziekTest, StartreeksLaatHetStartdeuntjeSpelen) {
                    "bestand " + Pad("cooleys.mid"), "speel", "status", "stop", "status", "status", "speel"}));
 }
 
-TEST_F(MuziekTest, SpeelKeuzeSpeeltHetDeuntjeVanElkeOptie) {
+TEST_F(MuziekTest, SpeelKeuzePlaysTheTuneOfEachOption) {
     // The tune each caption stands for, written out independently of the tables.
     const std::map<std::string, std::string> perOpschrift = {
         {"even dansen ?", "duits.mid"},     {"Iers deuntje 1", "wilucome.mid"}, {"kleine symfonie", "ballet.mid"},
@@ -134,7 +134,7 @@ TEST_F(MuziekTest, SpeelKeuzeSpeeltHetDeuntjeVanElkeOptie) {
     }
 }
 
-TEST_F(MuziekTest, EenGetalZonderDeuntjeStartHetVorigeBestandOpnieuw) {
+TEST_F(MuziekTest, ANumberWithoutATuneRestartsThePreviousFile) {
     muziek.StartMuziek();
     for (const int deuntje : {9, 0, -7}) {
         SCOPED_TRACE(deuntje);
@@ -149,12 +149,12 @@ TEST_F(MuziekTest, EenGetalZonderDeuntjeStartHetVorigeBestandOpnieuw) {
     EXPECT_EQ(speler.gespeeld, Pad("duits.mid"));
 }
 
-TEST_F(MuziekTest, DeBeginKeuzeIsIersDeuntje2) {
+TEST_F(MuziekTest, TheDefaultChoiceIsIersDeuntje2) {
     muziek.SpeelKeuze(kBeginKeuze);
     EXPECT_EQ(speler.gespeeld, Pad("pipeswed.mid"));
 }
 
-TEST_F(MuziekTest, AanUitNaEenKeuzeSchakeltDieKeuze) {
+TEST_F(MuziekTest, TheSwitchAfterAChoiceTogglesThatChoice) {
     muziek.StartMuziek();
     muziek.SpeelKeuze(2);
     muziek.MuziekAanUit();
@@ -164,7 +164,7 @@ TEST_F(MuziekTest, AanUitNaEenKeuzeSchakeltDieKeuze) {
     EXPECT_EQ(speler.gespeeld, Pad("ballet.mid"));
 }
 
-TEST_F(MuziekTest, DeWerkmapWordtBijElkeAanroepGevraagd) {
+TEST_F(MuziekTest, AsksForTheWorkingFolderAtEveryCall) {
     EXPECT_EQ(gevraagd, 0);
     werkmap = "/eerst";
     muziek.StartMuziek();
@@ -182,7 +182,7 @@ TEST_F(MuziekTest, DeWerkmapWordtBijElkeAanroepGevraagd) {
     EXPECT_EQ(gevraagd, voor);
 }
 
-TEST(MuziekTabellen, TunesEnOptiesPassenBijElkaar) {
+TEST(MuziekTabellen, TunesAndOptionsMatch) {
     // Seven options for the tunes 1 to 7, each on a row of its own; tune 8 is the start-up tune
     // and is not offered.
     std::set<int> deuntjes;

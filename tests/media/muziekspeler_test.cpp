@@ -8,15 +8,14 @@
 #include "media/SdlAudio.h"
 #include "media/SdlMuziek.h"
 
-#include "../core/TijdelijkeMap.h"
 #include "TestGeluid.h"
+#include "TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace tuinzin {
 namespace {
@@ -35,7 +34,8 @@ protected:
     static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
     void SetUp() override {
         ASSERT_TRUE(AudioKlaar());
-        if (SoundFonts().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+        // The program depends on a General MIDI sound font (scripts/install-deps installs one).
+        ASSERT_FALSE(SoundFonts().empty()) << "no General MIDI sound font installed";
     }
 
     std::string schrijf(const char* naam, const std::string& bytes) { return map.schrijf(naam, bytes).string(); }
@@ -51,7 +51,7 @@ std::string Akkoord(int n, std::uint32_t ms) {
     return MidiKop(0, 1, 480) + MidiSpoor(s);
 }
 
-TEST_F(MuziekSpelerTest, EenVijandigDeuntjeWordtGeweigerdVoordatErGerenderdWordt) {
+TEST_F(MuziekSpelerTest, RefusesAHostileTuneBeforeRenderingAnything) {
     std::string vijfhonderdduizend = MidiGetal(0) + std::string("\x90\x3C\x40", 3);
     for (int i = 1; i < 500'000; ++i) vijfhonderdduizend += std::string("\x00\x3C\x40", 3);
     std::string teVeel = MidiGetal(0) + std::string("\x90\x3C\x40", 3);
@@ -77,7 +77,7 @@ TEST_F(MuziekSpelerTest, EenVijandigDeuntjeWordtGeweigerdVoordatErGerenderdWordt
     }
 }
 
-TEST_F(MuziekSpelerTest, EenDeuntjeWordtEenmaalGerenderdHoeVaakHetOokKlinkt) {
+TEST_F(MuziekSpelerTest, RendersATuneOnceHoweverOftenItPlays) {
     const auto pad = schrijf("kort.mid", test::Midi({60, 64, 67}, 60));
     const auto speelUit = [](SdlMuziekSpeler& speler) {
         speler.speel();
@@ -104,7 +104,7 @@ TEST_F(MuziekSpelerTest, EenDeuntjeWordtEenmaalGerenderdHoeVaakHetOokKlinkt) {
     EXPECT_EQ(driemaal.renderStappen(), stappen);
 }
 
-TEST_F(MuziekSpelerTest, StoppenWachtNietOpDeRenderEnEenAndereKeuzeLaatHemVallen) {
+TEST_F(MuziekSpelerTest, StopDoesNotWaitForTheRenderAndAnotherChoiceAbandonsIt) {
     // 200 notes held for four minutes: thousands of blocks to render.
     const std::uint32_t vierMinuten = 240'000;
     SdlMuziekSpeler speler;
@@ -125,7 +125,7 @@ TEST_F(MuziekSpelerTest, StoppenWachtNietOpDeRenderEnEenAndereKeuzeLaatHemVallen
     EXPECT_LE(speler.renderStappen() - voor, 3u) << "of about " << heleRender << " blocks";
 }
 
-TEST_F(MuziekSpelerTest, ZonderBruikbaarLettertypeStoptHetSpelen) {
+TEST_F(MuziekSpelerTest, StopsPlayingWithoutAUsableSoundFont) {
     ::setenv("SDL_SOUNDFONTS", (map.pad() / "geen-font.sf2").c_str(), 1);
     SdlMuziekSpeler speler;
     speler.zetBestand(schrijf("kort.mid", test::Midi({60}, 60)));

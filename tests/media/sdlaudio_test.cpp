@@ -2,7 +2,7 @@
 
 #include "media/SdlAudio.h"
 
-#include "../core/TijdelijkeMap.h"
+#include "TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace tuinzin {
 namespace {
 
-TEST(KiesSoundFont, NeemtDeEersteDieAlsBestandBestaat) {
+TEST(KiesSoundFont, TakesTheFirstOneThatExistsAsAFile) {
     test::TijdelijkeMap map;
     const auto a = (map.pad() / "a.sf2").string();
     const auto b = (map.pad() / "b.sf2").string();
@@ -36,7 +36,7 @@ TEST(KiesSoundFont, NeemtDeEersteDieAlsBestandBestaat) {
     EXPECT_EQ(KiesSoundFont(links), link);
 }
 
-TEST(SoundFonts, DeOmgevingWintVanDeLijst) {
+TEST(SoundFonts, TheEnvironmentWinsOverTheList) {
     test::TijdelijkeMap map;
     const auto a = (map.pad() / "a.sf2").string();
     const auto b = map.schrijf("b.sf2", "sfbk").string();

@@ -1,6 +1,5 @@
 // The WMF renderer: malformed files are refused cleanly and quickly, small hand-built metafiles land
 // in the right pixels, and the rose of the closing window looks like a rose.
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -139,75 +138,74 @@ struct Fout {
 
 std::vector<Fout> fouten() {
     std::vector<Fout> f;
-    f.push_back({"leeg", {}, "header cut off"});
-    f.push_back({"kop_afgebroken", afgekapt(tekenend().bytes(), 12), "metafile header cut off"});
-    f.push_back({"plaatsbare_kop_afgebroken", afgekapt(tekenend().plaatsbaar(0, 0, 10, 10).bytes(), 16),
+    f.push_back({"empty", {}, "header cut off"});
+    f.push_back({"header_cut_off", afgekapt(tekenend().bytes(), 12), "metafile header cut off"});
+    f.push_back({"placeable_header_cut_off", afgekapt(tekenend().plaatsbaar(0, 0, 10, 10).bytes(), 16),
                  "placeable header cut off"});
-    f.push_back({"plaatsbaar_zonder_metakop", afgekapt(tekenend().plaatsbaar(0, 0, 10, 10).bytes(), 30),
+    f.push_back({"placeable_without_metafile_header", afgekapt(tekenend().plaatsbaar(0, 0, 10, 10).bytes(), 30),
                  "metafile header cut off"});
-    f.push_back(
-        {"plaatsbaar_kader_zonder_breedte", tekenend().plaatsbaar(10, 0, 10, 50).bytes(), "empty bounding box"});
-    f.push_back(
-        {"plaatsbaar_kader_binnenstebuiten", tekenend().plaatsbaar(0, 50, 100, 0).bytes(), "empty bounding box"});
-    f.push_back({"verkeerde_soort", tekenend().kopWoord(0, 7).bytes(), "not a metafile header"});
-    f.push_back({"verkeerde_kopgrootte", tekenend().kopWoord(1, 10).bytes(), "not a metafile header"});
-    f.push_back({"verkeerde_versie", tekenend().kopWoord(2, 0x0200).bytes(), "not a metafile header"});
+    f.push_back({"placeable_box_without_width", tekenend().plaatsbaar(10, 0, 10, 50).bytes(), "empty bounding box"});
+    f.push_back({"placeable_box_inside_out", tekenend().plaatsbaar(0, 50, 100, 0).bytes(), "empty bounding box"});
+    f.push_back({"wrong_type", tekenend().kopWoord(0, 7).bytes(), "not a metafile header"});
+    f.push_back({"wrong_header_size", tekenend().kopWoord(1, 10).bytes(), "not a metafile header"});
+    f.push_back({"wrong_version", tekenend().kopWoord(2, 0x0200).bytes(), "not a metafile header"});
     for (std::uint32_t woorden : {0u, 1u, 2u})
-        f.push_back({woorden == 0   ? "recordgrootte_0"
-                     : woorden == 1 ? "recordgrootte_1"
-                                    : "recordgrootte_2",
+        f.push_back({woorden == 0   ? "record_size_0"
+                     : woorden == 1 ? "record_size_1"
+                                    : "record_size_2",
                      tekenend().ruwRecord(woorden, RECTANGLE, {10, 10, 0, 0}).grootsteRecord(7).bytes(),
                      "smaller than its own header"});
-    f.push_back({"record_voorbij_het_einde", tekenend().ruwRecord(200, RECTANGLE, {10, 10, 0, 0}).zonderEof().bytes(),
+    f.push_back({"record_past_the_end", tekenend().ruwRecord(200, RECTANGLE, {10, 10, 0, 0}).zonderEof().bytes(),
                  "past the end"});
-    f.push_back({"record_met_grootte_boven_4_gigawoord",
+    f.push_back({"record_size_above_4_gigawords",
                  tekenend().ruwRecord(0xFFFFFFFF, RECTANGLE, {10, 10, 0, 0}).zonderEof().bytes(), "past the end"});
-    f.push_back({"record_groter_dan_grootste_record", tekenend().rechthoek(0, 0, 10, 10).grootsteRecord(6).bytes(),
+    f.push_back({"record_larger_than_the_largest_record", tekenend().rechthoek(0, 0, 10, 10).grootsteRecord(6).bytes(),
                  "larger than the header's largest record"});
-    f.push_back({"geen_eof", tekenend().rechthoek(0, 0, 10, 10).zonderEof().bytes(), "no EOF"});
+    f.push_back({"no_eof", tekenend().rechthoek(0, 0, 10, 10).zonderEof().bytes(), "no EOF"});
     f.push_back(
-        {"halve_recordkop_aan_het_einde", afgekapt(tekenend().bytes(), tekenend().bytes().size() - 2), "no EOF"});
+        {"half_a_record_header_at_the_end", afgekapt(tekenend().bytes(), tekenend().bytes().size() - 2), "no EOF"});
     f.push_back(
-        {"record_te_kort_voor_zijn_parameters", tekenend().record(RECTANGLE, {10, 10, 0}).bytes(), "too short"});
+        {"record_too_short_for_its_parameters", tekenend().record(RECTANGLE, {10, 10, 0}).bytes(), "too short"});
     f.push_back(
-        {"object_buiten_de_tabel", tekenend().objecten(2).kwast(qRgb(255, 0, 0)).kies(2).bytes(), "object index"});
-    f.push_back({"object_nooit_gemaakt", tekenend().kwast(qRgb(255, 0, 0)).kies(1).bytes(), "object index"});
-    f.push_back({"gewist_object_gekozen", tekenend().kwast(qRgb(255, 0, 0)).wis(0).kies(0).bytes(), "object index"});
+        {"object_outside_the_table", tekenend().objecten(2).kwast(qRgb(255, 0, 0)).kies(2).bytes(), "object index"});
+    f.push_back({"object_never_made", tekenend().kwast(qRgb(255, 0, 0)).kies(1).bytes(), "object index"});
+    f.push_back({"deleted_object_selected", tekenend().kwast(qRgb(255, 0, 0)).wis(0).kies(0).bytes(), "object index"});
     f.push_back(
-        {"gewist_object_nogmaals_gewist", tekenend().kwast(qRgb(255, 0, 0)).wis(0).wis(0).bytes(), "object index"});
-    f.push_back({"objecttabel_vol", tekenend().objecten(1).kwast(qRgb(255, 0, 0)).pen(0).bytes(), "object table full"});
-    f.push_back({"objecttabel_van_nul", tekenend().objecten(0).kwast(qRgb(255, 0, 0)).bytes(), "object table full"});
-    f.push_back({"veelhoek_negatief_aantal", tekenend().record(POLYGON, {-1, 0, 0, 10, 10}).bytes(), "point count"});
-    f.push_back({"veelhoek_nul_punten", tekenend().record(POLYGON, {0}).bytes(), "point count"});
+        {"deleted_object_deleted_again", tekenend().kwast(qRgb(255, 0, 0)).wis(0).wis(0).bytes(), "object index"});
     f.push_back(
-        {"veelhoek_meer_punten_dan_record", tekenend().record(POLYGON, {5, 0, 0, 10, 10}).bytes(), "more points"});
-    f.push_back({"lijnen_grootst_mogelijk_aantal", tekenend().record(POLYLINE, {32767, 0, 0}).bytes(), "more points"});
-    f.push_back({"veelveelhoek_zonder_veelhoeken", tekenend().record(POLYPOLYGON, {0}).bytes(), "without polygons"});
-    f.push_back({"veelveelhoek_met_lege_veelhoek", tekenend().record(POLYPOLYGON, {2, 3, 0, 0, 0, 9, 0, 0, 9}).bytes(),
-                 "empty polygon"});
-    f.push_back({"veelveelhoek_boven_65535_punten", tekenend().record(POLYPOLYGON, {2, 40000, 40000, 0, 0}).bytes(),
+        {"object_table_full", tekenend().objecten(1).kwast(qRgb(255, 0, 0)).pen(0).bytes(), "object table full"});
+    f.push_back({"object_table_of_zero", tekenend().objecten(0).kwast(qRgb(255, 0, 0)).bytes(), "object table full"});
+    f.push_back({"polygon_negative_count", tekenend().record(POLYGON, {-1, 0, 0, 10, 10}).bytes(), "point count"});
+    f.push_back({"polygon_zero_points", tekenend().record(POLYGON, {0}).bytes(), "point count"});
+    f.push_back(
+        {"polygon_more_points_than_the_record", tekenend().record(POLYGON, {5, 0, 0, 10, 10}).bytes(), "more points"});
+    f.push_back({"polyline_largest_possible_count", tekenend().record(POLYLINE, {32767, 0, 0}).bytes(), "more points"});
+    f.push_back({"polypolygon_without_polygons", tekenend().record(POLYPOLYGON, {0}).bytes(), "without polygons"});
+    f.push_back({"polypolygon_with_an_empty_polygon",
+                 tekenend().record(POLYPOLYGON, {2, 3, 0, 0, 0, 9, 0, 0, 9}).bytes(), "empty polygon"});
+    f.push_back({"polypolygon_above_65535_points", tekenend().record(POLYPOLYGON, {2, 40000, 40000, 0, 0}).bytes(),
                  "more than 65535"});
-    f.push_back({"veelveelhoek_65535_veelhoeken", tekenend().record(POLYPOLYGON, {65535, 1, 1}).bytes(),
+    f.push_back({"polypolygon_65535_polygons", tekenend().record(POLYPOLYGON, {65535, 1, 1}).bytes(),
                  "counts past the record"});
-    f.push_back({"veelveelhoek_meer_punten_dan_record", tekenend().record(POLYPOLYGON, {1, 10, 0, 0, 9, 9}).bytes(),
+    f.push_back({"polypolygon_more_points_than_the_record", tekenend().record(POLYPOLYGON, {1, 10, 0, 0, 9, 9}).bytes(),
                  "more points"});
     {
         Bouwer diep = tekenend();
         for (int i = 0; i < 5000; ++i) diep.record(SAVEDC);
-        f.push_back({"duizenden_savedc", diep.bytes(), "too many saved"});
+        f.push_back({"thousands_of_savedc", diep.bytes(), "too many saved"});
     }
-    f.push_back({"vensterbreedte_0", Bouwer().venster(0, 0, 0, 100).bytes(), "window extent of zero"});
-    f.push_back({"vensterhoogte_0", Bouwer().venster(0, 0, 100, 0).bytes(), "window extent of zero"});
-    f.push_back({"vensterbreedte_0_later", tekenend().rechthoek(0, 0, 10, 10).record(SETWINDOWEXT, {100, 0}).bytes(),
+    f.push_back({"window_width_0", Bouwer().venster(0, 0, 0, 100).bytes(), "window extent of zero"});
+    f.push_back({"window_height_0", Bouwer().venster(0, 0, 100, 0).bytes(), "window extent of zero"});
+    f.push_back({"window_width_0_later", tekenend().rechthoek(0, 0, 10, 10).record(SETWINDOWEXT, {100, 0}).bytes(),
                  "window extent of zero"});
-    f.push_back({"zonder_venster_of_plaatsbare_kop", Bouwer().rechthoek(0, 0, 10, 10).bytes(), "size unknown"});
-    f.push_back({"groter_dan_4_megabyte", std::vector<std::uint8_t>(maxWmfGrootte + 1), "too large"});
+    f.push_back({"without_window_or_placeable_header", Bouwer().rechthoek(0, 0, 10, 10).bytes(), "size unknown"});
+    f.push_back({"larger_than_4_megabytes", std::vector<std::uint8_t>(maxWmfGrootte + 1), "too large"});
     return f;
 }
 
 class WmfWeigert : public testing::TestWithParam<Fout> {};
 
-TEST_P(WmfWeigert, EenFoutBestandWordtSnelGeweigerd) {
+TEST_P(WmfWeigert, RefusesAMalformedFileForItsOwnFault) {
     const auto& geval = GetParam();
     std::string fout;
     EXPECT_FALSE(leesWmf(geval.bytes, &fout).has_value());
@@ -235,7 +233,7 @@ std::vector<Plaatje> plaatjes() {
     const std::vector<QPoint> midden{{22, 12}, {40, 20}, {58, 28}};
     const std::vector<QPoint> buiten{{2, 2}, {17, 20}, {40, 7}, {63, 20}, {40, 33}, {78, 38}};
     std::vector<Plaatje> p;
-    p.push_back({"venster_met_oorsprong_gaat_op_in_het_doel",
+    p.push_back({"window_with_origin_fills_the_target",
                  Bouwer()
                      .venster(1000, 2000, 400, 200)
                      .kwast(rood)
@@ -245,7 +243,7 @@ std::vector<Plaatje> plaatjes() {
                      .rechthoek(1100, 2050, 1300, 2150)
                      .bytes(),
                  rood, midden, buiten});
-    p.push_back({"plaatsbaar_kader_zonder_vensterrecords",
+    p.push_back({"placeable_box_without_window_records",
                  Bouwer()
                      .plaatsbaar(-200, -100, 200, 100)
                      .kwast(rood)
@@ -256,18 +254,18 @@ std::vector<Plaatje> plaatjes() {
                      .bytes(),
                  rood, midden, buiten});
     p.push_back(
-        {"negatieve_hoogte_zet_het_beeld_op_zijn_kop",
+        {"negative_height_turns_the_picture_upside_down",
          Bouwer().venster(0, 100, 100, -100).kwast(rood).kies(0).geenPen().kies(1).rechthoek(0, 50, 100, 100).bytes(),
          rood,
          {{5, 2}, {75, 18}},
          {{5, 22}, {75, 38}}});
     p.push_back(
-        {"lege_kwast_laat_het_binnenste_doorzichtig",
+        {"hollow_brush_leaves_the_inside_transparent",
          Bouwer().venster(0, 0, 80, 40).kwast(0, 1).kies(0).pen(blauw, 4).kies(1).rechthoek(20, 10, 60, 30).bytes(),
          blauw,
          {{20, 20}, {60, 20}, {40, 10}},
          {{40, 20}, {30, 15}, {50, 25}}});
-    p.push_back({"gewist_slot_wordt_hergebruikt",
+    p.push_back({"deleted_slot_is_reused",
                  Bouwer()
                      .venster(0, 0, 80, 40)
                      .objecten(3)
@@ -281,7 +279,7 @@ std::vector<Plaatje> plaatjes() {
                      .rechthoek(20, 10, 60, 30)
                      .bytes(),
                  blauw, midden, buiten});
-    p.push_back({"lettertype_neemt_een_slot_in",
+    p.push_back({"font_takes_a_slot",
                  Bouwer()
                      .venster(0, 0, 80, 40)
                      .record(CREATEFONTINDIRECT, {-12, 0, 0, 0, 400, 0, 0, 0, 0x41})
@@ -293,7 +291,7 @@ std::vector<Plaatje> plaatjes() {
                      .rechthoek(20, 10, 60, 30)
                      .bytes(),
                  groen, midden, buiten});
-    p.push_back({"herstel_geeft_de_bewaarde_kwast_terug",
+    p.push_back({"restore_gives_back_the_saved_brush",
                  Bouwer()
                      .venster(0, 0, 80, 40)
                      .kwast(rood)
@@ -307,7 +305,7 @@ std::vector<Plaatje> plaatjes() {
                      .rechthoek(20, 10, 60, 30)
                      .bytes(),
                  rood, midden, buiten});
-    p.push_back({"herstel_zonder_bewaren_wordt_genegeerd",
+    p.push_back({"restore_without_save_is_ignored",
                  Bouwer()
                      .venster(0, 0, 80, 40)
                      .kwast(rood)
@@ -319,7 +317,7 @@ std::vector<Plaatje> plaatjes() {
                      .rechthoek(20, 10, 60, 30)
                      .bytes(),
                  rood, midden, buiten});
-    p.push_back({"onbekend_record_wordt_overgeslagen",
+    p.push_back({"unknown_record_is_skipped",
                  Bouwer()
                      .venster(0, 0, 80, 40)
                      .kwast(rood)
@@ -333,7 +331,7 @@ std::vector<Plaatje> plaatjes() {
                  rood, midden, buiten});
     // Two nested squares in one poly-polygon: the inner one is a hole only under the alternate rule.
     const std::vector<int> genest{2, 4, 4, 10, 0, 70, 0, 70, 40, 10, 40, 30, 10, 50, 10, 50, 30, 30, 30};
-    p.push_back({"afwisselend_vullen_laat_een_gat",
+    p.push_back({"alternate_fill_leaves_a_hole",
                  Bouwer()
                      .venster(0, 0, 80, 40)
                      .kwast(groen)
@@ -346,7 +344,7 @@ std::vector<Plaatje> plaatjes() {
                  groen,
                  {{15, 5}, {65, 35}},
                  {{40, 20}, {5, 20}}});
-    p.push_back({"winding_vullen_vult_het_gat",
+    p.push_back({"winding_fill_fills_the_hole",
                  Bouwer()
                      .venster(0, 0, 80, 40)
                      .kwast(groen)
@@ -359,7 +357,7 @@ std::vector<Plaatje> plaatjes() {
                  groen,
                  {{15, 5}, {40, 20}, {65, 35}},
                  {{5, 20}, {75, 20}}});
-    p.push_back({"dunne_lijnen_zonder_vulling",
+    p.push_back({"thin_lines_without_fill",
                  Bouwer()
                      .venster(0, 0, 80, 40)
                      .kwast(rood)
@@ -377,7 +375,7 @@ std::vector<Plaatje> plaatjes() {
 
 class WmfTekent : public testing::TestWithParam<Plaatje> {};
 
-TEST_P(WmfTekent, KleurLandtOpDeVerwachtePixels) {
+TEST_P(WmfTekent, ColourLandsOnTheExpectedPixels) {
     const auto& geval = GetParam();
     std::string fout;
     const QImage beeld = wmfNaarBeeld(geval.bytes, QSize(80, 40), &fout);
@@ -409,29 +407,29 @@ std::vector<ZwaarWerk> zwaarWerk() {
     std::vector<ZwaarWerk> z;
     Bouwer zigzags = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
     for (int i = 0; i < 10; ++i) zigzags.record(POLYGON, zigzag(3000, 100));
-    z.push_back({"veelhoeken_van_duizenden_kruisende_randen", zigzags.bytes(), QSize(337, 377)});
+    z.push_back({"polygons_of_thousands_of_crossing_edges", zigzags.bytes(), QSize(337, 377)});
     Bouwer dik = Bouwer().venster(0, 0, 100, 100).pen(blauw, 30000).kies(0);
     for (int i = 0; i < 100; ++i) dik.record(POLYLINE, zigzag(50, 100));
-    z.push_back({"pen_veel_breder_dan_het_beeld", dik.bytes(), QSize(337, 377)});
+    z.push_back({"pen_much_wider_than_the_picture", dik.bytes(), QSize(337, 377)});
     // Zigzags over the whole picture whose edges cross each row eight times: each is quick to draw
     // antialiased, but not twenty thousand of them.
     std::vector<int> kam{8};
     for (int i = 0; i < 8; ++i) kam.insert(kam.end(), {i * 100 / 7, i % 2 ? 110 : -10});
     Bouwer vlakken = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
     for (int i = 0; i < 20000; ++i) vlakken.record(POLYGON, kam);
-    z.push_back({"duizenden_keer_het_hele_beeld_met_veel_randen", vlakken.bytes(), QSize(1000, 1000)});
+    z.push_back({"the_whole_picture_thousands_of_times_with_many_edges", vlakken.bytes(), QSize(1000, 1000)});
     // Zigzags lying on their side: few edges cross each row, but the edges are long.
     std::vector<int> liggend{4000};
     for (int i = 0; i < 4000; ++i) liggend.insert(liggend.end(), {i % 2 ? 100 : 0, i / 40});
     Bouwer liggende = Bouwer().venster(0, 0, 100, 100).kwast(rood).kies(0);
     for (int i = 0; i < 200; ++i) liggende.record(POLYGON, liggend);
-    z.push_back({"liggende_zigzags_met_lange_randen", liggende.bytes(), QSize(1000, 1000)});
+    z.push_back({"lying_zigzags_with_long_edges", liggende.bytes(), QSize(1000, 1000)});
     return z;
 }
 
 class WmfBegrensd : public testing::TestWithParam<ZwaarWerk> {};
 
-TEST_P(WmfBegrensd, TekentIetsBinnenHetWerkbudget) {
+TEST_P(WmfBegrensd, DrawsSomethingWithinTheWorkBudget) {
     const auto& geval = GetParam();
     WmfTekenwerk werk;
     const QImage beeld = wmfNaarBeeld(geval.bytes, geval.grootte, nullptr, &werk);
@@ -443,7 +441,7 @@ TEST_P(WmfBegrensd, TekentIetsBinnenHetWerkbudget) {
 INSTANTIATE_TEST_SUITE_P(Wmf, WmfBegrensd, testing::ValuesIn(zwaarWerk()),
                          [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(Wmf, TekentInHetDoelVanDePainterEnLaatDePainterZoalsHijWas) {
+TEST(Wmf, DrawsIntoTheTargetRectangleAndLeavesThePainterAsItWas) {
     const auto plaatje =
         leesWmf(Bouwer().venster(0, 0, 10, 10).kwast(rood).kies(0).geenPen().kies(1).rechthoek(0, 0, 10, 10).bytes());
     ASSERT_TRUE(plaatje.has_value());
@@ -476,7 +474,7 @@ protected:
 };
 QImage Roos::beeld_;
 
-TEST_F(Roos, BloemIsRood) {
+TEST_F(Roos, TheFlowerIsRed) {
     for (QPoint p :
          {QPoint(170, 113), QPoint(170, 160), QPoint(90, 140), QPoint(250, 140), QPoint(120, 80), QPoint(170, 60)}) {
         const QRgb k = beeld_.pixel(p);
@@ -487,7 +485,7 @@ TEST_F(Roos, BloemIsRood) {
     }
 }
 
-TEST_F(Roos, SteelEnBladerenZijnGroen) {
+TEST_F(Roos, StemAndLeavesAreGreen) {
     for (QPoint p : {QPoint(171, 265), QPoint(105, 273), QPoint(221, 325), QPoint(160, 360)}) {
         const QRgb k = beeld_.pixel(p);
         EXPECT_EQ(qAlpha(k), 255) << p.x() << "," << p.y();
@@ -496,7 +494,7 @@ TEST_F(Roos, SteelEnBladerenZijnGroen) {
     }
 }
 
-TEST_F(Roos, AchtergrondIsDoorzichtig) {
+TEST_F(Roos, TheBackgroundIsTransparent) {
     for (QPoint p : {QPoint(2, 2), QPoint(334, 2), QPoint(2, 374), QPoint(334, 374), QPoint(40, 150)})
         EXPECT_EQ(qAlpha(beeld_.pixel(p)), 0) << p.x() << "," << p.y();
 }

@@ -4,11 +4,7 @@
 #include "ui/frmMuziek.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QWidget>
-
-#include <fstream>
-#include <random>
 
 namespace tuinzin::test {
 
@@ -46,8 +42,6 @@ bool ScriptDiensten::openLink(const QUrl& link) {
 }
 
 UiTest::UiTest() {
-    std::random_device rd;
-    map_ = std::filesystem::temp_directory_path() / ("tuinzin-ui-" + std::to_string(rd()) + std::to_string(rd()));
     const std::filesystem::path assets = TUINZIN_ASSETS;
     for (const auto& [doel, deel] :
          {std::pair{programMap(), "Beeld"}, std::pair{programMap(), "Geluid"}, std::pair{programMap(), "Data"},
@@ -80,18 +74,6 @@ UiTest::~UiTest() {
     Diensten::vervang(std::move(vorige_));
     Algemeen::zetProgramMap({});
     std::filesystem::current_path(vorigeWerkmap_);
-    std::error_code fout;
-    std::filesystem::remove_all(map_, fout);
-}
-
-std::string UiTest::lees(const std::filesystem::path& pad) const {
-    std::ifstream in(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void UiTest::schrijf(const std::filesystem::path& pad, const std::string& inhoud) const {
-    std::filesystem::create_directories(pad.parent_path());
-    std::ofstream(pad, std::ios::binary) << inhoud;
 }
 
 void UiTest::zetAlleZinnen(const std::string& zin) const {

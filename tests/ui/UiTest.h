@@ -6,6 +6,8 @@
 
 #include "ui/Beeldvak.h"
 
+#include "TijdelijkeMap.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -84,17 +86,22 @@ protected:
     ~UiTest() override;
 
     // Paths of the temporary program folder and working folder.
-    std::filesystem::path programMap() const { return map_ / "programma"; }
-    std::filesystem::path werkmap() const { return map_ / "werk"; }
-    std::string lees(const std::filesystem::path& pad) const;
-    void schrijf(const std::filesystem::path& pad, const std::string& inhoud) const;
+    std::filesystem::path programMap() const { return map_.pad() / "programma"; }
+    std::filesystem::path werkmap() const { return map_.pad() / "werk"; }
+    // Reading and writing files inside those folders, by full path.
+    std::string lees(const std::filesystem::path& pad) const { return map_.lees(binnen(pad)); }
+    void schrijf(const std::filesystem::path& pad, const std::string& inhoud) const {
+        map_.schrijf(binnen(pad), inhoud);
+    }
     // Makes every sentence of every level this one sentence, so tests know what to type.
     void zetAlleZinnen(const std::string& zin) const;
 
     ScriptDiensten* diensten = nullptr;
 
 private:
-    std::filesystem::path map_;
+    std::filesystem::path binnen(const std::filesystem::path& pad) const { return pad.lexically_relative(map_.pad()); }
+
+    TijdelijkeMap map_;
     std::filesystem::path vorigeWerkmap_;
     std::unique_ptr<Diensten> vorige_;
 };

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace tuinzin;
@@ -57,7 +58,11 @@ protected:
 
 }  // namespace
 
-TEST_F(GeluidVensterTest, HetVensterTekentEnDeTimersLopenTerwijlDeKlikWacht) {
+TEST_F(GeluidVensterTest, PaintsAndRunsTimersWhileASoundPlaysAndDropsAClickGivenMeanwhile) {
+    QPushButton* starten = vind<QPushButton>(venster, "cmdStarten");
+    QWidget* startbeeld = vind(venster, "img01");
+    ASSERT_NE(starten, nullptr);
+    ASSERT_NE(startbeeld, nullptr);
     bool getikt = false;
     QTimer::singleShot(0, venster, [&] { getikt = true; });
     int wachten = 0;
@@ -67,18 +72,18 @@ TEST_F(GeluidVensterTest, HetVensterTekentEnDeTimersLopenTerwijlDeKlikWacht) {
         ++wachten;
         if (wachten == 1) {
             venster->update();
-            postKlik(venster->cmdStarten);
+            postKlik(starten);
         }
         geschilderdTijdens = teller.aantal;
         getiktTijdens = getikt;
     };
-    ASSERT_TRUE(venster->cmdStarten->isVisible());
+    ASSERT_TRUE(starten->isVisible());
     venster->speelGeluid("RIFF");
 
     EXPECT_EQ(wachten, 6);
     EXPECT_GT(geschilderdTijdens, 0) << "no repaint while the sound played";
     EXPECT_TRUE(getiktTijdens) << "no timer ran while the sound played";
     // The click given during the sound reached nothing, also not after it.
-    EXPECT_TRUE(venster->cmdStarten->isVisible());
-    EXPECT_TRUE(venster->img01->isVisible());
+    EXPECT_TRUE(starten->isVisible());
+    EXPECT_TRUE(startbeeld->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "UiTest.h"
 
 #include "ui/Vensters.h"
+#include "ui/frmEinde.h"
 #include "ui/frmHelp.h"
 #include "ui/frmTuinzin.h"
 
@@ -400,9 +401,7 @@ TEST_F(HelpHoofdvensterTest, ClosingSequenceClosesEveryHelpWindow) {
     verwijderd();
     for (const auto& v : help) EXPECT_TRUE(v.isNull());
     EXPECT_TRUE(h.isNull());
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("frmEinde")) w->close();
-    }
+    if (auto* einde = openVenster<frmEinde>()) einde->close();
 }
 
 }  // namespace

@@ -18,14 +18,6 @@ using namespace tuinzin::test;
 
 namespace {
 
-template <typename T>
-T* open() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
-    }
-    return nullptr;
-}
-
 class StartEindeTest : public UiTest {
 protected:
     StartEindeTest() { frmMuziek::laad(std::make_unique<NepMuziekSpeler>(&muziek)); }
@@ -42,7 +34,7 @@ TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
     diensten->invoerAntwoorden = {QStringLiteral("Een heel lange naam van meer dan vijftien tekens")};
     bool hoofdvensterKlaar = false;
     diensten->tijdensInvoer = [&] {
-        frmTuinzin* hoofd = open<frmTuinzin>();
+        frmTuinzin* hoofd = openVenster<frmTuinzin>();
         hoofdvensterKlaar = hoofd && vind<QPushButton>(hoofd, "cmdStarten")->isVisible() && muziek.status == 2;
     };
     muziek.oproepen.clear();
@@ -59,8 +51,8 @@ TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
     const std::string start = (werkmap() / "Geluid" / "cooleys.mid").string();
     EXPECT_EQ(muziek.oproepen, (std::vector<std::string>{"bestand " + start, "speel", "stop", "speel"}));
     QApplication::processEvents();
-    EXPECT_EQ(open<frmIntro>(), nullptr) << "the intro closes itself";
-    delete open<frmTuinzin>();
+    EXPECT_EQ(openVenster<frmIntro>(), nullptr) << "the intro closes itself";
+    delete openVenster<frmTuinzin>();
 }
 
 TEST_F(StartEindeTest, CancelOrAnEmptyNameGivesVriendje) {
@@ -70,7 +62,7 @@ TEST_F(StartEindeTest, CancelOrAnEmptyNameGivesVriendje) {
         diensten->invoerAntwoorden = {antwoord};
         intro->Timer1_Timer();
         EXPECT_EQ(Algemeen::Naam(), QStringLiteral("vriendje"));
-        delete open<frmTuinzin>();
+        delete openVenster<frmTuinzin>();
         QApplication::processEvents();
     }
 }
@@ -89,9 +81,9 @@ TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {
     EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("EINDE van TUINZIN."));
     EXPECT_EQ(diensten->berichten[0].stijl, Stijl::VraagJaNee);
     QApplication::processEvents();
-    EXPECT_EQ(open<frmTuinzin>(), nullptr) << "the main window closes";
+    EXPECT_EQ(openVenster<frmTuinzin>(), nullptr) << "the main window closes";
 
-    frmScores1* top = open<frmScores1>();
+    frmScores1* top = openVenster<frmScores1>();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->windowTitle(), QStringLiteral("  TUINZIN  -  DE TOP 10."));
     ASSERT_EQ(top->lstScores->count(), 10);
@@ -103,8 +95,8 @@ TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {
 
     QTest::keyClick(top, Qt::Key_Return);  // Enter acts as "Sluiten"
     QApplication::processEvents();
-    EXPECT_EQ(open<frmScores1>(), nullptr);
-    frmEinde* einde = open<frmEinde>();
+    EXPECT_EQ(openVenster<frmScores1>(), nullptr);
+    frmEinde* einde = openVenster<frmEinde>();
     ASSERT_NE(einde, nullptr);
     EXPECT_EQ(einde->windowTitle(), QStringLiteral("  TUINZIN."));
     EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("Lotte"));
@@ -124,8 +116,8 @@ TEST_F(StartEindeTest, NoGoesStraightToGoodbyeWhichEndsTheProgramAfterThreeAndAH
     diensten->antwoorden = {Keuze::Nee};
     QTest::mouseClick(vind<Beeldvak>(hoofd, "imgSluiten"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(open<frmScores1>(), nullptr);
-    frmEinde* einde = open<frmEinde>();
+    EXPECT_EQ(openVenster<frmScores1>(), nullptr);
+    frmEinde* einde = openVenster<frmEinde>();
     ASSERT_NE(einde, nullptr);
     EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("vriendje"));
     QTest::qWait(3700);

@@ -1,9 +1,10 @@
 // The display of a wrong answer's differences: the texts it shows, where it puts its marks (in
 // characters of the answer and of the sentence), that a different sentence gets no marks, that it
 // reports a height for a width so a message box can host it, and one render of the real pixels.
+#include "UiTest.h"
+
 #include "ui/VerschilWeergave.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace tuinzin;
+using tuinzin::test::vind;
 using M = VerschilWeergave::Markering;
 using T = VerschilWeergave::Tekst;
 using S = VerschilWeergave::Soort;
@@ -24,7 +26,7 @@ using S = VerschilWeergave::Soort;
 namespace tuinzin {
 void PrintTo(const VerschilWeergave::Markering& m, std::ostream* os) {
     static constexpr const char* kSoorten[] = {"Ontbreekt", "TeVeel", "Anders", "Plek"};
-    *os << (m.tekst == VerschilWeergave::Tekst::Zin ? "zin " : "antwoord ") << m.begin << "+" << m.lengte << " "
+    *os << (m.tekst == VerschilWeergave::Tekst::Zin ? "sentence " : "answer ") << m.begin << "+" << m.lengte << " "
         << kSoorten[static_cast<int>(m.soort)];
 }
 }  // namespace tuinzin
@@ -89,11 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
         WeergaveGeval{"empty_answer_has_no_marks", "Sanne fietst naar school.", "", {}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
-QString labelTekst(const QWidget& w, const char* naam) {
-    const auto* l = w.findChild<QLabel*>(QString::fromLatin1(naam));
-    return l ? l->text() : QString();
-}
-
 QStringList alleLabels(const QWidget& w) {
     QStringList uit;
     for (const QLabel* l : w.findChildren<QLabel*>()) uit << l->text();
@@ -108,7 +105,9 @@ TEST(VerschilWeergave, ShowsTheAnswerAndTheRightSentenceWithTheirCaptionsAndTheL
     EXPECT_TRUE(alleLabels(w).contains(QStringLiteral("Zo is het goed:")));
     EXPECT_EQ(w.uitlegRegels(), (QStringList{QStringLiteral("Na \"Sanne\" hoort een komma."),
                                              QStringLiteral("En nog één ander verschil.")}));
-    EXPECT_EQ(labelTekst(w, "uitleg"), QStringLiteral("Na \"Sanne\" hoort een komma.\nEn nog één ander verschil."));
+    const QLabel* uitleg = vind<QLabel>(&w, "uitleg");
+    ASSERT_NE(uitleg, nullptr);
+    EXPECT_EQ(uitleg->text(), QStringLiteral("Na \"Sanne\" hoort een komma.\nEn nog één ander verschil."));
 }
 
 TEST(VerschilWeergave, ALongSentenceWrapsIntoMoreHeightWhenNarrower) {

@@ -5,8 +5,8 @@
 #include "media/SdlGeluid.h"
 #include "media/SdlMuziek.h"
 
-#include "../../core/TijdelijkeMap.h"
 #include "../TestGeluid.h"
+#include "TijdelijkeMap.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -22,10 +22,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace tuinzin {
 namespace {
@@ -82,23 +81,16 @@ struct Opname {
 // buffers, and a little.
 constexpr Uint32 kNaloop = 2 * kAudioBufferFrames * 1000 / kAudioFrequentie + 60;
 
-// The device writes to a file of this process; it is opened by the first test that plays and
-// closed when all tests have run.
-fs::path* uitvoer = nullptr;
+// The device writes to a file in a scratch folder; the first test that plays opens it, and it is
+// closed and removed when all tests have run. Death tests, run in a process of their own, make none.
+std::unique_ptr<test::TijdelijkeMap> uitvoerMap;
+fs::path uitvoer;
 
 class Omgeving : public testing::Environment {
 public:
-    void SetUp() override {
-        uitvoer = new fs::path(fs::temp_directory_path() / ("tuinzin-audio-" + std::to_string(::getpid()) + ".raw"));
-        ::setenv("SDL_AUDIODRIVER", "disk", 1);
-        ::setenv("SDL_DISKAUDIOFILE", uitvoer->c_str(), 1);
-    }
     void TearDown() override {
         SluitAudio();
-        std::error_code fout;
-        fs::remove(*uitvoer, fout);
-        delete uitvoer;
-        uitvoer = nullptr;
+        uitvoerMap.reset();
     }
 };
 
@@ -107,6 +99,12 @@ public:
 class Audio : public testing::Test {
 protected:
     void SetUp() override {
+        if (!uitvoerMap) {
+            uitvoerMap = std::make_unique<test::TijdelijkeMap>();
+            uitvoer = uitvoerMap->pad() / "apparaat.raw";
+            ::setenv("SDL_AUDIODRIVER", "disk", 1);
+            ::setenv("SDL_DISKAUDIOFILE", uitvoer.c_str(), 1);
+        }
         ASSERT_TRUE(AudioKlaar());
         int frequentie = 0, kanalen = 0;
         Uint16 formaat = 0;
@@ -119,13 +117,13 @@ protected:
     // The place in the output that is being written now.
     static std::uintmax_t Stand() {
         std::error_code fout;
-        const auto n = fs::file_size(*uitvoer, fout);
+        const auto n = fs::file_size(uitvoer, fout);
         return fout ? 0 : n - n % 4;
     }
 
     // Everything written since `stand`.
     static Opname Sinds(std::uintmax_t stand) {
-        std::ifstream in(*uitvoer, std::ios::binary);
+        std::ifstream in(uitvoer, std::ios::binary);
         in.seekg(static_cast<std::streamoff>(stand));
         std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         Opname o;
@@ -159,7 +157,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Sound effects
 
-TEST_F(Audio, EenGeluidKlinktZoLangAlsHetDuurtEnSpeelDanPasTerug) {
+TEST_F(Audio, ASoundIsHeardForItsWholeLengthAndPlayReturnsOnlyThen) {
     for (const char* naam : {"goed.wav", "fout.wav"}) {
         SCOPED_TRACE(naam);
         const auto data = LeesGeluid(TUINZIN_ASSETS, naam);
@@ -182,7 +180,7 @@ TEST_F(Audio, EenGeluidKlinktZoLangAlsHetDuurtEnSpeelDanPasTerug) {
     }
 }
 
-TEST_F(Audio, EenAfgebrokenGeluidKlinktAlleenZoLangAlsErIs) {
+TEST_F(Audio, ACutOffSoundIsHeardOnlyForWhatIsThere) {
     // 300 ms of tone under a header that promises 3 s.
     auto data = test::ToonWave(300);
     const std::uint32_t belofte = 3 * 22050 * 2;
@@ -217,7 +215,7 @@ protected:
     Muziek muziek{speler, [this] { return map.pad(); }};
 };
 
-TEST_F(AudioMuziek, HetStartdeuntjeKlinktNaDeStartreeksEnDeSchakelaarZetHetUit) {
+TEST_F(AudioMuziek, TheStartTuneIsHeardAfterTheStartSequenceAndTheSwitchTurnsItOffAndOn) {
     muziek.StartMuziek();
     muziek.MuziekAanUit();
     muziek.MuziekAanUit();
@@ -235,7 +233,7 @@ TEST_F(AudioMuziek, HetStartdeuntjeKlinktNaDeStartreeksEnDeSchakelaarZetHetUit) 
     speler.stop();
 }
 
-TEST_F(AudioMuziek, EenGekozenDeuntjeKlinktEnStopKanHetAltijdStillen) {
+TEST_F(AudioMuziek, AChosenTuneIsHeardAndStopAlwaysSilencesIt) {
     muziek.StartMuziek();
     muziek.SpeelKeuze(3);
     EXPECT_EQ(speler.speelStatus(), kSpeelt);
@@ -246,7 +244,7 @@ TEST_F(AudioMuziek, EenGekozenDeuntjeKlinktEnStopKanHetAltijdStillen) {
     EXPECT_EQ(Luister(300ms).Piek(), 0);
 }
 
-TEST_F(AudioMuziek, EenDeuntjeDatVanzelfEindigtTeltAlsGestopt) {
+TEST_F(AudioMuziek, ATuneThatEndsByItselfCountsAsStopped) {
     map.schrijf("Geluid/wilucome.mid", test::Midi({60}, 100));
     speler.zetBestand((map.pad() / "Geluid" / "wilucome.mid").string());
     speler.speel();  // once: the repetitions were never set
@@ -262,7 +260,7 @@ TEST_F(AudioMuziek, EenDeuntjeDatVanzelfEindigtTeltAlsGestopt) {
     speler.stop();
 }
 
-TEST_F(AudioMuziek, HerhalingenLatenEenDeuntjeVakerAchterElkaarKlinken) {
+TEST_F(AudioMuziek, RepetitionsPlayATuneSeveralTimesBackToBack) {
     // Six notes of 150 ms: one round lasts 0.9 s. Played three times the tune sounds exactly two
     // rounds longer than played once: the rounds follow each other without a gap or an overlap,
     // and the fading tail after the last round is the same.
@@ -284,7 +282,7 @@ TEST_F(AudioMuziek, HerhalingenLatenEenDeuntjeVakerAchterElkaarKlinken) {
     EXPECT_NEAR(driemaal - eenmaal, 2 * 900, 50) << eenmaal << " " << driemaal;
 }
 
-TEST_F(AudioMuziek, EenOntbrekendOfKapotDeuntjeSpeeltNiets) {
+TEST_F(AudioMuziek, AMissingOrBrokenTunePlaysNothing) {
     map.schrijf("Geluid/ballet.mid", "MThd" + std::string(200, '\x7F'));
     map.schrijf("Geluid/duits.mid", "Dit is geen muziek.");
     map.schrijf("Geluid/furelise2.mid", "");
@@ -303,23 +301,19 @@ TEST_F(AudioMuziek, EenOntbrekendOfKapotDeuntjeSpeeltNiets) {
     }
 }
 
-TEST_F(AudioMuziek, DeDeuntjesVanHetProgrammaKlinken) {
-    int gevonden = 0;
+TEST_F(AudioMuziek, EveryShippedTuneIsHeard) {
     for (const auto naam : kDeuntjes) {
         const auto pad = fs::path(TUINZIN_ASSETS) / "Geluid" / naam;
+        SCOPED_TRACE(pad.string());
         if (!fs::exists(pad)) {
+            ADD_FAILURE() << "the tune is missing; every tune ships with the program";
             continue;
         }
-        SCOPED_TRACE(pad.string());
-        ++gevonden;
         speler.zetBestand(pad.string());
         speler.speel();
         EXPECT_EQ(speler.speelStatus(), kSpeelt);
         EXPECT_TRUE(KlinktBinnen(2s));
         speler.stop();
-    }
-    if (gevonden == 0) {
-        GTEST_SKIP() << "no tunes in the assets yet";
     }
 }
 
@@ -365,12 +359,12 @@ int ProefSigterm() {
     return 11;  // not reached when SIGTERM ends the process
 }
 
-TEST(SdlSignalen, SigtermBeeindigtHetProgrammaOokMetOpenGeluid) {
+TEST(SdlSignalen, SigtermEndsTheProgramEvenWithTheAudioDeviceOpen) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(ProefSigterm()), testing::KilledBySignal(SIGTERM), "");
 }
 
-TEST(GeenAudioApparaat, AllesBlijftStilZonderFoutOfWachten) {
+TEST(GeenAudioApparaat, EverythingStaysSilentWithoutErrorsOrWaiting) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, with no device opened yet
     EXPECT_EXIT(std::exit(ProefZonderApparaat()), testing::ExitedWithCode(0), "");
 }
