@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         eis(b.Links >= 0 && b.Links <= 65535 && b.Boven >= 0 && b.Boven <= 65535);
         if (beelden == 1) eis(b.Links == 0 && b.Boven == 0);
 
-        if (const auto plaatje = tuinzin::DecodeerGifBeeld(b.Gegevens)) {
+        if (const auto plaatje = tuinzin::decodeerGifBeeld(b.Gegevens)) {
             eis(!plaatje->isNull());
             eis(plaatje->width() <= tuinzin::kMaxGifZijde && plaatje->height() <= tuinzin::kMaxGifZijde);
         }

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto uitslag = tuinzin::LeesMidi(bytes);
+    const auto uitslag = tuinzin::leesMidi(bytes);
     const auto& deuntje = uitslag.deuntje;
     if (uitslag.fout != tuinzin::MidiFout::Geen) {
         if (!deuntje.gebeurtenissen.empty()) std::abort();

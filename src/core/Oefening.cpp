@@ -218,7 +218,7 @@ void Oefening::Controleer(const std::string& antwoord) {
 }
 
 void Oefening::bewaarScore() {
-    const SchrijfUitkomst uitkomst = scores_.BewaarScore(naam_(), punten_, niveau_);
+    const SchrijfUitkomst uitkomst = scores_.bewaarScore(naam_(), punten_, niveau_);
     if (uitkomst.nietGelezen) {
         logboek(Logonderwerp::Bewaren, "Top 10 niet te lezen, dus niet vervangen: " + padTekst(scores_.bestand()));
     } else if (!uitkomst) {

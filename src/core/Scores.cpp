@@ -192,7 +192,7 @@ SchrijfUitkomst Scores::SchrijfScores() {
     return uitkomst;
 }
 
-SchrijfUitkomst Scores::BewaarScore(std::string_view naam, double punten, double niveau) {
+SchrijfUitkomst Scores::bewaarScore(std::string_view naam, double punten, double niveau) {
     // Two copies of the program on one table: without the lock, one could read, the other write,
     // and the first write over the second's row.
     SchrijfUitkomst uitkomst;

@@ -58,7 +58,7 @@ public:
     // Reads the file, enters the candidate and writes the table, as one step under the lock on
     // scores1.dat.lock beside the table, so that copies of the program saving on the same table take
     // turns. A copy that cannot have the lock within two seconds does not save (the result says why).
-    SchrijfUitkomst BewaarScore(std::string_view naam, double punten, double niveau);
+    SchrijfUitkomst bewaarScore(std::string_view naam, double punten, double niveau);
 
     // The list line of row r (1 to 10), and all ten of them.
     std::string ScoreRegel(int r) const;

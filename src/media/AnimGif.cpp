@@ -82,7 +82,7 @@ std::optional<EersteBeeld> zoekEersteBeeld(std::string_view g) {
 
 }  // namespace
 
-std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels) {
+std::optional<QImage> decodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels) {
     const std::optional<EersteBeeld> e = zoekEersteBeeld(gegevens);
     if (!e || e->breedte == 0 || e->hoogte == 0) return std::nullopt;
     // The decoder paints on a canvas of the logical screen, or of left+width by top+height when the
@@ -212,7 +212,7 @@ void AnimGif::laadEenmaal(const std::string& pad) {
         }
         elementen_.zetWachttijd(doel, beeld.Wachttijd);
         std::int64_t scherm = 0;
-        const std::optional<QImage> plaatje = DecodeerGifBeeld(beeld.Gegevens, &scherm);
+        const std::optional<QImage> plaatje = decodeerGifBeeld(beeld.Gegevens, &scherm);
         pixels += scherm;
         if (plaatje) geheugen += plaatje->sizeInBytes();
         if (!plaatje || pixels > kMaxGifPixels || geheugen > kMaxGifGeheugen) {
@@ -234,7 +234,7 @@ void AnimGif::laadEenmaal(const std::string& pad) {
     timer_.zetAan(true);
 }
 
-void AnimGif::Stap() {
+void AnimGif::stap() {
     if (bezig_) return;  // the timer is off during a load; a stray tick must not touch half-made elements
     // After a complete load LaatsteBeeld is the last element; the second test only keeps a tick
     // from reaching past the elements should the two ever disagree.

@@ -77,7 +77,7 @@ public:
 // decoder allocate gigabytes).
 // `schermPixels`, when given, receives the size of the canvas the decoder paints on.
 inline constexpr int kMaxGifZijde = 1024;
-std::optional<QImage> DecodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels = nullptr);
+std::optional<QImage> decodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels = nullptr);
 
 // Limits of one load, our own, so that no file can take unbounded memory or time: the file's size,
 // the number of frames, the canvas pixels decoded over all frames together (the flower uses about
@@ -113,7 +113,7 @@ public:
     // interval becomes the delay of the frame now shown. A delay of 0 stops the ticking on that frame
     // (until the next load); a delay above kMaxInterval (a GIF allows up to 655350 ms) is shown for
     // kMaxInterval ms. Ignored while a load runs.
-    void Stap();
+    void stap();
 
     std::int32_t HuidigBeeld() const { return huidig_; }
     std::int32_t LaatsteBeeld() const { return laatste_; }

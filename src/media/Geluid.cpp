@@ -107,7 +107,7 @@ milliseconds WaveBeeld::duur() const {
     return milliseconds{static_cast<std::int64_t>(frames) * 1000 / frequentie};
 }
 
-std::optional<WaveBeeld> ControleerWave(std::string_view data) {
+std::optional<WaveBeeld> controleerWave(std::string_view data) {
     if (data.size() < 12 || !isId(data, 0, "RIFF") || !isId(data, 8, "WAVE")) {
         return std::nullopt;
     }

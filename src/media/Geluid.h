@@ -2,7 +2,7 @@
 // Sound effects: reading a WAVE file whole into memory, and playing such an image from memory to
 // its end before returning.
 //
-// Playing never trusts the image. ControleerWave walks its RIFF chunks within the bytes that are held
+// Playing never trusts the image. controleerWave walks its RIFF chunks within the bytes that are held
 // and builds a fresh, minimal WAVE image (the format chunk and the sample data, nothing else) in
 // which every size is true: a data chunk that declares more bytes than are held is cut to the
 // whole sample frames that are held. Only that rebuilt image reaches SDL, through a memory reader
@@ -34,7 +34,7 @@ inline constexpr std::chrono::seconds kMaxGeluidDuur{5};
 // than kMaxGeluidBestand. Never throws and shows nothing.
 Geluidsdata LeesGeluid(const std::filesystem::path& programMap, std::string_view naam);
 
-// A WAVE image that passed ControleerWave.
+// A WAVE image that passed controleerWave.
 struct WaveBeeld {
     std::string bytes;          // "RIFF" size "WAVE", "fmt " chunk, "data" chunk; sizes exact
     std::uint16_t formaat = 0;  // format tag: 1 PCM, 3 float, 6 A-law, 7 mu-law, 0xFFFE extensible
@@ -53,7 +53,7 @@ struct WaveBeeld {
 // frequency 0, a frame size smaller than the samples it holds), holds not one whole sample frame,
 // or lasts longer than kMaxGeluidDuur. The declared RIFF size is ignored: the chunks are followed
 // as far as the data reaches. Reads only data[0 .. data.size()).
-std::optional<WaveBeeld> ControleerWave(std::string_view data);
+std::optional<WaveBeeld> controleerWave(std::string_view data);
 
 // How long a play waits at a time before it lets the caller do something in between.
 inline constexpr std::chrono::milliseconds kGeluidWachtStap{10};

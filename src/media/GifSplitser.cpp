@@ -21,7 +21,7 @@ std::int32_t woord(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::size_t ZoekGifMarker(std::string_view bytes, std::size_t vanaf) {
+std::size_t zoekGifMarker(std::string_view bytes, std::size_t vanaf) {
     // The F9 is the rarest of the three bytes in typical image data, so let memchr (vectorised in
     // every C library worth the name) skip to each F9 and check the two bytes before it.
     const std::size_t n = bytes.size();
@@ -42,7 +42,7 @@ GifSplitser::GifSplitser(std::span<const std::byte> bestand)
     : GifSplitser(std::string_view(reinterpret_cast<const char*>(bestand.data()), bestand.size())) {}
 
 GifSplitser::GifSplitser(std::string_view bestand) : bytes_(bestand) {
-    const std::size_t m = ZoekGifMarker(bytes_, 0);
+    const std::size_t m = zoekGifMarker(bytes_, 0);
     if (m == std::string_view::npos) {
         // No marker: the "header" is the first byte and the one segment starts at the second.
         kop_ = bytes_.substr(0, bytes_.empty() ? 0 : 1);
@@ -79,7 +79,7 @@ GifSplitser::Stap GifSplitser::maakBeeld(Soort soort, std::string_view segment) 
 GifSplitser::Stap GifSplitser::volgende() {
     switch (fase_) {
     case Fase::Zoeken: {
-        const std::size_t m = ZoekGifMarker(bytes_, c_);
+        const std::size_t m = zoekGifMarker(bytes_, c_);
         if (m == std::string_view::npos) {
             fase_ = Fase::Slot;
             return Stap{Soort::GeenMarkerMeer, {}, 0};

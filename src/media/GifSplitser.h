@@ -42,7 +42,7 @@ struct GifBeeld {
 };
 
 // Index of the 00 byte of the first marker 00 21 F9 that starts at or after `vanaf`, or npos.
-std::size_t ZoekGifMarker(std::string_view bytes, std::size_t vanaf);
+std::size_t zoekGifMarker(std::string_view bytes, std::size_t vanaf);
 
 // Yields the frames one at a time, in file order, so that the caller handles each frame before the
 // next one is produced. Holds a view of the caller's bytes: they must outlive the splitter.

@@ -131,7 +131,7 @@ MidiUitslag fout(MidiFout f) { return {f, {}}; }
 
 }  // namespace
 
-MidiUitslag LeesMidi(std::string_view bytes) {
+MidiUitslag leesMidi(std::string_view bytes) {
     if (bytes.size() > kMaxDeuntjeBestand) return fout(MidiFout::TeGroot);
     if (bytes.size() < 14 || bytes.substr(0, 4) != "MThd") return fout(MidiFout::GeenMidi);
     const std::uint32_t kopLengte = leesWoord32(bytes, 4);
@@ -201,7 +201,7 @@ MidiUitslag LeesMidi(std::string_view bytes) {
     return uitslag;
 }
 
-MidiUitslag LeesMidiBestand(const fs::path& pad) {
+MidiUitslag leesMidiBestand(const fs::path& pad) {
     try {
         std::error_code f;
         if (!fs::is_regular_file(pad, f)) return fout(MidiFout::Onleesbaar);
@@ -215,7 +215,7 @@ MidiUitslag LeesMidiBestand(const fs::path& pad) {
             inhoud.append(blok.data(), static_cast<std::size_t>(in.gcount()));
         }
         if (in.bad()) return fout(MidiFout::Onleesbaar);
-        return LeesMidi(inhoud);
+        return leesMidi(inhoud);
     } catch (...) {
         return fout(MidiFout::Onleesbaar);
     }

@@ -54,9 +54,9 @@ struct MidiUitslag {
 };
 
 // Reads a tune from its bytes. Reads only bytes[0 .. bytes.size()).
-MidiUitslag LeesMidi(std::string_view bytes);
+MidiUitslag leesMidi(std::string_view bytes);
 
-// Reads the file at `pad` (at most kMaxDeuntjeBestand bytes of it) and then as LeesMidi.
-MidiUitslag LeesMidiBestand(const std::filesystem::path& pad);
+// Reads the file at `pad` (at most kMaxDeuntjeBestand bytes of it) and then as leesMidi.
+MidiUitslag leesMidiBestand(const std::filesystem::path& pad);
 
 }  // namespace tuinzin

@@ -37,11 +37,11 @@ bool Open() {
 
 }  // namespace
 
-bool AudioKlaar() {
+bool audioKlaar() {
     if (toestand == Toestand::NooitGeprobeerd) {
         if (Open()) {
             toestand = Toestand::Open;
-            std::atexit(SluitAudio);
+            std::atexit(sluitAudio);
         } else {
             toestand = Toestand::Afwezig;
         }
@@ -49,9 +49,9 @@ bool AudioKlaar() {
     return toestand == Toestand::Open;
 }
 
-bool AudioIsOpen() { return toestand == Toestand::Open; }
+bool audioIsOpen() { return toestand == Toestand::Open; }
 
-void SluitAudio() {
+void sluitAudio() {
     if (toestand == Toestand::Open) {
         Mix_HaltChannel(-1);
         Mix_HookMusic(nullptr, nullptr);
@@ -62,7 +62,7 @@ void SluitAudio() {
     toestand = Toestand::Gesloten;
 }
 
-std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten) {
+std::filesystem::path kiesSoundFont(std::span<const std::string_view> kandidaten) {
     for (const auto kandidaat : kandidaten) {
         const std::filesystem::path pad(kandidaat);
         std::error_code fout;
@@ -73,7 +73,7 @@ std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten
     return {};
 }
 
-std::vector<std::filesystem::path> SoundFonts(const char* omgeving, std::span<const std::string_view> kandidaten,
+std::vector<std::filesystem::path> soundFonts(const char* omgeving, std::span<const std::string_view> kandidaten,
                                               std::string_view scheiding) {
     std::vector<std::filesystem::path> fonts;
     if (omgeving != nullptr && *omgeving != '\0') {
@@ -86,12 +86,12 @@ std::vector<std::filesystem::path> SoundFonts(const char* omgeving, std::span<co
         }
         return fonts;
     }
-    if (auto font = KiesSoundFont(kandidaten); !font.empty()) fonts.push_back(std::move(font));
+    if (auto font = kiesSoundFont(kandidaten); !font.empty()) fonts.push_back(std::move(font));
     return fonts;
 }
 
-std::vector<std::filesystem::path> SoundFonts() {
-    return SoundFonts(std::getenv("SDL_SOUNDFONTS"), kSoundFonts, padLijstScheiding());
+std::vector<std::filesystem::path> soundFonts() {
+    return soundFonts(std::getenv("SDL_SOUNDFONTS"), kSoundFonts, padLijstScheiding());
 }
 
 }  // namespace tuinzin

@@ -2,12 +2,12 @@
 // The one audio device of the process, shared by the sound effects and the music. It always runs
 // in the format asked below (SDL converts when the hardware differs), so the players can rely on it.
 //
-// The device is opened on first use (AudioKlaar), never earlier: nothing here runs from a static
+// The device is opened on first use (audioKlaar), never earlier: nothing here runs from a static
 // initialiser, so the program shows its first window before any audio work happens. When no audio
 // device can be opened (no sound card, SDL_AUDIODRIVER naming a missing driver, any failure), the
 // device counts as absent for the rest of the run: every player stays silent, without a message.
 //
-// The device is closed once by SluitAudio, which is also registered to run at exit. After that it
+// The device is closed once by sluitAudio, which is also registered to run at exit. After that it
 // stays closed and is never opened again; players then play nothing, and a sound or tune they
 // still hold is no longer handed back to the mixer (it is left to the end of the process).
 //
@@ -34,7 +34,7 @@ inline constexpr int kAudioBufferFrames = 4096;
 // tune sounds the same on every computer, and rendering with it stays small in memory. The
 // system's default font (often the 148 MB FluidR3) and FluidR3 itself follow for a computer
 // without it. A list in the environment variable SDL_SOUNDFONTS, when set and not empty, wins over
-// these (see SoundFonts).
+// these (see soundFonts).
 inline constexpr std::array<std::string_view, 3> kSoundFonts = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
@@ -42,26 +42,26 @@ inline constexpr std::array<std::string_view, 3> kSoundFonts = {
 };
 
 // Opens the device on the first call; true while it is open and usable.
-bool AudioKlaar();
+bool audioKlaar();
 
 // True while the device is open; never tries to open it.
-bool AudioIsOpen();
+bool audioIsOpen();
 
 // Stops all sound and closes the device for good. Safe to call more than once, and before the
 // device was ever opened.
-void SluitAudio();
+void sluitAudio();
 
 // The first candidate that exists as a regular file (symbolic links followed), or an empty path.
-std::filesystem::path KiesSoundFont(std::span<const std::string_view> kandidaten);
+std::filesystem::path kiesSoundFont(std::span<const std::string_view> kandidaten);
 
 // The fonts the music is synthesised with: when `omgeving` (the value of SDL_SOUNDFONTS, or null)
 // is set and not empty, the paths it lists, separated by any of the characters in `scheiding`
 // (empty pieces skipped, the order kept: a later font wins for an instrument both have);
-// otherwise KiesSoundFont(kandidaten), or nothing when none exists.
-std::vector<std::filesystem::path> SoundFonts(const char* omgeving, std::span<const std::string_view> kandidaten,
+// otherwise kiesSoundFont(kandidaten), or nothing when none exists.
+std::vector<std::filesystem::path> soundFonts(const char* omgeving, std::span<const std::string_view> kandidaten,
                                               std::string_view scheiding);
 
 // The same for this process: SDL_SOUNDFONTS, kSoundFonts and the system's separators.
-std::vector<std::filesystem::path> SoundFonts();
+std::vector<std::filesystem::path> soundFonts();
 
 }  // namespace tuinzin

@@ -18,14 +18,14 @@ using Klok = std::chrono::steady_clock;
 
 void ChunkVrijgever::operator()(Mix_Chunk* chunk) const {
     // After the device has closed the mixer is gone; what is still held stays until the end.
-    if (chunk != nullptr && AudioIsOpen()) {
+    if (chunk != nullptr && audioIsOpen()) {
         Mix_FreeChunk(chunk);
     }
 }
 
-GeladenGeluid LaadGeluid(std::string_view data) {
-    const auto wave = ControleerWave(data);
-    if (!wave || wave->bytes.size() > static_cast<std::size_t>(INT_MAX) || !AudioKlaar()) {
+GeladenGeluid laadGeluid(std::string_view data) {
+    const auto wave = controleerWave(data);
+    if (!wave || wave->bytes.size() > static_cast<std::size_t>(INT_MAX) || !audioKlaar()) {
         return {};
     }
     SDL_RWops* lezer = SDL_RWFromConstMem(wave->bytes.data(), static_cast<int>(wave->bytes.size()));
@@ -35,7 +35,7 @@ GeladenGeluid LaadGeluid(std::string_view data) {
     return GeladenGeluid(Mix_LoadWAV_RW(lezer, 1));  // closes the reader in every case
 }
 
-milliseconds Duur(const Mix_Chunk& chunk) {
+milliseconds duurVan(const Mix_Chunk& chunk) {
     int frequentie = 0;
     int kanalen = 0;
     Uint16 formaat = 0;
@@ -52,7 +52,7 @@ milliseconds Duur(const Mix_Chunk& chunk) {
 SdlGeluidSpeler::~SdlGeluidSpeler() { laatLos(); }
 
 void SdlGeluidSpeler::laatLos() {
-    if (kanaal_ >= 0 && AudioIsOpen()) Mix_HaltChannel(kanaal_);
+    if (kanaal_ >= 0 && audioIsOpen()) Mix_HaltChannel(kanaal_);
     kanaal_ = -1;
     geluid_.reset();
 }
@@ -60,14 +60,14 @@ void SdlGeluidSpeler::laatLos() {
 bool SdlGeluidSpeler::begin(const Geluidsdata& data) {
     laatLos();
     if (data.empty()) return false;
-    auto geluid = LaadGeluid(data);
+    auto geluid = laadGeluid(data);
     if (!geluid) return false;
     const int kanaal = Mix_PlayChannel(-1, geluid.get(), 0);
     if (kanaal < 0) return false;
     geluid_ = std::move(geluid);
     kanaal_ = kanaal;
     const auto begin = Klok::now();
-    const auto duur = Duur(*geluid_);
+    const auto duur = duurVan(*geluid_);
     // What is mixed now is heard one buffer later; the device has played the sound out when its
     // length and one buffer have passed. Whatever the mixer reports, waiting ends at the margin.
     const milliseconds buffer{static_cast<std::int64_t>(kAudioBufferFrames) * 1000 / kAudioFrequentie + 1};
@@ -80,7 +80,7 @@ bool SdlGeluidSpeler::wachtOpEinde(milliseconds hoogstens) {
     const auto tot = Klok::now() + hoogstens;
     while (kanaal_ >= 0) {
         const auto nu = Klok::now();
-        const bool gemixt = !AudioIsOpen() || Mix_Playing(kanaal_) == 0 || nu >= uiterst_;
+        const bool gemixt = !audioIsOpen() || Mix_Playing(kanaal_) == 0 || nu >= uiterst_;
         if (gemixt && nu >= uitgespeeld_) {
             laatLos();
             return true;

@@ -17,12 +17,12 @@ struct ChunkVrijgever {
 };
 using GeladenGeluid = std::unique_ptr<Mix_Chunk, ChunkVrijgever>;
 
-// ControleerWave, then the rebuilt image through SDL's bounded memory reader into the mixer. Empty
+// controleerWave, then the rebuilt image through SDL's bounded memory reader into the mixer. Empty
 // when the data does not pass, when SDL refuses it, or when there is no audio device.
-GeladenGeluid LaadGeluid(std::string_view data);
+GeladenGeluid laadGeluid(std::string_view data);
 
 // How long a loaded sound lasts at the device's output rate.
-std::chrono::milliseconds Duur(const Mix_Chunk& chunk);
+std::chrono::milliseconds duurVan(const Mix_Chunk& chunk);
 
 // Plays through SDL2_mixer on the shared audio device (SdlAudio.h). Without a device it plays
 // nothing. A sound has ended when the device has played it out, and at the latest at the sound's

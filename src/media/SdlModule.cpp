@@ -11,6 +11,6 @@ TUINZIN_MODULE_EXPORT tuinzin::GeluidSpeler* tuinzin_maak_geluidspeler() { retur
 
 TUINZIN_MODULE_EXPORT tuinzin::MuziekSpeler* tuinzin_maak_muziekspeler() { return new tuinzin::SdlMuziekSpeler(); }
 
-TUINZIN_MODULE_EXPORT void tuinzin_sluit_audio() { tuinzin::SluitAudio(); }
+TUINZIN_MODULE_EXPORT void tuinzin_sluit_audio() { tuinzin::sluitAudio(); }
 
 }  // extern "C"

@@ -325,31 +325,31 @@ SdlMuziekSpeler::~SdlMuziekSpeler() {
 void SdlMuziekSpeler::zetBestand(const std::string& pad) { pad_ = pad; }
 
 int SdlMuziekSpeler::speelStatus() const {
-    return uitvoering_ && AudioIsOpen() && !uitvoering_->klaar.load() ? kSpeelt : kGestopt;
+    return uitvoering_ && audioIsOpen() && !uitvoering_->klaar.load() ? kSpeelt : kGestopt;
 }
 
 void SdlMuziekSpeler::stopUitvoering() {
     if (!uitvoering_) return;
-    if (AudioIsOpen()) Mix_HookMusic(nullptr, nullptr);  // takes the device's lock: no copy is running after it
+    if (audioIsOpen()) Mix_HookMusic(nullptr, nullptr);  // takes the device's lock: no copy is running after it
     uitvoering_->breekAf();
     uitvoering_.reset();
 }
 
 void SdlMuziekSpeler::speel() {
     stopUitvoering();
-    if (!AudioKlaar() || pad_.empty()) return;
+    if (!audioKlaar() || pad_.empty()) return;
 
     const bool bruikbaar = opname_ && opname_->pad == pad_ && !opname_->mislukt.load();
     if (!bruikbaar) {
         if (opname_) opname_->afbreken = true;  // another tune: its render is no longer wanted
         opname_.reset();
-        auto gelezen = LeesMidiBestand(pad_);
+        auto gelezen = leesMidiBestand(pad_);
         if (gelezen.fout != MidiFout::Geen) return;
-        auto fonts = SoundFonts();
+        auto fonts = soundFonts();
         if (fonts.empty()) return;
         auto opname = std::make_shared<Opname>(pad_);
         auto deuntje = std::make_shared<const Deuntje>(std::move(gelezen.deuntje));
-        opname->lichaam = FrameVan(deuntje->einde, kAudioFrequentie);
+        opname->lichaam = frameVan(deuntje->einde, kAudioFrequentie);
         const bool gestart = Werkers::start(werkers_, [opname, deuntje, fonts = std::move(fonts), werkers = werkers_] {
             noemThread("tz-render");
             try {

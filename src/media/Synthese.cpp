@@ -70,7 +70,7 @@ void Synthese::begin(const Deuntje& deuntje) {
     volgende_ = 0;
     frame_ = 0;
     stil_ = false;
-    eindFrame_ = FrameVan(deuntje.einde, frequentie_);
+    eindFrame_ = frameVan(deuntje.einde, frequentie_);
     staartTot_ = eindFrame_ + static_cast<std::uint64_t>(kMaxStaartMs) * static_cast<std::uint64_t>(frequentie_) / 1000;
     if (synth_ == nullptr) return;
     // A channel that plays a note before any program change plays the General MIDI default
@@ -127,7 +127,7 @@ void Synthese::stuur(const MidiGebeurtenis& g) {
 std::size_t Synthese::schrijf(std::span<std::int16_t> uit, const std::atomic<bool>& afbreken) {
     if (synth_ == nullptr || deuntje_ == nullptr || stil_) return 0;
     const auto& lijst = deuntje_->gebeurtenissen;
-    while (volgende_ < lijst.size() && FrameVan(lijst[volgende_].tijd, frequentie_) <= frame_) {
+    while (volgende_ < lijst.size() && frameVan(lijst[volgende_].tijd, frequentie_) <= frame_) {
         if (afbreken.load(std::memory_order_relaxed)) return 0;
         stuur(lijst[volgende_++]);
         ++stappen_;
@@ -138,7 +138,7 @@ std::size_t Synthese::schrijf(std::span<std::int16_t> uit, const std::atomic<boo
 
     std::uint64_t grens = staartTot_;
     if (volgende_ < lijst.size()) {
-        grens = FrameVan(lijst[volgende_].tijd, frequentie_);
+        grens = frameVan(lijst[volgende_].tijd, frequentie_);
     } else if (frame_ < eindFrame_) {
         grens = eindFrame_;
     }

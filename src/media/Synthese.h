@@ -30,7 +30,7 @@ namespace tuinzin {
 inline constexpr int kMaxStaartMs = 4000;
 
 // The frame at which a moment (microseconds from the start) falls, at `frequentie` frames a second.
-inline std::uint64_t FrameVan(std::uint64_t micro, int frequentie) {
+inline std::uint64_t frameVan(std::uint64_t micro, int frequentie) {
     return (micro * static_cast<std::uint64_t>(frequentie) + 500'000) / 1'000'000;
 }
 

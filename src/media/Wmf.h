@@ -16,7 +16,7 @@
 //
 // What is refused (leesWmf returns nothing and, if asked, puts a short reason for the log in *fout):
 // anything that does not fit the format, and anything that points outside itself.
-//  - data shorter than the headers, or larger than maxWmfGrootte;
+//  - data shorter than the headers, or larger than kMaxWmfGrootte;
 //  - a placeable header (key 0x9AC6CDD7) that is cut off or has an empty or inside-out bounding box.
 //    Its checksum is not checked: many programs write it wrongly, and every field it covers is checked
 //    on its own anyway;
@@ -30,7 +30,7 @@
 //    sets its window extent (its size would be unknown);
 //  - creating an object when the object table (sized by the header) is full; selecting or deleting
 //    an index outside the table or of an empty (never filled or deleted) slot;
-//  - more than maxWmfDiepte saved drawing states.
+//  - more than kMaxWmfDiepte saved drawing states.
 // A restore of a drawing state that was never saved is dropped, as the system itself does.
 // All of this is checked in one pass over the data, so refusing takes time linear in its length.
 //
@@ -56,8 +56,8 @@ class QPainter;
 namespace tuinzin {
 
 // Limits of what we accept: a picture for this program is tens of kilobytes.
-inline constexpr std::size_t maxWmfGrootte = 4 * 1024 * 1024;
-inline constexpr int maxWmfDiepte = 64;
+inline constexpr std::size_t kMaxWmfGrootte = 4 * 1024 * 1024;
+inline constexpr int kMaxWmfDiepte = 64;
 
 struct WmfPunt {
     int x = 0;

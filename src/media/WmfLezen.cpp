@@ -42,9 +42,9 @@ enum Functie : std::uint16_t {
     META_CHORD = 0x0830,
 };
 
-constexpr std::uint32_t plaatsbaarSleutel = 0x9AC6CDD7;
-constexpr std::size_t plaatsbaarKop = 22;
-constexpr std::size_t metaKop = 18;
+constexpr std::uint32_t kPlaatsbaarSleutel = 0x9AC6CDD7;
+constexpr std::size_t kPlaatsbaarKop = 22;
+constexpr std::size_t kMetaKop = 18;
 
 std::uint16_t woordOp(std::span<const std::uint8_t> d, std::size_t pos) {
     return static_cast<std::uint16_t>(d[pos] | (d[pos + 1] << 8));
@@ -184,29 +184,29 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
         if (fout) *fout = waarom;
         return std::nullopt;
     };
-    if (bytes.size() > maxWmfGrootte) return weiger("file too large");
+    if (bytes.size() > kMaxWmfGrootte) return weiger("file too large");
 
     WmfPlaatje plaatje;
     std::size_t pos = 0;
-    const bool plaatsbaar = bytes.size() >= 4 && dubbelOp(bytes, 0) == plaatsbaarSleutel;
+    const bool plaatsbaar = bytes.size() >= 4 && dubbelOp(bytes, 0) == kPlaatsbaarSleutel;
     if (plaatsbaar) {
-        if (bytes.size() < plaatsbaarKop) return weiger("placeable header cut off");
+        if (bytes.size() < kPlaatsbaarKop) return weiger("placeable header cut off");
         const Parameters kop(bytes.subspan(6, 10));
         plaatje.kader = {kop.s(0), kop.s(1), kop.s(2), kop.s(3)};
         if (plaatje.kader.rechts <= plaatje.kader.links || plaatje.kader.onder <= plaatje.kader.boven)
             return weiger("empty bounding box in the placeable header");
-        pos = plaatsbaarKop;
+        pos = kPlaatsbaarKop;
     }
 
-    if (bytes.size() - pos < metaKop) return weiger("metafile header cut off");
+    if (bytes.size() - pos < kMetaKop) return weiger("metafile header cut off");
     const auto soort = woordOp(bytes, pos);
     const auto kopGrootte = woordOp(bytes, pos + 2);
     const auto versie = woordOp(bytes, pos + 4);
     const auto aantalObjecten = woordOp(bytes, pos + 10);
     const auto grootsteRecord = dubbelOp(bytes, pos + 12);
-    if ((soort != 1 && soort != 2) || kopGrootte != metaKop / 2 || (versie != 0x0100 && versie != 0x0300))
+    if ((soort != 1 && soort != 2) || kopGrootte != kMetaKop / 2 || (versie != 0x0100 && versie != 0x0300))
         return weiger("not a metafile header");
-    pos += metaKop;
+    pos += kMetaKop;
 
     ObjectTabel tabel(aantalObjecten);
     int diepte = 0;
@@ -324,7 +324,7 @@ std::optional<WmfPlaatje> leesWmf(std::span<const std::uint8_t> bytes, std::stri
         }
 
         case META_SAVEDC:
-            if (++diepte > maxWmfDiepte) return weiger("too many saved drawing states");
+            if (++diepte > kMaxWmfDiepte) return weiger("too many saved drawing states");
             uit.push_back(wmf::Bewaar{});
             break;
         case META_RESTOREDC: {

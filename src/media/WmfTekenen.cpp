@@ -93,20 +93,20 @@ qreal hoekOpEllips(const QRectF& r, WmfPunt p) {
 //  - a shape wholly outside the device is skipped;
 //  - a pen is never wider than twice the device's width plus height;
 //  - a shape whose edges cross the rows so often that antialiasing it would cost more than
-//    maxGladWerk is drawn without antialiasing, which the plain rasteriser does quickly;
+//    kMaxGladWerk is drawn without antialiasing, which the plain rasteriser does quickly;
 //  - all shapes together get a budget of work, counted in roughly nanoseconds of a slow machine from
 //    the area filled, the length of the edges and their crossings; once it is spent, the rest of the
 //    picture is left out;
-//  - and as a last resort, whatever the counting missed, drawing stops after maxTekentijd.
+//  - and as a last resort, whatever the counting missed, drawing stops after kMaxTekentijd.
 // Ordinary clip art, with simple shapes that cover the picture a few times over, uses a few percent of
 // the budget even when drawn full screen.
-constexpr qreal maxGladWerk = 1e8;
-constexpr qreal werkPerTekening = 2000;        // every call to the painter
-constexpr qreal werkPerRijGladKwadraat = 220;  // per row and squared crossing, antialiased
-constexpr qreal werkPerRijKruising = 300;      // per row and crossing, without antialiasing
-constexpr qreal werkPerPixelRand = 25;         // per pixel along the edge of a filled shape
-constexpr qreal werkPerPixelLijn = 10;         // per pixel of a one pixel wide line
-constexpr auto maxTekentijd = std::chrono::seconds(2);
+constexpr qreal kMaxGladWerk = 1e8;
+constexpr qreal kWerkPerTekening = 2000;        // every call to the painter
+constexpr qreal kWerkPerRijGladKwadraat = 220;  // per row and squared crossing, antialiased
+constexpr qreal kWerkPerRijKruising = 300;      // per row and crossing, without antialiasing
+constexpr qreal kWerkPerPixelRand = 25;         // per pixel along the edge of a filled shape
+constexpr qreal kWerkPerPixelLijn = 10;         // per pixel of a one pixel wide line
+constexpr auto kMaxTekentijd = std::chrono::seconds(2);
 
 // How many rows of the visible part an outline's edges cross in all, and how long the edges are (each
 // counted up to maxLengte).
@@ -162,7 +162,7 @@ public:
     void operator()(const wmf::KiesPen& k) { t_.pen = k.pen; }
     void operator()(const wmf::KiesKwast& k) { t_.kwast = k.kwast; }
     void operator()(const wmf::Bewaar&) {
-        if (stapel_.size() < std::size_t(maxWmfDiepte)) stapel_.push_back(t_);
+        if (stapel_.size() < std::size_t(kMaxWmfDiepte)) stapel_.push_back(t_);
     }
     void operator()(const wmf::Herstel& h) {
         if (h.terug < 1 || std::size_t(h.terug) > stapel_.size()) return;
@@ -289,7 +289,7 @@ private:
         const qreal rijen = std::max<qreal>(zichtbaar.height(), 1);
         const qreal vlak = zichtbaar.width() * zichtbaar.height();
         qreal perRij = vult ? randen.kruisingen / rijen : 0;
-        werk_ += werkPerTekening + (vult ? vlak + randen.lengte * werkPerPixelRand : 0);
+        werk_ += kWerkPerTekening + (vult ? vlak + randen.lengte * kWerkPerPixelRand : 0);
         if (pen.style() != Qt::NoPen && penBreedte > 2) {
             // A wide pen is drawn as the outline around the line, filled: weigh that outline, whose
             // corners can fold over each other many times.
@@ -302,16 +302,16 @@ private:
             for (const auto& deel : m.map(QPainterPathStroker(pen).createStroke(lijn)).toSubpathPolygons())
                 buiten += meetRanden(deel, true, zichtbaar, diagonaal);
             perRij = std::max(perRij, buiten.kruisingen / rijen);
-            werk_ += std::min(randen.lengte * penBreedte, vlak) + buiten.lengte * werkPerPixelRand;
+            werk_ += std::min(randen.lengte * penBreedte, vlak) + buiten.lengte * kWerkPerPixelRand;
         } else if (pen.style() != Qt::NoPen) {
             // A thin line: two edges along it, or a line drawn pixel by pixel.
             perRij = std::max(perRij, 2 * randen.kruisingen / rijen);
-            werk_ += randen.lengte * werkPerPixelLijn;
+            werk_ += randen.lengte * kWerkPerPixelLijn;
         }
-        const qreal gladWerk = rijen * werkPerRijGladKwadraat * perRij * perRij;
-        const bool glad = gladWerk <= maxGladWerk;
-        werk_ += glad ? gladWerk : rijen * werkPerRijKruising * perRij;
-        if (werk_ > kWmfWerkBudget || std::chrono::steady_clock::now() - begin_ > maxTekentijd) {
+        const qreal gladWerk = rijen * kWerkPerRijGladKwadraat * perRij * perRij;
+        const bool glad = gladWerk <= kMaxGladWerk;
+        werk_ += glad ? gladWerk : rijen * kWerkPerRijKruising * perRij;
+        if (werk_ > kWmfWerkBudget || std::chrono::steady_clock::now() - begin_ > kMaxTekentijd) {
             op_ = true;
             return false;
         }

@@ -27,7 +27,7 @@ AnimatieVenster::AnimatieVenster(Ontwerpvlak& vlak, const QRect& gebied, QWidget
     elementen_.push_back(nul);
     tmrAnimGif_.setObjectName(QStringLiteral("tmrAnimGif"));
     tmrAnimGif_.setInterval(0);
-    QObject::connect(&tmrAnimGif_, &QTimer::timeout, [this] { animatie_.Stap(); });
+    QObject::connect(&tmrAnimGif_, &QTimer::timeout, [this] { animatie_.stap(); });
 }
 
 AnimatieVenster::~AnimatieVenster() { tmrAnimGif_.stop(); }

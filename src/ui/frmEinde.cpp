@@ -93,7 +93,7 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     vlak_->legUit(lblNaam);
     // A missing or unreadable rose leaves the picture empty; the window still ends the program.
     const auto pad = Algemeen::programMap() / "Beeld" / "roos.wmf";
-    const auto bytes = leesBestand(pad, maxWmfGrootte);
+    const auto bytes = leesBestand(pad, kMaxWmfGrootte);
     std::string fout = "niet te lezen";
     if (bytes) {
         const std::span<const std::uint8_t> inhoud(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());

@@ -107,7 +107,7 @@ TEST_P(ScoresOnleesbaar, IsLeftAsItIsAndTheSaveSaysItCouldNotRead) {
     const int code = inKindProces([&] {
         if (GetParam().alsAnderAccount && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 9;
         Scores s(tabel);
-        const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+        const SchrijfUitkomst uitkomst = s.bewaarScore("Nieuw", 99, 5);
         if (uitkomst) return 1;
         return uitkomst.nietGelezen ? 0 : 2;
     });
@@ -172,7 +172,7 @@ TEST_P(ScoresRechten, NewFilesFollowTheUmaskAndReplacementsKeepTheOldMode) {
     }
     const mode_t vorige = ::umask(GetParam().umaskWaarde);
     Scores s(tabel);
-    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+    const SchrijfUitkomst uitkomst = s.bewaarScore("Nieuw", 99, 5);
     ::umask(vorige);
     ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
     EXPECT_EQ(modusVan(tabel), GetParam().verwacht);
@@ -213,7 +213,7 @@ TEST_P(ScoresTeGroot, IsKeptAsItIsAndItsRowsGoOn) {
     const auto grootte = std::filesystem::file_size(tabel);
 
     Scores s(tabel);
-    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 95, 3);
+    const SchrijfUitkomst uitkomst = s.bewaarScore("Nieuw", 95, 3);
     ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
 
     std::vector<std::string> namen;
@@ -285,7 +285,7 @@ TEST(ScoresOpSchijf, TwoCopiesSavingAtTheSameMomentLoseNoRow) {
                 int mislukt = 0;
                 for (int i = 1; i <= kPerKopie; ++i) {
                     Scores s(tabel);
-                    if (!s.BewaarScore(std::string(1, letter) + std::to_string(i), i, 1)) ++mislukt;
+                    if (!s.bewaarScore(std::string(1, letter) + std::to_string(i), i, 1)) ++mislukt;
                 }
                 _exit(mislukt);
             }
@@ -316,7 +316,7 @@ TEST(ScoresOpSchijf, ASaveThatCannotHaveTheLockFailsAndLeavesTheTable) {
     ASSERT_TRUE(anderen.vast());
 
     Scores s(tabel);
-    const SchrijfUitkomst uitkomst = s.BewaarScore("Nieuw", 99, 5);
+    const SchrijfUitkomst uitkomst = s.bewaarScore("Nieuw", 99, 5);
     EXPECT_FALSE(uitkomst);
     EXPECT_FALSE(uitkomst.nietGelezen);
     EXPECT_EQ(map.lees("Data/scores1.dat"), tabelMet("Oud", 10));
@@ -355,13 +355,13 @@ TEST(ScoresOpSchijf, TemporaryFilesOfSavesThatWereKilledAreClearedAtTheNextSave)
     for (int ronde = 0; ronde < 20; ++ronde) {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            for (int i = 1;; ++i) Scores(tabel).BewaarScore("Speler", i + 1000.0 * ronde, 3);
+            for (int i = 1;; ++i) Scores(tabel).bewaarScore("Speler", i + 1000.0 * ronde, 3);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 20000));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
-    ASSERT_TRUE(Scores(tabel).BewaarScore("Laatste", 1e6, 3));
+    ASSERT_TRUE(Scores(tabel).bewaarScore("Laatste", 1e6, 3));
     EXPECT_EQ(overgeblevenBestanden(map.pad() / "Data"), (std::vector<std::string>{"scores1.dat", "scores1.dat.lock"}));
 }
 
@@ -407,7 +407,7 @@ TEST_P(ScoresOverblijfsels, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
         std::filesystem::last_write_time(pad, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     }
 
-    ASSERT_TRUE(Scores(tabel).BewaarScore("Nieuw", 5, 1));
+    ASSERT_TRUE(Scores(tabel).bewaarScore("Nieuw", 5, 1));
     EXPECT_EQ(!std::filesystem::exists(pad), GetParam().weg) << naam;
 }
 

@@ -296,7 +296,7 @@ TEST_F(AnimGifTest, TheTimerShowsTheFramesOneByOneAndStartsOver) {
         EXPECT_EQ(t.interval(), g.intervalNaLaden);
         for (std::size_t i = 0; i < g.tikken.size(); ++i) {
             SCOPED_TRACE("tick " + std::to_string(i + 1));
-            a.Stap();
+            a.stap();
             EXPECT_EQ(a.HuidigBeeld(), g.tikken[i].huidig);
             std::vector<bool> z;
             for (const auto& [k, e] : el.el) z.push_back(e.zichtbaar);
@@ -309,8 +309,8 @@ TEST_F(AnimGifTest, TheTimerShowsTheFramesOneByOneAndStartsOver) {
 TEST_F(AnimGifTest, ReloadingLeavesNoElementsOfThePreviousLoadBehind) {
     laad("drie.gif");
     const std::map<int, NepElement> eersteKeer = elementen.el;
-    anim.Stap();
-    anim.Stap();
+    anim.stap();
+    anim.stap();
     ASSERT_EQ(anim.HuidigBeeld(), 2);
 
     laad("twee.gif");
@@ -341,7 +341,7 @@ TEST_F(AnimGifTest, AMissingFileLeavesTheRunningAnimationAlone) {
     for (const std::string pad : {"Beeld/weg.gif", ""}) {
         SCOPED_TRACE("path '" + pad + "'");
         laad("drie.gif");
-        anim.Stap();
+        anim.stap();
         omgeving.fouten.clear();
         laad(pad);
         EXPECT_EQ(log, Log{"fout"});
@@ -352,7 +352,7 @@ TEST_F(AnimGifTest, AMissingFileLeavesTheRunningAnimationAlone) {
         EXPECT_EQ(timer.interval(), 200);
         EXPECT_EQ(elementen.aantal(), 3);
         EXPECT_EQ(anim.HuidigBeeld(), 1);
-        anim.Stap();
+        anim.stap();
         EXPECT_EQ(anim.HuidigBeeld(), 2);
     }
 }
@@ -417,7 +417,7 @@ TEST_F(AnimGifTest, AFailurePartWayKeepsTheElementsMadeAndTheTimerOff) {
         if (g.onleesbaar) om.onleesbaar.insert("slecht.gif");
         AnimGif a(el, t, om);
         a.LaadAnimGif("goed.gif");
-        a.Stap();
+        a.stap();
         el.faalBijMaak = g.faalBijMaak;
 
         a.LaadAnimGif("slecht.gif");
@@ -442,7 +442,7 @@ TEST_F(AnimGifTest, AFileWithoutFramesKeepsElement0AndStartsTheTimer) {
         SCOPED_TRACE(naam);
         omgeving.bestanden["leeg.gif"] = bestand;
         laad("drie.gif");
-        anim.Stap();
+        anim.stap();
         laad("leeg.gif");
         EXPECT_TRUE(omgeving.fouten.empty());
         EXPECT_EQ(elementen.aantal(), 1);
@@ -481,7 +481,7 @@ TEST_F(AnimGifTest, AResetDuringALoadWaitsUntilTheLoadHasEnded) {
         auto verzoek = [&] {
             if (volgende < g.verzoeken.size()) {
                 a.LaadAnimGif(g.verzoeken[volgende++]);
-                a.Stap();  // a tick in the same events: ignored while loading
+                a.stap();  // a tick in the same events: ignored while loading
             }
         };
         if (g.bijFout)

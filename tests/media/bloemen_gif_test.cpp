@@ -73,7 +73,7 @@ Film leesFilm() {
             b.breedte = woord(segment, 12);
             b.hoogte = woord(segment, 14);
         }
-        b.beeld = DecodeerGifBeeld(stap.beeld.Gegevens, &b.schermPixels);
+        b.beeld = decodeerGifBeeld(stap.beeld.Gegevens, &b.schermPixels);
         film.beelden.push_back(std::move(b));
     }
     return film;

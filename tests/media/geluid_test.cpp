@@ -125,13 +125,13 @@ TEST(LeesGeluid, RefusesFilesAboveTheSizeCap) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// ControleerWave
+// controleerWave
 
 // A copy in a buffer of exactly the data's size, so that a read past the end is a heap overflow
 // that the address sanitizer and valgrind report.
 std::optional<WaveBeeld> ControleerKrap(const std::string& data) {
     const std::vector<char> krap(data.begin(), data.end());
-    return ControleerWave(std::string_view(krap.data(), krap.size()));
+    return controleerWave(std::string_view(krap.data(), krap.size()));
 }
 
 const std::string kFmt = Chunk("fmt ", FmtBody(1, 22050, 16));  // 16-bit mono, 2 bytes a frame
@@ -199,7 +199,7 @@ class MisvormdeWave : public testing::TestWithParam<WaveGeval> {
 protected:
     static void SetUpTestSuite() {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // a silent device that plays in real time
-        AudioKlaar();                             // opening it is not part of any timing
+        audioKlaar();                             // opening it is not part of any timing
     }
 };
 
@@ -243,7 +243,7 @@ TEST_P(MisvormdeWave, PlaysNothingOrOnlyWhatIsThereToTheEnd) {
     const auto& geval = GetParam();
     SdlGeluidSpeler speler;
     // A refused image starts nothing; an accepted one has left the mixer when the wait ends.
-    EXPECT_EQ(speler.begin(geval.data), ControleerWave(geval.data).has_value());
+    EXPECT_EQ(speler.begin(geval.data), controleerWave(geval.data).has_value());
     while (!speler.wachtOpEinde(kGeluidWachtStap)) {}
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
@@ -269,7 +269,7 @@ TEST(ControleerWave, RefusesALongSoundWithinTheSizeCap) {
     // 299 seconds of 8-bit mono at 8000 Hz: 2.4 MB, well inside the file cap.
     const std::string lang = Riff({Chunk("fmt ", FmtBody(1, 8000, 8)), Chunk("data", std::string(299 * 8000, '\x80'))});
     ASSERT_LT(lang.size(), kMaxGeluidBestand);
-    EXPECT_FALSE(ControleerWave(lang).has_value());
+    EXPECT_FALSE(controleerWave(lang).has_value());
 }
 
 TEST(ControleerWave, TakesTheShippedSoundsOverUnchanged) {
@@ -277,7 +277,7 @@ TEST(ControleerWave, TakesTheShippedSoundsOverUnchanged) {
         SCOPED_TRACE(naam);
         const auto data = LeesGeluid(TUINZIN_ASSETS, naam);
         ASSERT_FALSE(data.empty());
-        const auto wave = ControleerWave(data);
+        const auto wave = controleerWave(data);
         ASSERT_TRUE(wave.has_value());
         EXPECT_GT(wave->duur(), 200ms);
         EXPECT_LE(wave->duur(), kMaxGeluidDuur);
@@ -289,7 +289,7 @@ TEST(ControleerWave, TakesTheShippedSoundsOverUnchanged) {
 }
 
 TEST(WaveBeeld, TheDurationFollowsFromFramesAndFrequency) {
-    const auto wave = ControleerWave(test::ToonWave(250, 8000));
+    const auto wave = controleerWave(test::ToonWave(250, 8000));
     ASSERT_TRUE(wave.has_value());
     EXPECT_EQ(wave->frames, 2000u);
     EXPECT_EQ(wave->duur(), 250ms);

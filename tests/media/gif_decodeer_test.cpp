@@ -37,7 +37,7 @@ Uitkomst splitsEnDecodeer(const std::string& bestand) {
             break;
         }
         if (stap.soort == Soort::GeenMarkerMeer) continue;
-        u.beelden.push_back(DecodeerGifBeeld(stap.beeld.Gegevens));
+        u.beelden.push_back(decodeerGifBeeld(stap.beeld.Gegevens));
     }
     return u;
 }

@@ -235,7 +235,7 @@ TEST(ZoekGifMarker, FindsTheMarkerAtTheEdgesAndFromAnIndex) {
         {"from_exactly_the_marker", "ab" + kMarker + kMarker, 5, 5},
         {"from_past_the_end", kMarker, 7, geen},
     };
-    for (const Geval& g : gevallen) EXPECT_EQ(ZoekGifMarker(g.bytes, g.vanaf), g.verwacht) << g.naam;
+    for (const Geval& g : gevallen) EXPECT_EQ(zoekGifMarker(g.bytes, g.vanaf), g.verwacht) << g.naam;
 }
 
 std::string leesAlles(const std::filesystem::path& pad) {
@@ -264,7 +264,7 @@ TEST(SplitsGif, TheFlowerAnimationGivesEveryFrameTheDecoderSees) {
         ASSERT_NE(stap.soort, Soort::TeKort) << "frame " << stap.nummer;
         if (stap.soort == Soort::GeenMarkerMeer) continue;
         ++aantal;
-        EXPECT_TRUE(DecodeerGifBeeld(stap.beeld.Gegevens).has_value()) << "frame " << aantal;
+        EXPECT_TRUE(decodeerGifBeeld(stap.beeld.Gegevens).has_value()) << "frame " << aantal;
     }
     EXPECT_GT(aantal, 1);
     EXPECT_EQ(aantal, aantalVolgensQt);

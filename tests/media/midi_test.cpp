@@ -65,7 +65,7 @@ void PrintTo(const FoutGeval& g, std::ostream* uit) { *uit << g.naam; }
 class MidiWeigering : public testing::TestWithParam<FoutGeval> {};
 
 TEST_P(MidiWeigering, GivesTheReasonAndNoEvents) {
-    const auto uitslag = LeesMidi(GetParam().bytes);
+    const auto uitslag = leesMidi(GetParam().bytes);
     EXPECT_EQ(uitslag.fout, GetParam().fout);
     EXPECT_TRUE(uitslag.deuntje.gebeurtenissen.empty());
 }
@@ -125,7 +125,7 @@ void PrintTo(const GoedGeval& g, std::ostream* uit) { *uit << g.naam; }
 class MidiLezing : public testing::TestWithParam<GoedGeval> {};
 
 TEST_P(MidiLezing, GivesTheEventsAtTheirTimes) {
-    const auto uitslag = LeesMidi(GetParam().bytes);
+    const auto uitslag = leesMidi(GetParam().bytes);
     ASSERT_EQ(uitslag.fout, MidiFout::Geen);
     EXPECT_EQ(uitslag.deuntje.gebeurtenissen, GetParam().gebeurtenissen);
     EXPECT_EQ(uitslag.deuntje.einde, GetParam().einde);
@@ -188,7 +188,7 @@ TEST(MidiLezing, InterleavesTwoTracksByTime) {
     std::string bestand = MidiKop(1, 2, 480);
     bestand += MidiSpoor(Na(0, Aan(60)) + Na(960, Uit(60)) + Na(0, kEinde));
     bestand += MidiSpoor(Na(480, Aan(64, 90, 1)) + Na(240, Uit(64, 1)) + Na(0, kEinde));
-    const auto uitslag = LeesMidi(bestand);
+    const auto uitslag = leesMidi(bestand);
     ASSERT_EQ(uitslag.fout, MidiFout::Geen);
     std::vector<std::uint64_t> tijden;
     for (const auto& g : uitslag.deuntje.gebeurtenissen) tijden.push_back(g.tijd);
@@ -196,9 +196,9 @@ TEST(MidiLezing, InterleavesTwoTracksByTime) {
 }
 
 TEST(MidiLezing, AcceptsATuneExactlyAtTheLimits) {
-    EXPECT_EQ(LeesMidi(VeelNoten(kMaxDeuntjeGebeurtenissen)).fout, MidiFout::Geen);
+    EXPECT_EQ(leesMidi(VeelNoten(kMaxDeuntjeGebeurtenissen)).fout, MidiFout::Geen);
     // 288,000 ticks at 120 beats a minute: exactly 5 minutes.
-    const auto vijfMinuten = LeesMidi(Enkel(Na(0, Aan(60)) + Na(288000, Uit(60)) + Na(0, kEinde)));
+    const auto vijfMinuten = leesMidi(Enkel(Na(0, Aan(60)) + Na(288000, Uit(60)) + Na(0, kEinde)));
     ASSERT_EQ(vijfMinuten.fout, MidiFout::Geen);
     EXPECT_EQ(vijfMinuten.deuntje.einde, 300'000'000u);
 }
@@ -206,14 +206,14 @@ TEST(MidiLezing, AcceptsATuneExactlyAtTheLimits) {
 TEST(LeesMidiBestand, ReadsAFileAndRefusesAMissingOneAFolderAndAnOversizedOne) {
     test::TijdelijkeMap map;
     const auto goed = map.schrijf("goed.mid", test::Midi({60, 64}, 100));
-    const auto uitslag = LeesMidiBestand(goed);
+    const auto uitslag = leesMidiBestand(goed);
     EXPECT_EQ(uitslag.fout, MidiFout::Geen);
     EXPECT_EQ(uitslag.deuntje.gebeurtenissen.size(), 5u);  // program, two notes on and off (tempo is not kept)
-    EXPECT_EQ(LeesMidiBestand(map.pad() / "weg.mid").fout, MidiFout::Onleesbaar);
+    EXPECT_EQ(leesMidiBestand(map.pad() / "weg.mid").fout, MidiFout::Onleesbaar);
     std::filesystem::create_directory(map.pad() / "map.mid");
-    EXPECT_EQ(LeesMidiBestand(map.pad() / "map.mid").fout, MidiFout::Onleesbaar);
+    EXPECT_EQ(leesMidiBestand(map.pad() / "map.mid").fout, MidiFout::Onleesbaar);
     const auto groot = map.schrijf("groot.mid", test::Midi({60}) + std::string(kMaxDeuntjeBestand, '\0'));
-    EXPECT_EQ(LeesMidiBestand(groot).fout, MidiFout::TeGroot);
+    EXPECT_EQ(leesMidiBestand(groot).fout, MidiFout::TeGroot);
 }
 
 TEST(LeesMidiBestand, TheShippedTunesReadWithinTheLimits) {
@@ -222,7 +222,7 @@ TEST(LeesMidiBestand, TheShippedTunesReadWithinTheLimits) {
         if (bestand.path().extension() != ".mid") continue;
         SCOPED_TRACE(bestand.path().string());
         ++gevonden;
-        const auto uitslag = LeesMidiBestand(bestand.path());
+        const auto uitslag = leesMidiBestand(bestand.path());
         EXPECT_EQ(uitslag.fout, MidiFout::Geen);
         EXPECT_FALSE(uitslag.deuntje.gebeurtenissen.empty());
     }

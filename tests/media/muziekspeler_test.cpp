@@ -33,9 +33,9 @@ class MuziekSpelerTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
     void SetUp() override {
-        ASSERT_TRUE(AudioKlaar());
+        ASSERT_TRUE(audioKlaar());
         // The program depends on a General MIDI sound font (scripts/install-deps installs one).
-        ASSERT_FALSE(SoundFonts().empty()) << "no General MIDI sound font installed";
+        ASSERT_FALSE(soundFonts().empty()) << "no General MIDI sound font installed";
     }
 
     std::string schrijf(const char* naam, const std::string& bytes) { return map.schrijf(naam, bytes).string(); }

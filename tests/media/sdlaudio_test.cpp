@@ -23,17 +23,17 @@ TEST(KiesSoundFont, TakesTheFirstOneThatExistsAsAFile) {
     std::filesystem::create_directory(dir);
     const std::vector<std::string_view> kandidaten = {a, dir, b, c};
 
-    EXPECT_EQ(KiesSoundFont(kandidaten), std::filesystem::path());  // none exists; a folder does not count
+    EXPECT_EQ(kiesSoundFont(kandidaten), std::filesystem::path());  // none exists; a folder does not count
     map.schrijf("c.sf2", "sfbk");
-    EXPECT_EQ(KiesSoundFont(kandidaten), c);
+    EXPECT_EQ(kiesSoundFont(kandidaten), c);
     map.schrijf("b.sf2", "sfbk");
-    EXPECT_EQ(KiesSoundFont(kandidaten), b);
+    EXPECT_EQ(kiesSoundFont(kandidaten), b);
     // A symbolic link to a font counts (the system's default font is one); a dangling one does not.
     std::filesystem::create_symlink(b, link);
     const auto los = (map.pad() / "los.sf2").string();
     std::filesystem::create_symlink(map.pad() / "weg.sf2", los);
     const std::vector<std::string_view> links = {los, link};
-    EXPECT_EQ(KiesSoundFont(links), link);
+    EXPECT_EQ(kiesSoundFont(links), link);
 }
 
 TEST(SoundFonts, TheEnvironmentWinsOverTheList) {
@@ -55,12 +55,12 @@ TEST(SoundFonts, TheEnvironmentWinsOverTheList) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        EXPECT_EQ(SoundFonts(g.omgeving, kandidaten, ":;"), g.verwacht);
+        EXPECT_EQ(soundFonts(g.omgeving, kandidaten, ":;"), g.verwacht);
     }
     // Where a colon belongs to a drive letter, only the semicolon separates.
-    EXPECT_EQ(SoundFonts("C:\\fonts\\a.sf2;D:\\b.sf2", kandidaten, ";"), (Paden{"C:\\fonts\\a.sf2", "D:\\b.sf2"}));
+    EXPECT_EQ(soundFonts("C:\\fonts\\a.sf2;D:\\b.sf2", kandidaten, ";"), (Paden{"C:\\fonts\\a.sf2", "D:\\b.sf2"}));
     // Nothing set and nothing installed: no font at all.
-    EXPECT_TRUE(SoundFonts(nullptr, std::vector<std::string_view>{a}, ":;").empty());
+    EXPECT_TRUE(soundFonts(nullptr, std::vector<std::string_view>{a}, ":;").empty());
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ std::vector<Fout> fouten() {
     f.push_back({"window_width_0_later", tekenend().rechthoek(0, 0, 10, 10).record(SETWINDOWEXT, {100, 0}).bytes(),
                  "window extent of zero"});
     f.push_back({"without_window_or_placeable_header", Bouwer().rechthoek(0, 0, 10, 10).bytes(), "size unknown"});
-    f.push_back({"larger_than_4_megabytes", std::vector<std::uint8_t>(maxWmfGrootte + 1), "too large"});
+    f.push_back({"larger_than_4_megabytes", std::vector<std::uint8_t>(kMaxWmfGrootte + 1), "too large"});
     return f;
 }
 

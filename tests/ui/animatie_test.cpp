@@ -57,7 +57,7 @@ protected:
     std::size_t aantal() { return static_cast<std::size_t>(animatie().aantal()); }
     // Where element k stands in the window's design area, in pixels.
     QPoint plek(std::size_t k) { return element(k)->mapTo(&venster->vlak(), QPoint(0, 0)); }
-    void stap() { animatie().animatie().Stap(); }
+    void stap() { animatie().animatie().stap(); }
     const QTimer& timer() { return animatie().timer(); }
 
     frmTuinzin* venster = nullptr;
@@ -178,7 +178,7 @@ TEST_F(AnimatieBijOpenen, FramesLargerThanTheirPlaceAreCutOffAndNeverCoverTheIco
     ASSERT_TRUE(diensten->berichten.empty());
     AnimatieVenster& a = venster->animatie();
     ASSERT_EQ(a.aantal(), 4);
-    for (int k = 1; k < 4; ++k) a.animatie().Stap();  // every frame in view
+    for (int k = 1; k < 4; ++k) a.animatie().stap();  // every frame in view
     const QRect gebied = a.gebied()->geometry();
     EXPECT_EQ(gebied, QRect(72, 392, 150, 100)) << "the design place of the animation";
     for (const char* naam : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"}) {

@@ -88,7 +88,7 @@ TEST_F(UiTest, AFrameDelayOfZeroStopsTheAnimationTimer) {
     QTest::mouseClick(vind<QPushButton>(venster, "cmdInstellen"), Qt::LeftButton);
     EXPECT_TRUE(venster->animatie().timer().isActive());
     EXPECT_EQ(venster->animatie().timer().interval(), 50);
-    venster->animatie().animatie().Stap();
+    venster->animatie().animatie().stap();
     EXPECT_FALSE(venster->animatie().timer().isActive()) << "the second frame rests until the next load";
     delete venster;
 }

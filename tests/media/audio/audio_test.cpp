@@ -89,7 +89,7 @@ fs::path uitvoer;
 class Omgeving : public testing::Environment {
 public:
     void TearDown() override {
-        SluitAudio();
+        sluitAudio();
         uitvoerMap.reset();
     }
 };
@@ -105,7 +105,7 @@ protected:
             ::setenv("SDL_AUDIODRIVER", "disk", 1);
             ::setenv("SDL_DISKAUDIOFILE", uitvoer.c_str(), 1);
         }
-        ASSERT_TRUE(AudioKlaar());
+        ASSERT_TRUE(audioKlaar());
         int frequentie = 0, kanalen = 0;
         Uint16 formaat = 0;
         ASSERT_NE(Mix_QuerySpec(&frequentie, &formaat, &kanalen), 0);
@@ -161,7 +161,7 @@ TEST_F(Audio, ASoundIsHeardForItsWholeLengthAndPlayReturnsOnlyThen) {
     for (const char* naam : {"goed.wav", "fout.wav"}) {
         SCOPED_TRACE(naam);
         const auto data = LeesGeluid(TUINZIN_ASSETS, naam);
-        const auto wave = ControleerWave(data);
+        const auto wave = controleerWave(data);
         ASSERT_TRUE(wave.has_value());
         const double lengte = static_cast<double>(wave->duur().count());
 
@@ -343,10 +343,10 @@ int ProefZonderApparaat() {
     muziek.MuziekAanUit();
     muziek.MuziekAanUit();
     muziek.SpeelKeuze(7);
-    if (speler.speelStatus() != kGestopt || AudioKlaar() || AudioIsOpen()) {
+    if (speler.speelStatus() != kGestopt || audioKlaar() || audioIsOpen()) {
         return 12;
     }
-    SluitAudio();
+    sluitAudio();
     return 0;
 }
 
@@ -354,7 +354,7 @@ int ProefZonderApparaat() {
 // would otherwise take the signal for an event loop the program does not run).
 int ProefSigterm() {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!AudioKlaar()) return 10;
+    if (!audioKlaar()) return 10;
     ::raise(SIGTERM);
     return 11;  // not reached when SIGTERM ends the process
 }
