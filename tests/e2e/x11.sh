@@ -83,7 +83,12 @@ klik_twips() {
         aw = int(800 * f + 0.5); ah = int(560 * f + 0.5);
         ox = int((sw - aw) / 2); oy = int((sh - ah) / 2);
         printf "%d %d\n", ox + (tx + tw / 2) / 15 * f, oy + (ty + th / 2) / 15 * f }')
-    xdotool mousemove --sync "$x" "$y" click 1
+    # A move with --sync to where the pointer already is waits for a motion that never comes.
+    if [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$x y:$y" ]; then
+        xdotool click 1
+    else
+        xdotool mousemove --sync "$x" "$y" click 1
+    fi
 }
 
 # Saves a screenshot of the whole screen.
