@@ -1,23 +1,37 @@
 # Helpers for driving the real program in a private X server (sourced by the end-to-end scripts).
 # Needs: Xvfb, xdotool, xdpyinfo.
 
-# Starts Xvfb on a free display of the given size and exports DISPLAY.
+# Starts Xvfb on a free display of the given size, exports DISPLAY and sets XVFB_PID. The server
+# picks the display itself (-displayfd) and claims it by binding its socket, so two scripts that start
+# at the same moment never race for one number; it writes the number once it accepts clients.
 start_x() {
-    local size=${1:-1024x768}
-    for n in $(seq 91 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    local size=${1:-1024x768} nummer n
+    nummer=$(mktemp /tmp/tuinzin-x-XXXXXX)
+    for _ in 1 2 3; do
+        : >"$nummer"
+        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$nummer" >/dev/null 2>&1 &
         XVFB_PID=$!
-        for _ in $(seq 50); do
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
+        n=
+        for _ in $(seq 100); do
+            # The number ends with a newline; a server that died writes nothing.
+            if [ "$(wc -l <"$nummer")" -ge 1 ]; then
+                n=$(head -n 1 "$nummer")
+                break
             fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break
             sleep 0.1
         done
-        kill "$XVFB_PID" 2>/dev/null
+        if [[ "$n" =~ ^[0-9]+$ ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+            rm -f "$nummer"
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
     done
-    echo "no free X display" >&2
+    rm -f "$nummer"
+    XVFB_PID=
+    echo "no X display: Xvfb did not start" >&2
     return 1
 }
 
@@ -69,7 +83,12 @@ klik_twips() {
         aw = int(800 * f + 0.5); ah = int(560 * f + 0.5);
         ox = int((sw - aw) / 2); oy = int((sh - ah) / 2);
         printf "%d %d\n", ox + (tx + tw / 2) / 15 * f, oy + (ty + th / 2) / 15 * f }')
-    xdotool mousemove --sync "$x" "$y" click 1
+    # A move with --sync to where the pointer already is waits for a motion that never comes.
+    if [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$x y:$y" ]; then
+        xdotool click 1
+    else
+        xdotool mousemove --sync "$x" "$y" click 1
+    fi
 }
 
 # Saves a screenshot of the whole screen.
