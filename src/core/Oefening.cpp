@@ -182,6 +182,9 @@ void Oefening::Controleer(const std::string& antwoord) {
     const Vergelijking verschillen = goed ? Vergelijking{opdracht_, antwoord, {}} : vergelijk(opdracht_, antwoord);
     const OefeningUitslag resultaat{opdracht_, regelsVanOpdracht_, gemisteRegels(verschillen, regelsVanOpdracht_)};
     reeks_.push_back(resultaat);
+    // Recorded at once, so that closing the program while a box is open loses no exercise; any
+    // message about the file waits until the boxes of the check are closed.
+    const VoortgangNaOefening voortgang = bewaarVoortgang(resultaat);
     if (goed) {
         if (view_.instellingen().geluid) view_.speelGeluid(goedGeluid_);
         punten_ = static_cast<std::int16_t>(punten_ + niveau_);
@@ -214,7 +217,7 @@ void Oefening::Controleer(const std::string& antwoord) {
     }
 
     bewaarScore();
-    bewaarVoortgang(resultaat);
+    meldVoortgang(voortgang);
 }
 
 void Oefening::bewaarScore() {
@@ -243,8 +246,13 @@ void Oefening::bewaarScore() {
 
 // Every check counts for each rule of the sentence: practised, and right or wrong. Nothing leaves
 // the computer; a file that cannot be saved is reported once, until saving works again.
-void Oefening::bewaarVoortgang(const OefeningUitslag& uitslag) {
+VoortgangNaOefening Oefening::bewaarVoortgang(const OefeningUitslag& uitslag) {
     VoortgangNaOefening uitkomst;
+    // The data folder is made on the first save, whichever file comes first.
+    if (voortgangBestand_.has_parent_path()) {
+        std::filesystem::create_directories(voortgangBestand_.parent_path(), uitkomst.bewaard.fout);
+        if (uitkomst.bewaard.fout) return uitkomst;
+    }
     {
         // Under a lock of its own, like the top 10: two copies of the program lose no exercise.
         Bestandsslot slot(voortgangBestand_.string() + ".lock", std::chrono::seconds(2));
@@ -254,6 +262,10 @@ void Oefening::bewaarVoortgang(const OefeningUitslag& uitslag) {
             uitkomst.bewaard.fout = std::make_error_code(std::errc::resource_unavailable_try_again);
         }
     }
+    return uitkomst;
+}
+
+void Oefening::meldVoortgang(const VoortgangNaOefening& uitkomst) {
     const std::string bestand = padTekst(voortgangBestand_);
     if (uitkomst.bewaard.reservekopie) {
         logboek(Logonderwerp::Bewaren, "Beschadigde voortgang bewaard als " + padTekst(*uitkomst.bewaard.reservekopie));

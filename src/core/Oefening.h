@@ -12,6 +12,7 @@
 #include "core/Scores.h"
 #include "core/Toeval.h"
 #include "core/Trekking.h"
+#include "core/Voortgang.h"
 #include "core/Zinnen.h"
 
 #include <cstdint>
@@ -62,7 +63,8 @@ private:
     void VolgendeOefening();
     void zinNietGelezen(const ZinUitkomst& uitkomst);
     void bewaarScore();
-    void bewaarVoortgang(const OefeningUitslag& uitslag);
+    VoortgangNaOefening bewaarVoortgang(const OefeningUitslag& uitslag);
+    void meldVoortgang(const VoortgangNaOefening& uitkomst);
     void kiesZin();
     void toon(const Stand& stand);
 

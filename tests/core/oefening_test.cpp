@@ -610,6 +610,23 @@ TEST_F(OefeningVoortgangTest, EveryCheckCountsForEachRuleOfItsSentenceInTheProgr
     EXPECT_NE(samenvatting.tekst.find("Noor, zin "), std::string::npos);
 }
 
+TEST_F(OefeningVoortgangTest, TheCheckIsInTheProgressFileBeforeItsBoxOpens) {
+    // Closing the program while "OEPS ! FOUT !" is open must not lose the exercise just checked.
+    toeval.voegToe(rVoor(1, 322));
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    std::int64_t geoefendBijDeMelding = -1;
+    view.bijMelding = [&](const Melding& m) {
+        if (m.titel != "OEPS ! FOUT !") return;
+        const KindVoortgang* noor = voortgang().kind("Noor");
+        const RegelVoortgang* komma = noor ? noor->regel(Regel::KommaAanspreken) : nullptr;
+        geoefendBijDeMelding = komma ? komma->geoefend : 0;
+    };
+    oefening.Controleer("Noor zin 1.");
+    EXPECT_EQ(geoefendBijDeMelding, 1);
+}
+
 TEST_F(OefeningVoortgangTest, PractisingWhatIsStillHardBringsTheMissedRuleBackMoreOften) {
     // First a series on alternating lines in which the comma is always forgotten.
     for (int i = 0; i < 10; ++i) toeval.voegToe(rVoor(i + 1, 322));
