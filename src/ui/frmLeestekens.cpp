@@ -1,6 +1,7 @@
 #include "ui/frmLeestekens.h"
 
 #include "ui/Algemeen.h"
+#include "ui/Berichtvenster.h"
 #include "ui/Bouwstenen.h"
 
 #include <QFrame>
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace tuinzin {
 namespace {
@@ -21,9 +24,9 @@ const Letter kBalkLetter{QStringLiteral("Arial"), 9.75, true, false};
 
 }  // namespace
 
-Zekerheidsbalk::Zekerheidsbalk(QWidget* ouder) : QWidget(ouder) {
-    setFont(maakLetter(kBalkLetter));
-    setMinimumSize(190, 24);
+Zekerheidsbalk::Zekerheidsbalk(QWidget* ouder, double schaal) : QWidget(ouder), schaal_(schaal) {
+    setFont(maakLetter(kBalkLetter, schaal_));
+    setMinimumSize(sizeHint());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     zet(nullptr);
 }
@@ -41,7 +44,7 @@ void Zekerheidsbalk::zet(const RegelVoortgang* voortgang) {
     update();
 }
 
-QSize Zekerheidsbalk::sizeHint() const { return {190, 24}; }
+QSize Zekerheidsbalk::sizeHint() const { return {qRound(190 * schaal_), qRound(24 * schaal_)}; }
 
 void Zekerheidsbalk::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -49,7 +52,7 @@ void Zekerheidsbalk::paintEvent(QPaintEvent*) {
     const QRectF vak = QRectF(rect()).adjusted(1, 1, -1, -1);
     const bool geoefend = niveau_ != Zekerheidsniveau::NietGeoefend;
     QPainterPath rand;
-    rand.addRoundedRect(vak, 6, 6);
+    rand.addRoundedRect(vak, 6 * schaal_, 6 * schaal_);
     p.fillPath(rand, geoefend ? QColor(Qt::white) : QColor(236, 236, 236));
     if (geoefend && aandeel_ > 0) {
         p.save();
@@ -117,7 +120,15 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     voortgang.lees();  // a damaged file shows what reads; the exercise flow reports the damage
     const KindVoortgang* kind = voortgang.kind(naam.toStdString());
 
-    vlak_ = new Ontwerpvlak(11100, 7800, false, this);
+    // As large as the main window is against its design, as far as the screen allows.
+    constexpr int kBreedte = 11100, kHoogte = 7800;  // twips
+    double schaal = schaalVan(ouder);
+    if (QScreen* scherm = ouder ? ouder->screen() : screen()) {
+        const QRect ruimte = scherm->availableGeometry();
+        schaal = std::min({schaal, ruimte.width() * 0.95 * 15 / kBreedte, ruimte.height() * 0.9 * 15 / kHoogte});
+    }
+    schaal = std::max(schaal, 0.5);
+    vlak_ = new Ontwerpvlak(kBreedte, kHoogte, true, this);
     const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
     maakLabel(*vlak_, "lblTitel", QStringLiteral("Mijn leestekens"), {360, 150, 4200, 420}, kMarine, kop, false);
     lblNaam = maakLabel(*vlak_, "lblNaam", qTekst(Voortgang::bewaarbareNaam(naam.toStdString())),
@@ -148,9 +159,10 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     lijst->setObjectName(QStringLiteral("lijstRegels"));
     lijst->setAutoFillBackground(false);
     auto* rooster = new QGridLayout(lijst);
-    rooster->setContentsMargins(10, 6, 10, 6);
-    rooster->setHorizontalSpacing(14);
-    rooster->setVerticalSpacing(6);
+    auto maat = [schaal](int pixels) { return qRound(pixels * schaal); };
+    rooster->setContentsMargins(maat(10), maat(6), maat(10), maat(6));
+    rooster->setHorizontalSpacing(maat(14));
+    rooster->setVerticalSpacing(maat(6));
     rooster->setColumnStretch(0, 1);
     int r = 0;
     for (const RegelInfo& info : alleRegels()) {
@@ -161,14 +173,14 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
         rij.naam->setObjectName(QStringLiteral("lblRegel_") + tag);
         rij.naam->setTextFormat(Qt::PlainText);
         rij.naam->setWordWrap(true);
-        rij.naam->setFont(maakLetter(kRegelLetter));
-        rij.balk = new Zekerheidsbalk(lijst);
+        rij.naam->setFont(maakLetter(kRegelLetter, schaal));
+        rij.balk = new Zekerheidsbalk(lijst, schaal);
         rij.balk->setObjectName(QStringLiteral("balk_") + tag);
         rij.balk->zet(v);
         rij.woord = new QLabel(woord(rij.balk->niveau()), lijst);
         rij.woord->setObjectName(QStringLiteral("lblWoord_") + tag);
-        rij.woord->setFont(maakLetter(kWoordLetter));
-        rij.woord->setMinimumWidth(140);
+        rij.woord->setFont(maakLetter(kWoordLetter, schaal));
+        rij.woord->setMinimumWidth(maat(140));
         const Zekerheidsniveau niveau = rij.balk->niveau();
         kleur(rij.naam, niveau == Zekerheidsniveau::NietGeoefend ? kGrijsTekst : kMarine);
         kleur(rij.woord, woordKleur(niveau));
@@ -198,7 +210,9 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     cmdSluiten->setAutoDefault(true);
     connect(cmdSluiten, &QPushButton::clicked, this, &QDialog::close);
 
-    setFixedSize(vlak_->size());
+    const QSize maatVenster(qRound(kBreedte / 15.0 * schaal), qRound(kHoogte / 15.0 * schaal));
+    setFixedSize(maatVenster);
+    vlak_->pasIn(maatVenster);
 }
 
 frmLeestekens* openLeestekens(QWidget* ouder, const QString& naam) {

@@ -21,7 +21,8 @@ namespace tuinzin {
 // A bar that fills to the share right, in the colour of its level, with "3 van de 4 goed" on it.
 class Zekerheidsbalk : public QWidget {
 public:
-    explicit Zekerheidsbalk(QWidget* ouder);
+    // `schaal`: the size against the design, as the window has it.
+    explicit Zekerheidsbalk(QWidget* ouder, double schaal = 1.0);
     void zet(const RegelVoortgang* voortgang);  // nullptr: not practised
 
     Zekerheidsniveau niveau() const { return niveau_; }
@@ -34,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    double schaal_ = 1.0;
     Zekerheidsniveau niveau_ = Zekerheidsniveau::NietGeoefend;
     double aandeel_ = 0;
     QString tekst_;
@@ -43,6 +45,7 @@ class frmLeestekens : public QDialog {
     Q_OBJECT
 public:
     // The progress of `naam`, read from the progress file in the data folder (Algemeen::gegevensMap).
+    // Over the main window, the window and its type grow with it, as far as the screen allows.
     explicit frmLeestekens(const QString& naam, QWidget* ouder = nullptr);
 
     struct Rij {

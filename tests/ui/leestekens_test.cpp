@@ -4,10 +4,12 @@
 
 #include "core/Voortgang.h"
 #include "ui/Algemeen.h"
+#include "ui/Ontwerp.h"
 #include "ui/frmLeestekens.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 using namespace tuinzin;
@@ -118,6 +120,31 @@ TEST_F(LeestekensTest, ShowsADamagedFileAsFarAsItReadsAndLeavesItAsItIs) {
     EXPECT_EQ(rij(*venster, Regel::Punt).balk->tekst(), QStringLiteral("3 van de 4 goed"));
     venster->close();
     EXPECT_EQ(lees(pad), beschadigd) << "looking never writes";
+}
+
+TEST_F(LeestekensTest, GrowsWithTheMainWindowAsFarAsTheScreenAllows) {
+    // A design area drawn at one and a half times its size stands in for a large main window.
+    Ontwerpvlak groot(12000, 9000, true, nullptr);
+    groot.pasIn(QSize(1200, 900));
+    ASSERT_DOUBLE_EQ(groot.schaal(), 1.5);
+
+    frmLeestekens* gewoon = openLeestekens(nullptr, QStringLiteral("Noor"));
+    const QSize gewoneMaat = gewoon->size();
+    const int gewoneLetter = rij(*gewoon, Regel::Punt).naam->font().pixelSize();
+    gewoon->close();
+
+    frmLeestekens* venster = openLeestekens(&groot, QStringLiteral("Noor"));
+    const QRect ruimte = venster->screen()->availableGeometry();
+    const double groei = static_cast<double>(venster->width()) / gewoneMaat.width();
+    EXPECT_GT(groei, 1.0);
+    EXPECT_LE(groei, 1.5);
+    EXPECT_NEAR(static_cast<double>(venster->height()) / gewoneMaat.height(), groei, 0.01) << "uniformly";
+    EXPECT_TRUE(ruimte.contains(QRect(ruimte.topLeft(), venster->size()))) << "it fits the screen";
+    // The rows grow with the window: type, bars and all.
+    const auto& punt = rij(*venster, Regel::Punt);
+    EXPECT_NEAR(punt.naam->font().pixelSize(), gewoneLetter * groei, 1.0);
+    EXPECT_NEAR(punt.balk->width(), 190 * groei, 1.0);
+    venster->close();
 }
 
 TEST_F(LeestekensTest, SluitenAndEscapeCloseTheWindow) {
