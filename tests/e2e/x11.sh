@@ -53,7 +53,10 @@ wacht_op_venster() {
         fi
         sleep 0.1
     done
-    echo "window '$titel' did not appear" >&2
+    echo "window '$titel' did not appear; visible windows:" >&2
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)'" >&2
+    done
     return 1
 }
 

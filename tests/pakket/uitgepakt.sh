@@ -14,7 +14,10 @@ hier=$(cd "$(dirname "$0")" && pwd)
 source "$hier/../e2e/x11.sh"
 
 werk=$(mktemp -d /tmp/tuinzin-pakket-XXXXXX)
-trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_x; chmod -R u+w "$werk"; rm -rf "$werk"' EXIT
+# On a failure, what the program printed is shown before it goes.
+trap 'code=$?; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_x
+      [ "$code" -ne 0 ] && for f in "$werk"/uitvoer-*.txt; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; } >&2; done
+      chmod -R u+w "$werk"; rm -rf "$werk"' EXIT
 wortel="$werk/wortel"
 dpkg-deb -x "$deb" "$wortel"
 gedeeld="$wortel/usr/share/tuinzin"
