@@ -1,7 +1,7 @@
 // The GIF splitter over a large synthetic animation (40 MB, 400 frames of incompressible image data)
 // against a plain memmem scan that only counts the frame markers 00 21 F9 in the same bytes.
 // The splitter does more than the scan (it copies header + segment of every frame), so compare
-// "SplitsGif" (everything) and "zoekGifMarker" (the search alone) with "memmem".
+// "SplitsGif" (everything) and "ZoekGifMarker" (the search alone) with "memmem".
 
 #include <benchmark/benchmark.h>
 

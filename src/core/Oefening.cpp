@@ -182,8 +182,8 @@ void Oefening::Controleer(const std::string& antwoord) {
     const Vergelijking verschillen = goed ? Vergelijking{opdracht_, antwoord, {}} : vergelijk(opdracht_, antwoord);
     const OefeningUitslag resultaat{opdracht_, regelsVanOpdracht_, gemisteRegels(verschillen, regelsVanOpdracht_)};
     reeks_.push_back(resultaat);
-    // Recorded at once, so that closing the program while a box is open loses no exercise; any
-    // message about the file waits until the boxes of the check are closed.
+    // The progress is recorded at once, so that closing the program while a box is open loses none
+    // of it (the top 10 follows after the boxes); any message about the file waits until then.
     const VoortgangNaOefening voortgang = bewaarVoortgang(resultaat);
     if (goed) {
         if (view_.instellingen().geluid) view_.speelGeluid(goedGeluid_);

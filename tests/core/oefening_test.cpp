@@ -619,7 +619,8 @@ TEST_F(OefeningVoortgangTest, TheCheckIsInTheProgressFileBeforeItsBoxOpens) {
     std::int64_t geoefendBijDeMelding = -1;
     view.bijMelding = [&](const Melding& m) {
         if (m.titel != "OEPS ! FOUT !") return;
-        const KindVoortgang* noor = voortgang().kind("Noor");
+        const Voortgang v = voortgang();
+        const KindVoortgang* noor = v.kind("Noor");
         const RegelVoortgang* komma = noor ? noor->regel(Regel::KommaAanspreken) : nullptr;
         geoefendBijDeMelding = komma ? komma->geoefend : 0;
     };

@@ -26,6 +26,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace tuinzin::test {
@@ -99,7 +100,14 @@ protected:
     ScriptDiensten* diensten = nullptr;
 
 private:
-    std::filesystem::path binnen(const std::filesystem::path& pad) const { return pad.lexically_relative(map_.pad()); }
+    // A path of the scratch folder, relative to it; a test that names a file elsewhere is wrong.
+    std::filesystem::path binnen(const std::filesystem::path& pad) const {
+        const std::filesystem::path relatief = pad.lexically_relative(map_.pad());
+        if (relatief.empty() || *relatief.begin() == "..") {
+            throw std::logic_error("not in the test's scratch folder: " + pad.string());
+        }
+        return relatief;
+    }
 
     TijdelijkeMap map_;
     std::filesystem::path vorigeWerkmap_;

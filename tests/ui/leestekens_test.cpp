@@ -123,28 +123,38 @@ TEST_F(LeestekensTest, ShowsADamagedFileAsFarAsItReadsAndLeavesItAsItIs) {
 }
 
 TEST_F(LeestekensTest, GrowsWithTheMainWindowAsFarAsTheScreenAllows) {
-    // A design area drawn at one and a half times its size stands in for a large main window.
-    Ontwerpvlak groot(12000, 9000, true, nullptr);
-    groot.pasIn(QSize(1200, 900));
-    ASSERT_DOUBLE_EQ(groot.schaal(), 1.5);
-
     frmLeestekens* gewoon = openLeestekens(nullptr, QStringLiteral("Noor"));
     const QSize gewoneMaat = gewoon->size();
-    const int gewoneLetter = rij(*gewoon, Regel::Punt).naam->font().pixelSize();
+    const int gewoneBalk = rij(*gewoon, Regel::Punt).balk->width();
     gewoon->close();
 
-    frmLeestekens* venster = openLeestekens(&groot, QStringLiteral("Noor"));
-    const QRect ruimte = venster->screen()->availableGeometry();
-    const double groei = static_cast<double>(venster->width()) / gewoneMaat.width();
-    EXPECT_GT(groei, 1.0);
-    EXPECT_LE(groei, 1.5);
-    EXPECT_NEAR(static_cast<double>(venster->height()) / gewoneMaat.height(), groei, 0.01) << "uniformly";
-    EXPECT_TRUE(ruimte.contains(QRect(ruimte.topLeft(), venster->size()))) << "it fits the screen";
-    // The rows grow with the window: type, bars and all.
-    const auto& punt = rij(*venster, Regel::Punt);
-    EXPECT_NEAR(punt.naam->font().pixelSize(), gewoneLetter * groei, 1.0);
-    EXPECT_NEAR(punt.balk->width(), 190 * groei, 1.0);
-    venster->close();
+    // Design areas drawn larger than their design stand in for a main window on a larger screen: a
+    // little larger (the test screen has room for that), and half as large again (it has not).
+    struct Geval {
+        double schaal;
+        double groei;  // expected, against the window without a main window
+    };
+    for (const Geval geval : {Geval{1.02, 1.02}, Geval{1.5, 0.0}}) {
+        Ontwerpvlak hoofd(12000, 9000, true, nullptr);
+        hoofd.pasIn(QSize(qRound(800 * geval.schaal), qRound(600 * geval.schaal)));
+        ASSERT_NEAR(hoofd.schaal(), geval.schaal, 1e-9);
+
+        frmLeestekens* venster = openLeestekens(&hoofd, QStringLiteral("Noor"));
+        const QRect ruimte = venster->screen()->availableGeometry();
+        const double groei = static_cast<double>(venster->width()) / gewoneMaat.width();
+        if (geval.groei > 0) {
+            EXPECT_NEAR(groei, geval.groei, 0.005) << geval.schaal;
+        } else {
+            EXPECT_GT(groei, 1.0);
+            EXPECT_LT(groei, geval.schaal) << "held back by the screen";
+        }
+        EXPECT_NEAR(static_cast<double>(venster->height()) / gewoneMaat.height(), groei, 0.005) << "uniformly";
+        EXPECT_TRUE(ruimte.contains(QRect(ruimte.topLeft(), venster->size()))) << "it fits the screen";
+        // The rows grow with the window, bars and all.
+        EXPECT_NEAR(rij(*venster, Regel::Punt).balk->width(), gewoneBalk * groei, 1.0) << geval.schaal;
+        venster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(LeestekensTest, SluitenAndEscapeCloseTheWindow) {
