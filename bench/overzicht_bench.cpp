@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <random>
 
+#include "VolleVoortgang.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,17 +22,7 @@ void OpenOverzicht(benchmark::State& state) {
     const auto map = std::filesystem::temp_directory_path() / ("tuinzin-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(map / "Data");
     Algemeen::zetProgramMap(map);
-    Voortgang voortgang(Voortgang::bestandIn(Algemeen::gegevensMap()));
-    std::mt19937 toeval(7);
-    for (int k = 0; k < Voortgang::kMaxKinderen; ++k) {
-        for (int keer = 0; keer < Voortgang::kRecent; ++keer) {
-            std::vector<Regel> geoefend;
-            for (int r = 0; r < 20; ++r) geoefend.push_back(alleRegels()[static_cast<std::size_t>(r)].regel);
-            std::vector<Regel> gemist{geoefend[toeval() % 20]};
-            voortgang.registreer("Kind " + std::to_string(k), geoefend, gemist, 1718000000 + k * 100 + keer);
-        }
-    }
-    voortgang.schrijf();
+    schrijfVolleVoortgang(Voortgang::bestandIn(Algemeen::gegevensMap()));
     for (auto _ : state) {
         frmOverzicht* venster = openOverzicht(nullptr);
         venster->repaint();

@@ -1,5 +1,6 @@
 // Recording one check in the progress file of a full computer: 500 children who each practised 20
 // rules. Read, count the exercise, write durably and atomically: the work after every answer.
+#include "VolleVoortgang.h"
 #include "core/Voortgang.h"
 
 #include <benchmark/benchmark.h>
@@ -14,17 +15,7 @@ using namespace tuinzin;
 std::filesystem::path maakVolleMap() {
     std::random_device rd;
     const auto map = std::filesystem::temp_directory_path() / ("tuinzin-bench-" + std::to_string(rd()));
-    Voortgang voortgang(Voortgang::bestandIn(map));
-    std::mt19937 toeval(7);
-    for (int k = 0; k < Voortgang::kMaxKinderen; ++k) {
-        for (int keer = 0; keer < Voortgang::kRecent; ++keer) {
-            std::vector<Regel> geoefend;
-            for (int r = 0; r < 20; ++r) geoefend.push_back(alleRegels()[static_cast<std::size_t>(r)].regel);
-            std::vector<Regel> gemist{geoefend[toeval() % 20]};
-            voortgang.registreer("Kind " + std::to_string(k), geoefend, gemist, 1718000000 + k * 100 + keer);
-        }
-    }
-    voortgang.schrijf();
+    schrijfVolleVoortgang(Voortgang::bestandIn(map));
     return map;
 }
 

@@ -14,70 +14,6 @@ constexpr std::array<char32_t, 32> kC1 = {0x20AC, 0,      0x201A, 0x0192, 0x201E
                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void schrijfUtf8(std::string& uit, char32_t c) {
-    if (c < 0x80) {
-        uit += static_cast<char>(c);
-    } else if (c < 0x800) {
-        uit += static_cast<char>(0xC0 | (c >> 6));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        uit += static_cast<char>(0xE0 | (c >> 12));
-        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        uit += static_cast<char>(0xF0 | (c >> 18));
-        uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-constexpr char32_t kFout = 0xFFFFFFFF;
-
-// Reads one code point at position i and moves i past it; kFout for a broken sequence
-// (which then moves i by one byte).
-char32_t leesUtf8(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    std::size_t lengte = 0;
-    char32_t c = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        lengte = 2;
-        c = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        lengte = 3;
-        c = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        lengte = 4;
-        c = b0 & 0x07;
-    } else {
-        ++i;
-        return kFout;
-    }
-    if (i + lengte > s.size()) {
-        ++i;
-        return kFout;
-    }
-    for (std::size_t k = 1; k < lengte; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return kFout;
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> kKleinste = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kKleinste[lengte] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return kFout;
-    }
-    i += lengte;
-    return c;
-}
-
 // Latin letters with diacritics outside Windows-1252, U+0100..U+017F, by their base letter
 // (16 per row; U+0132/U+0133 and U+0152/U+0153 are handled apart).
 constexpr std::string_view kLatijnUitgebreid =
@@ -174,6 +110,66 @@ std::string vervanging(char32_t c) {
 
 }  // namespace
 
+void schrijfUtf8(std::string& uit, char32_t c) {
+    if (c < 0x80) {
+        uit += static_cast<char>(c);
+    } else if (c < 0x800) {
+        uit += static_cast<char>(0xC0 | (c >> 6));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        uit += static_cast<char>(0xE0 | (c >> 12));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        uit += static_cast<char>(0xF0 | (c >> 18));
+        uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char32_t leesUtf8(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    std::size_t lengte = 0;
+    char32_t c = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        lengte = 2;
+        c = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        lengte = 3;
+        c = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        lengte = 4;
+        c = b0 & 0x07;
+    } else {
+        ++i;
+        return kGeenUtf8;
+    }
+    if (i + lengte > s.size()) {
+        ++i;
+        return kGeenUtf8;
+    }
+    for (std::size_t k = 1; k < lengte; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return kGeenUtf8;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> kKleinste = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kKleinste[lengte] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++i;
+        return kGeenUtf8;
+    }
+    i += lengte;
+    return c;
+}
+
 std::string cp1252NaarUtf8(std::string_view bytes) {
     std::string uit;
     uit.reserve(bytes.size() + bytes.size() / 8);
@@ -192,7 +188,7 @@ std::string utf8NaarCp1252(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = leesUtf8(utf8, i);
-        if (c == kFout) {
+        if (c == kGeenUtf8) {
             uit += '?';
         } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             uit += static_cast<char>(c);
@@ -227,7 +223,7 @@ std::size_t aantalTekens(std::string_view utf8) {
 bool isGeldigeUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        if (leesUtf8(bytes, i) == kFout) return false;
+        if (leesUtf8(bytes, i) == kGeenUtf8) return false;
     }
     return true;
 }

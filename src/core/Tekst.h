@@ -20,6 +20,13 @@ std::string cp1252NaarUtf8(std::string_view bytes);
 // ("Иван" -> "Ivan"), anything else becomes "?". Broken UTF-8 bytes become "?" as well.
 std::string utf8NaarCp1252(std::string_view utf8);
 
+// One code point of UTF-8: `leesUtf8` reads it at position i and moves i past it; a broken sequence
+// (also an overlong form, a surrogate or anything past U+10FFFF) gives kGeenUtf8 and moves i by one
+// byte, so every code point it reads is written back by `schrijfUtf8` as the very same bytes.
+inline constexpr char32_t kGeenUtf8 = 0xFFFFFFFF;
+char32_t leesUtf8(std::string_view s, std::size_t& i);
+void schrijfUtf8(std::string& uit, char32_t c);
+
 // Number of characters (code points) in a UTF-8 string; a broken byte counts as one character.
 std::size_t aantalTekens(std::string_view utf8);
 

@@ -1,5 +1,7 @@
 #include "core/Uitlijning.h"
 
+#include "core/Tekst.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -13,45 +15,11 @@ namespace tuinzin {
 namespace {
 
 // Reads one code point at position i and moves i past it; a broken sequence gives kFouteByte + its
-// first byte and moves i by one byte. Overlong forms and surrogates count as broken, so that every
-// code point read here is written back as the very same bytes.
+// first byte and moves i by one byte.
 char32_t leesTeken(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    const auto fout = [&] {
-        ++i;
-        return kFouteByte + b0;
-    };
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    std::size_t lengte = 0;
-    char32_t c = 0;
-    char32_t minimum = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        lengte = 2;
-        c = b0 & 0x1F;
-        minimum = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        lengte = 3;
-        c = b0 & 0x0F;
-        minimum = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        lengte = 4;
-        c = b0 & 0x07;
-        minimum = 0x10000;
-    } else {
-        return fout();
-    }
-    if (i + lengte > s.size()) return fout();
-    for (std::size_t k = 1; k < lengte; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return fout();
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return fout();
-    i += lengte;
-    return c;
+    const char32_t c = leesUtf8(s, i);
+    return c == kGeenUtf8 ? kFouteByte + b0 : c;
 }
 
 }  // namespace
@@ -120,20 +88,8 @@ std::string naarUtf8(std::u32string_view tekens) {
     for (const char32_t c : tekens) {
         if (c >= kFouteByte) {
             uit += static_cast<char>(c - kFouteByte);
-        } else if (c < 0x80) {
-            uit += static_cast<char>(c);
-        } else if (c < 0x800) {
-            uit += static_cast<char>(0xC0 | (c >> 6));
-            uit += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            uit += static_cast<char>(0xE0 | (c >> 12));
-            uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            uit += static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            uit += static_cast<char>(0xF0 | (c >> 18));
-            uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            uit += static_cast<char>(0x80 | (c & 0x3F));
+            schrijfUtf8(uit, c);
         }
     }
     return uit;

@@ -15,16 +15,7 @@ source "$hier/x11.sh"
 werk=$(mktemp -d /tmp/tuinzin-e2e-XXXXXX)
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_x; rm -rf "$werk"' EXIT
 
-# A program folder and a different working folder, as a school installation has them.
-prog="$werk/programma"
-cwd="$werk/start hier"
-mkdir -p "$prog/Data" "$cwd/Data" "$cwd/Beeld" "$cwd/Geluid"
-cp "$programma" "$prog/tuinzin"
-cp "$(dirname "$programma")"/libtuinzin_geluid.* "$prog/"   # the sound module lives beside the program
-cp -r "$assets/Beeld" "$assets/Geluid" "$prog/"
-cp "$assets/Data/Help.txt" "$prog/Data/"
-cp "$assets/Beeld/bloemen.gif" "$cwd/Beeld/"
-cp "$assets"/Geluid/*.mid "$cwd/Geluid/"
+maak_installatie "$programma" "$assets" "$werk"
 # Every sentence the same, so the test knows what to type.
 for n in 1 2 3 4 5; do
     for _ in $(seq 400); do printf 'Sanne, kom je spelen?|komma-aanspreken; vraagteken\r\n'; done > "$cwd/Data/zinnen$n.txt"

@@ -17,17 +17,7 @@ source "$hier/x11.sh"
 werk=$(mktemp -d /tmp/tuinzin-voortgang-XXXXXX)
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_x; rm -rf "$werk"' EXIT
 
-# A program folder with its own Data (where the top 10 and the progress go) and a working folder
-# with the sentences, as a school installation has them.
-prog="$werk/programma"
-cwd="$werk/start hier"
-mkdir -p "$prog/Data" "$cwd/Data" "$cwd/Beeld" "$cwd/Geluid"
-cp "$programma" "$prog/tuinzin"
-cp "$(dirname "$programma")"/libtuinzin_geluid.* "$prog/"   # the sound module lives beside the program
-cp -r "$assets/Beeld" "$assets/Geluid" "$prog/"
-cp "$assets/Data/Help.txt" "$prog/Data/"
-cp "$assets/Beeld/bloemen.gif" "$cwd/Beeld/"
-cp "$assets"/Geluid/*.mid "$cwd/Geluid/"
+maak_installatie "$programma" "$assets" "$werk"
 # Every sentence the same, so the test knows what to type and which rules it practises.
 zin='Sanne, kom je spelen?'
 for n in 1 2 3 4 5; do

@@ -4,12 +4,14 @@
 # Starts Xvfb on a free display of the given size, exports DISPLAY and sets XVFB_PID. The server
 # picks the display itself (-displayfd) and claims it by binding its socket, so two scripts that start
 # at the same moment never race for one number; it writes the number once it accepts clients.
+# -noreset: by default the server resets when its last client leaves (xdpyinfo below, any xdotool
+# call), and a program that connects during that reset is refused ("could not connect to display").
 start_x() {
     local size=${1:-1024x768} nummer n
     nummer=$(mktemp /tmp/tuinzin-x-XXXXXX)
     for _ in 1 2 3; do
         : >"$nummer"
-        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$nummer" >/dev/null 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$nummer" >/dev/null 2>&1 &
         XVFB_PID=$!
         n=
         for _ in $(seq 100); do
@@ -33,6 +35,23 @@ start_x() {
     XVFB_PID=
     echo "no X display: Xvfb did not start" >&2
     return 1
+}
+
+# A school installation in a fresh folder: a program folder $prog with the program, its sound module,
+# pictures, sounds and help (its own Data/ takes the top 10 and the progress), and a different working
+# folder $cwd with the animated flower, the tunes and an empty Data/ for the test's sentences.
+# usage: maak_installatie <tuinzin executable> <assets folder> <folder>
+maak_installatie() {
+    local programma=$1 assets=$2 map=$3
+    prog="$map/programma"
+    cwd="$map/start hier"
+    mkdir -p "$prog/Data" "$cwd/Data" "$cwd/Beeld" "$cwd/Geluid"
+    cp "$programma" "$prog/tuinzin"
+    cp "$(dirname "$programma")"/libtuinzin_geluid.* "$prog/"   # the sound module lives beside the program
+    cp -r "$assets/Beeld" "$assets/Geluid" "$prog/"
+    cp "$assets/Data/Help.txt" "$prog/Data/"
+    cp "$assets/Beeld/bloemen.gif" "$cwd/Beeld/"
+    cp "$assets"/Geluid/*.mid "$cwd/Geluid/"
 }
 
 stop_x() {

@@ -53,9 +53,7 @@ speel() {
     SDL_AUDIODRIVER=dummy PATH="$wortel/usr/bin:$PATH" "${opdracht[@]}" >"$werk/uitvoer-$stap.txt" 2>&1 &
     pid=$!
     local vraag box top
-    # A generous wait: the first start of a freshly unpacked program on a busy machine (fresh home and
-    # caches); a start that hangs still fails, with the visible windows and the program's output.
-    vraag=$(wacht_op_venster '^JE NAAM IS \.\.\.$' 40)
+    vraag=$(wacht_op_venster '^JE NAAM IS \.\.\.$' 20)
     [ -n "$afdrukken" ] && schermafdruk "$afdrukken/$stap-1-naam.png"
     tik "$vraag" "$naam"
     toets "$vraag" Return
