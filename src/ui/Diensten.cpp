@@ -29,8 +29,9 @@ Keuze QtDiensten::bericht(QWidget* ouder, const QString& tekst, const QString& t
     return box.keuze();
 }
 
-QString QtDiensten::invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens) {
-    Invoervenster dialoog(ouder, vraag, titel, maxTekens);
+QString QtDiensten::invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens,
+                           const QString& voorstel) {
+    Invoervenster dialoog(ouder, vraag, titel, maxTekens, voorstel);
     return dialoog.exec() == QDialog::Accepted ? dialoog.tekst() : QString();
 }
 

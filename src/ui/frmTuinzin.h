@@ -83,6 +83,8 @@ private:
     void cmdInstellen_Click();
     void cmdMuziekKeuze_Click();
     void vraagEnSluit();
+    // The music switch's picture follows whether music plays.
+    void toonMuziekStand();
 
     Ontwerpvlak* vlak_ = nullptr;
     Oefenpaneel* oefenpaneel_ = nullptr;
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<GeluidSpeler> geluidSpeler_;
     QTimer tmrTitel_{this};
     QTimer tmrTijd_{this};
+    QTimer tmrMuziek_{this};
     QString titel_;
     int bezig_ = 0;
     std::vector<QPointer<frmHelp>> helpVensters_;

@@ -7,6 +7,7 @@
 #include "core/Logboek.h"
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
+#include "ui/Antwoordvak.h"
 #include "ui/Beeldvak.h"
 #include "ui/Berichtvenster.h"
 #include "ui/Logboek.h"
@@ -52,7 +53,7 @@ TEST_F(UiTest, ThePeekTicksOnceSoTheSentenceShownAtTheCheckStays) {
         QTest::qWait(1150);  // the child compares while the message is open
         EXPECT_TRUE(vind<QLabel>(venster, "lblZin")->isVisible());
     };
-    QTest::keyClicks(vind<QLineEdit>(venster, "txtAntwoord"), QStringLiteral("Kom je spelen"));
+    QTest::keyClicks(vind<Antwoordvak>(venster, "txtAntwoord"), QStringLiteral("Kom je spelen"));
     QTest::mouseClick(vind<QPushButton>(venster, "cmdControleer"), Qt::LeftButton);
     EXPECT_EQ(diensten->berichten.size(), 1u);
     delete venster;
