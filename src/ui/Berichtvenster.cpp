@@ -1,6 +1,7 @@
 #include "ui/Berichtvenster.h"
 
 #include "ui/Ontwerp.h"
+#include "ui/VerschilWeergave.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -114,6 +115,19 @@ Berichtvenster::Berichtvenster(QWidget* ouder, const QString& tekst, const QStri
     if (extra) breedte = std::min(maxBreedte, std::max(breedte, static_cast<int>(560 * schaal)));
     if (hoogteBij(breedte) > maxHoogte) breedte = maxBreedte;
     setMaximumWidth(maxBreedte);
+    // What differs may be told in a smaller letter (down to 70 %) rather than scroll: then the
+    // explanation below it stays in sight too.
+    const auto meetOpnieuw = [this] {
+        for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    };
+    if (auto* verschillen = qobject_cast<VerschilWeergave*>(extra); verschillen && hoogteBij(breedte) > maxHoogte) {
+        const QFont basis = verschillen->letter();
+        for (double factor : {0.9, 0.8, 0.7}) {
+            verschillen->zetLetter(geschaald(basis, factor));
+            meetOpnieuw();
+            if (hoogteBij(breedte) <= maxHoogte) break;
+        }
+    }
     int hoogte = hoogteBij(breedte);
     if (hoogte > maxHoogte && extra) {
         // The content scrolls in what is left of the screen's height beside the text and the buttons.
@@ -126,11 +140,10 @@ Berichtvenster::Berichtvenster(QWidget* ouder, const QString& tekst, const QStri
         rol->setWidget(extra);
         constexpr int kProef = 100;
         rol->setFixedHeight(kProef);
-        // Every layout keeps its own measures: all of them measure again.
-        for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+        meetOpnieuw();
         const int rest = hoogteBij(breedte) - kProef;
         rol->setFixedHeight(std::max(maxHoogte - rest, static_cast<int>(60 * schaal)));
-        for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+        meetOpnieuw();
         hoogte = hoogteBij(breedte);
     }
     setMaximumHeight(std::max(maxHoogte, 1));

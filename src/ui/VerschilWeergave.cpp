@@ -25,21 +25,27 @@ const QColor kTeVeelVlak(255, 205, 214);  // box behind an extra character, with
 const QColor kPapier(255, 255, 255);
 const QColor kRand(160, 160, 160);
 
+}  // namespace
+
+QFont geschaald(const QFont& letter, double factor) {
+    QFont f = letter;
+    if (f.pointSizeF() > 0) {
+        f.setPointSizeF(f.pointSizeF() * factor);
+    } else if (f.pixelSize() > 0) {
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * factor))));
+    }
+    return f;
+}
+
+namespace {
+
 QFont gewoon(const QFont& letter) {
     QFont f = letter;
     f.setBold(false);
     return f;
 }
 
-QFont klein(const QFont& letter) {
-    QFont f = gewoon(letter);
-    if (f.pointSizeF() > 0) {
-        f.setPointSizeF(f.pointSizeF() * 0.8);
-    } else if (f.pixelSize() > 0) {
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * 0.8))));
-    }
-    return f;
-}
+QFont klein(const QFont& letter) { return geschaald(gewoon(letter), 0.8); }
 
 // A text as the display shows it: broken bytes as the replacement character, and where every
 // code point starts in the QString.
@@ -87,6 +93,12 @@ public:
     }
 
     const QString& tekst() const { return weergave_.tekst; }
+    void zetLetter(const QFont& letter) {
+        letter_ = letter;
+        setFont(letter);
+        updateGeometry();
+        update();
+    }
     // Where this text starts its lines 2, 3, ... at an inner width (QString positions); without
     // it the text wraps at its own words.
     void zetAfbreker(std::function<std::vector<int>(double)> afbreker) { afbreker_ = std::move(afbreker); }
@@ -418,6 +430,7 @@ VerschilWeergave::VerschilWeergave(const Vergelijking& vergelijking, const QFont
 
     const auto bijschrift = [&](const QString& tekst) {
         auto* l = new QLabel(tekst, this);
+        l->setObjectName(QStringLiteral("bijschrift"));
         l->setFont(klein(letter));
         l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         lijst->addWidget(l);
@@ -457,6 +470,18 @@ VerschilWeergave::VerschilWeergave(const Vergelijking& vergelijking, const QFont
     setSizePolicy(beleid);
 }
 
+void VerschilWeergave::zetLetter(const QFont& letter) {
+    letter_ = letter;
+    afbrekingen_.clear();
+    antwoord_->zetLetter(letter);
+    zin_->zetLetter(letter);
+    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("bijschrift"))) l->setFont(klein(letter));
+    if (auto* l = findChild<QLabel*>(QStringLiteral("uitleg"))) l->setFont(gewoon(letter));
+    layout()->setSpacing(static_cast<int>(std::ceil(QFontMetricsF(letter).height() * 0.2)));
+    layout()->invalidate();
+    updateGeometry();
+}
+
 QString VerschilWeergave::antwoordTekst() const { return antwoord_->tekst(); }
 std::vector<int> VerschilWeergave::regelBeginsOpScherm(Tekst tekst) const {
     return (tekst == Tekst::Zin ? zin_ : antwoord_)->regelBegins();
@@ -471,8 +496,10 @@ QSize VerschilWeergave::sizeHint() const {
 }
 
 QSize VerschilWeergave::minimumSizeHint() const {
+    // The height follows from the width it gets (heightForWidth); the height at the least width
+    // would make a box on a small screen taller than the screen.
     const int breedte = std::max(antwoord_->minimumSizeHint().width(), zin_->minimumSizeHint().width());
-    return {breedte, heightForWidth(breedte)};
+    return {breedte, layout()->minimumSize().height()};
 }
 
 }  // namespace tuinzin

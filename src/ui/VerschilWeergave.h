@@ -28,6 +28,9 @@ namespace tuinzin {
 
 class GemarkeerdeTekst;
 
+// `letter` larger or smaller by `factor`, in points or pixels as it is given.
+QFont geschaald(const QFont& letter, double factor);
+
 class VerschilWeergave : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +57,9 @@ public:
     QString antwoordTekst() const;
     QString zinTekst() const;
     QStringList uitlegRegels() const { return uitleg_; }
+    // The sentence's letter the display uses; a box short of room may give a smaller one.
+    const QFont& letter() const { return letter_; }
+    void zetLetter(const QFont& letter);
     // The first character (QString position) of every line of a text, as laid out now.
     std::vector<int> regelBeginsOpScherm(Tekst tekst) const;
 

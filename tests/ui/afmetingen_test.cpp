@@ -170,9 +170,9 @@ TEST_F(Afmetingen, TheWrongAnswerBoxOfALevelFiveSentenceFitsWithItsButton) {
     // The room goes to what differs, not to blank space around the text.
     const QLabel* tekst = vind<QLabel>(&box, "berichtTekst");
     EXPECT_LE(tekst->height(), tekst->sizeHint().height() * 1.2);
-    if (const auto* rol = box.findChild<QScrollArea*>(QStringLiteral("berichtRol"))) {
-        EXPECT_GE(rol->height(), box.height() / 3) << "what differs scrolls in most of the box";
-    }
+    // A smaller letter for what differs rather than scrolling: the explanation stays in sight.
+    EXPECT_EQ(box.findChild<QScrollArea*>(QStringLiteral("berichtRol")), nullptr);
+    EXPECT_TRUE(vind<QLabel>(&box, "uitleg")->isVisible());
     box.close();
 }
 
