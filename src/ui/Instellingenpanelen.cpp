@@ -88,19 +88,26 @@ Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
     // What this account chose last time, or what the teacher set; a locked setting cannot be changed.
     const Instellingenbestand::Geldend bewaard = Instellingenbestand::lees(Instellingen{});
     const QString vastTip = qTekst(teksten::kVastgezet);
-    const auto kiesOptie = [&vastTip](std::vector<Optie>& opties, const GeldendeVoorkeur& g) {
+    const auto zetVast = [&vastTip](QAbstractButton* knop) {
+        knop->setEnabled(false);
+        knop->setToolTip(vastTip);
+        // Greyed, so the child sees at once it cannot be changed.
+        QPalette p = knop->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+        knop->setPalette(p);
+    };
+    const auto kiesOptie = [&zetVast](std::vector<Optie>& opties, const GeldendeVoorkeur& g) {
         for (const Optie& o : opties) {
             if (o.waarde == g.waarde) o.knop->setChecked(true);
-            o.knop->setEnabled(!g.vast);
-            if (g.vast) o.knop->setToolTip(vastTip);
+            if (g.vast) zetVast(o.knop);
         }
     };
     kiesOptie(lengtes_, bewaard.lengte);
     kiesOptie(aantallen_, bewaard.aantal);
     for (const auto& [vak, g] : {std::pair{chkUitleg_, bewaard.uitleg}, std::pair{chkMoeilijk_, bewaard.moeilijk}}) {
         vak->setChecked(g.waarde != 0);
-        vak->setEnabled(!g.vast);
-        if (g.vast) vak->setToolTip(vastTip);
+        if (g.vast) zetVast(vak);
     }
     // Every change is kept at once, for the next start on this account.
     const auto bewaar = [this] { Instellingenbestand::bewaar(instellingen()); };

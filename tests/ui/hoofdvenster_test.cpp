@@ -11,6 +11,7 @@
 #include "ui/frmTuinzin.h"
 
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <map>
@@ -371,6 +372,25 @@ TEST_F(HoofdvensterTest, ThePanelsArePaintedBehindTheirCaptions) {
         const int y = 3;
         const int x = paneel->width() - 6;
         EXPECT_EQ(QColor(beeld.pixel(x, y)), lichtgeel) << x << "," << y;
+    }
+}
+
+TEST_F(HoofdvensterTest, ThePanelCaptionsKeepRoomToTheirFrames) {
+    klik(vind<Beeldvak>(venster, "imgInstellen"));
+    for (const char* naam : {"fraInstellen", "fraInstellen2", "fraInstellen3", "fraInstellen4"}) {
+        SCOPED_TRACE(naam);
+        auto* paneel = vind<QGroupBox>(venster, naam);
+        QStyleOptionGroupBox optie;
+        optie.initFrom(paneel);
+        optie.text = paneel->title();
+        optie.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect kop =
+            paneel->style()->subControlRect(QStyle::CC_GroupBox, &optie, QStyle::SC_GroupBoxLabel, paneel);
+        const QFontMetrics maat(paneel->font());
+        EXPECT_GE(kop.top(), 2 + 2) << "below the frame of 2 pixels, with room";
+        EXPECT_GE(kop.left(), 2 + 2);
+        EXPECT_LE(kop.left() + maat.horizontalAdvance(paneel->title()), paneel->width() - 2 - 2)
+            << "inside on the right";
     }
 }
 
