@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -22,6 +23,13 @@ public:
     // text and is owned by the box. Returns the button pressed.
     virtual Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
                           QWidget* extra = nullptr) = 0;
+    // The same box, modal to `ouder`'s window, without waiting for it: returns at once, and
+    // `gesloten` runs with the button pressed when the box closes. Services that answer at once
+    // (tests) may run it before returning; this default does so through `bericht`.
+    virtual void openBericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl, QWidget* extra,
+                             std::function<void(Keuze)> gesloten) {
+        gesloten(bericht(ouder, tekst, titel, stijl, extra));
+    }
     // Modal input box with OK and Cancel; returns the text, empty on Cancel. `maxTekens` 0: no limit.
     // `voorstel` is offered in the box, selected, so that typing replaces it.
     virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0,
@@ -46,6 +54,8 @@ class QtDiensten : public Diensten {
 public:
     Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
                   QWidget* extra = nullptr) override;
+    void openBericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl, QWidget* extra,
+                     std::function<void(Keuze)> gesloten) override;
     QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0,
                    const QString& voorstel = QString()) override;
     QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
