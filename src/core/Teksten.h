@@ -60,6 +60,12 @@ inline constexpr std::string_view kNaamVraag =
 inline constexpr std::string_view kSluitVraag = "Wil je de 10 hoogste scores zien ?";
 inline constexpr std::string_view kSluitTitel = "EINDE van TUINZIN.";
 
+// The tip of a setting the teacher has fixed for every account.
+inline constexpr std::string_view kVastgezet = "Je juf of meester heeft dit vastgezet.";
+
+// Under the peek picture, while peeking is offered.
+inline constexpr std::string_view kSpiekenKost = "Spieken kost een punt.";
+
 // The help window without its text.
 inline constexpr std::string_view kHelpNietGevonden = "De uitleg is niet gevonden.";
 

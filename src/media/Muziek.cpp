@@ -24,6 +24,8 @@ void Muziek::StartMuziek() {
     speler_.speel();
 }
 
+bool Muziek::speelt() const { return speler_.speelStatus() == kSpeelt; }
+
 void Muziek::MuziekAanUit() {
     if (speler_.speelStatus() == kSpeelt) {
         speler_.stop();

@@ -83,6 +83,8 @@ public:
     // Stops, takes the chosen tune (a number that is no tune keeps the file that was set), sets the
     // repetitions and plays.
     void SpeelKeuze(int deuntje);
+    // Whether a tune plays now, as the player says.
+    bool speelt() const;
 
 private:
     std::string pad(int deuntje) const;

@@ -1,11 +1,11 @@
 #include "ui/Algemeen.h"
 
 #include "core/Teksten.h"
+#include "ui/Instellingenbestand.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace tuinzin::Algemeen {
@@ -22,7 +22,6 @@ void zetNaam(const QString& naam) {
 }
 
 namespace {
-const QString kInstellingen = QStringLiteral("Tuinzin/Tuinzin.conf");
 
 std::filesystem::path& andereProgramMap() {
     static std::filesystem::path map;
@@ -82,11 +81,9 @@ MapSituatie situatie(bool metTop10) {
         // One top 10 for every account on the computer: a folder the administrator made writable
         // for all and named in the setting Tuinzin/Tuinzin.conf of the configuration folders (on
         // Linux /etc/xdg, or the folders of XDG_CONFIG_DIRS; the user's own ~/.config comes first).
-        const QString bestand = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, kInstellingen);
-        const QString gedeeld =
-            bestand.isEmpty()
-                ? QString()
-                : QSettings(bestand, QSettings::IniFormat).value(QStringLiteral("top10/gedeeldeMap")).toString();
+        // The account's own settings file may hold other settings only: the first file that names
+        // the folder counts (Instellingenbestand).
+        const QString gedeeld = Instellingenbestand::waarde(QStringLiteral("top10/gedeeldeMap")).toString();
         if (!gedeeld.isEmpty()) {
             s.gedeeldeTop10Map = naarPad(gedeeld);
             s.gedeeldeTop10Beschrijfbaar = beschrijfbaar(s.gedeeldeTop10Map);

@@ -99,7 +99,8 @@ void Beeldvak::zetBedienbaar(bool bedienbaar) { setFocusPolicy(bedienbaar ? Qt::
 
 void Beeldvak::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && focusPolicy() != Qt::NoFocus) {
+    // Space clicks the picture; Enter is left to the window, which gives it to its default button.
+    if (k == Qt::Key_Space && focusPolicy() != Qt::NoFocus) {
         if (isEnabled()) Q_EMIT geklikt();
         e->accept();
         return;

@@ -38,8 +38,8 @@ public:
     }
     // A custom picture drawn instead of the stored one (e.g. a metafile renderer).
     void zetTekenaar(std::function<void(QPainter&, const QRectF&)> tekenaar);
-    // A picture the child can click is reached with Tab as well, shows a focus mark, and Enter or
-    // Space clicks it.
+    // A picture the child can click is reached with Tab as well, shows a focus mark, and Space
+    // clicks it. Enter goes on to the window (where it means the window's default button).
     void zetBedienbaar(bool bedienbaar);
 
 Q_SIGNALS:

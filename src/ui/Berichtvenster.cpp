@@ -1,6 +1,7 @@
 #include "ui/Berichtvenster.h"
 
 #include "ui/Ontwerp.h"
+#include "ui/VerschilWeergave.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -102,16 +104,54 @@ Berichtvenster::Berichtvenster(QWidget* ouder, const QString& tekst, const QStri
     indeling->addLayout(boven, 1);
     indeling->addWidget(knoppen);
 
-    // As wide as the text and the content need, never wider than the screen.
+    // As wide as the text and the content need, never wider than the screen; never higher than the
+    // screen either: a box that would be too high grows wider first, and if that is not enough its
+    // content scrolls, so the buttons always stay in sight.
     const QRect scherm = schermVan(ouder);
     const int maxBreedte = scherm.width() * 9 / 10;
+    const int maxHoogte = scherm.height() * 92 / 100;
+    const auto hoogteBij = [this](int b) { return heightForWidth(b) > 0 ? heightForWidth(b) : sizeHint().height(); };
     int breedte = std::min(maxBreedte, std::max(sizeHint().width(), static_cast<int>(360 * schaal)));
     if (extra) breedte = std::min(maxBreedte, std::max(breedte, static_cast<int>(560 * schaal)));
+    if (hoogteBij(breedte) > maxHoogte) breedte = maxBreedte;
     setMaximumWidth(maxBreedte);
-    resize(breedte, heightForWidth(breedte) > 0 ? heightForWidth(breedte) : sizeHint().height());
+    // What differs may be told in a smaller letter (down to 70 %) rather than scroll: then the
+    // explanation below it stays in sight too.
+    const auto meetOpnieuw = [this] {
+        for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    };
+    if (auto* verschillen = qobject_cast<VerschilWeergave*>(extra); verschillen && hoogteBij(breedte) > maxHoogte) {
+        const QFont basis = verschillen->letter();
+        for (double factor : {0.9, 0.8, 0.7}) {
+            verschillen->zetLetter(geschaald(basis, factor));
+            meetOpnieuw();
+            if (hoogteBij(breedte) <= maxHoogte) break;
+        }
+    }
+    int hoogte = hoogteBij(breedte);
+    if (hoogte > maxHoogte && extra) {
+        // The content scrolls in what is left of the screen's height beside the text and the buttons.
+        auto* rol = new QScrollArea(this);
+        rol->setObjectName(QStringLiteral("berichtRol"));
+        rol->setFrameShape(QFrame::NoFrame);
+        rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rol->setWidgetResizable(true);
+        delete inhoud->replaceWidget(extra, rol);
+        rol->setWidget(extra);
+        constexpr int kProef = 100;
+        rol->setFixedHeight(kProef);
+        meetOpnieuw();
+        const int rest = hoogteBij(breedte) - kProef;
+        rol->setFixedHeight(std::max(maxHoogte - rest, static_cast<int>(60 * schaal)));
+        meetOpnieuw();
+        hoogte = hoogteBij(breedte);
+    }
+    setMaximumHeight(std::max(maxHoogte, 1));
+    resize(breedte, std::min(hoogte, maxHoogte));
 }
 
-Invoervenster::Invoervenster(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens)
+Invoervenster::Invoervenster(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens,
+                             const QString& voorstel)
     : QDialog(ouder) {
     setObjectName(QStringLiteral("invoer"));
     setWindowTitle(titel);
@@ -122,6 +162,8 @@ Invoervenster::Invoervenster(QWidget* ouder, const QString& vraag, const QString
     veld_ = new QLineEdit(this);
     veld_->setObjectName(QStringLiteral("invoerVeld"));
     if (maxTekens > 0) veld_->setMaxLength(maxTekens);
+    veld_->setText(voorstel);
+    veld_->selectAll();
     auto* knoppen = new QDialogButtonBox(this);
     QPushButton* ok = knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);

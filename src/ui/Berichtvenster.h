@@ -31,8 +31,9 @@ private:
 class Invoervenster : public QDialog {
     Q_OBJECT
 public:
-    // `maxTekens` 0: no limit.
-    Invoervenster(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens);
+    // `maxTekens` 0: no limit; `voorstel` stands in the field, selected.
+    Invoervenster(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens,
+                  const QString& voorstel = QString());
 
     QString tekst() const;
 

@@ -41,12 +41,12 @@ QGroupBox* maakPaneel(Ontwerpvlak& vlak, const char* naam, const QString& titel,
     auto* p = new QGroupBox(titel, &vlak);
     p->setObjectName(QLatin1String(naam));
     // The caption lies inside the frame, so the whole panel is painted: nothing of the window
-    // shows through around the caption.
+    // shows through around the caption. Its room to the frame grows with its letter (em).
     p->setStyleSheet(
         QStringLiteral("QGroupBox#%1 { background-color: rgb(255,255,192); border: 2px solid rgb(160,160,96);"
                        " border-radius: 6px; margin-top: 0; }"
                        "QGroupBox#%1::title { subcontrol-origin: padding; subcontrol-position: top left;"
-                       " left: 8px; top: 1px; padding: 0 3px; color: %2; }")
+                       " left: 0.25em; top: 0.2em; padding: 0 0.1em; color: %2; }")
             .arg(QLatin1String(naam), rgb(titelKleur)));
     vlak.plaats(p, twips, letter);
     p->hide();

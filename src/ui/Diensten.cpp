@@ -37,8 +37,9 @@ void QtDiensten::openBericht(QWidget* ouder, const QString& tekst, const QString
     box->open();  // modal to its window; the event loop goes on as before
 }
 
-QString QtDiensten::invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens) {
-    Invoervenster dialoog(ouder, vraag, titel, maxTekens);
+QString QtDiensten::invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens,
+                           const QString& voorstel) {
+    Invoervenster dialoog(ouder, vraag, titel, maxTekens, voorstel);
     return dialoog.exec() == QDialog::Accepted ? dialoog.tekst() : QString();
 }
 

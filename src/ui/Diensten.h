@@ -31,7 +31,9 @@ public:
         gesloten(bericht(ouder, tekst, titel, stijl, extra));
     }
     // Modal input box with OK and Cancel; returns the text, empty on Cancel. `maxTekens` 0: no limit.
-    virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) = 0;
+    // `voorstel` is offered in the box, selected, so that typing replaces it.
+    virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0,
+                           const QString& voorstel = QString()) = 0;
     // Modal dialog to choose where to save a file; `voorstel` is the path offered first and `filter`
     // the file kinds ("Rekenblad (*.csv)"). Returns the chosen path, empty on Cancel.
     virtual QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
@@ -54,7 +56,8 @@ public:
                   QWidget* extra = nullptr) override;
     void openBericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl, QWidget* extra,
                      std::function<void(Keuze)> gesloten) override;
-    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) override;
+    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0,
+                   const QString& voorstel = QString()) override;
     QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
                               const QString& filter) override;
     bool openLink(const QUrl& link) override;

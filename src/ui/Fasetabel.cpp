@@ -31,10 +31,28 @@ Toestanden toestandenVoor(const Stand& stand) {
     zet(Besturing::lblOpdracht2, zichtbaarAls(antwoordTeZien));
     zet(Besturing::txtAntwoord, f == Fase::Antwoorden ? kBruikbaar : nagekeken ? kGetoond : kVerborgen);
     zet(Besturing::imgSpieken, zichtbaarAls(antwoordTeZien && stand.spiekenKan));
+    zet(Besturing::lblSpieken, zichtbaarAls(antwoordTeZien && stand.spiekenKan));
     zet(Besturing::cmdControleer, zichtbaarAls(f == Fase::Antwoorden));
     zet(Besturing::imgControle, zichtbaarAls(nagekeken && stand.uitslag != Uitslag::Geen));
     zet(Besturing::cmdOpnieuw, zichtbaarAls(f == Fase::Afgelopen));
     return t;
+}
+
+std::optional<Besturing> standaardVoor(Fase fase) {
+    switch (fase) {
+    case Fase::Gereed:
+    case Fase::GeenZin:
+        return Besturing::cmdStarten;
+    case Fase::Onthouden:
+        return Besturing::cmdKlaar;
+    case Fase::Antwoorden:
+        return Besturing::cmdControleer;
+    case Fase::Afgelopen:
+        return Besturing::cmdOpnieuw;
+    case Fase::Beantwoord:
+        break;
+    }
+    return std::nullopt;
 }
 
 const char* naamVan(Besturing besturing) {
@@ -73,6 +91,8 @@ const char* naamVan(Besturing besturing) {
         return "imgControle";
     case Besturing::cmdOpnieuw:
         return "cmdOpnieuw";
+    case Besturing::lblSpieken:
+        return "lblSpieken";
     }
     return "?";
 }

@@ -5,6 +5,7 @@
 #include "core/OefeningView.h"
 
 #include <array>
+#include <optional>
 
 namespace tuinzin {
 
@@ -27,8 +28,9 @@ enum class Besturing {
     cmdControleer,
     imgControle,
     cmdOpnieuw,
+    lblSpieken,  // our own line under the peek picture: what peeking costs
 };
-inline constexpr int kAantalBesturingen = static_cast<int>(Besturing::cmdOpnieuw) + 1;
+inline constexpr int kAantalBesturingen = static_cast<int>(Besturing::lblSpieken) + 1;
 
 struct Toestand {
     bool zichtbaar = false;
@@ -39,6 +41,10 @@ struct Toestand {
 using Toestanden = std::array<Toestand, kAantalBesturingen>;
 
 Toestanden toestandenVoor(const Stand& stand);
+
+// The button Enter clicks in a phase, wherever the focus is in the window ("Starten", "Klaar !",
+// "Juist ?", "Nog eens"); none while a check shows its boxes. An icon never takes Enter.
+std::optional<Besturing> standaardVoor(Fase fase);
 
 // The control's object name.
 const char* naamVan(Besturing besturing);

@@ -43,6 +43,7 @@ Icoonbalk::Icoonbalk(Ontwerpvlak& vlak) : QObject(&vlak) {
             maakIcoon(vlak, i.naam, QString::fromLatin1(i.svg), {i.links, 7560, 630, 630}, QString::fromUtf8(i.tip));
         connect(b, &Beeldvak::geklikt, this, i.signaal);
         if (i.signaal == &Icoonbalk::muziekKeuze) imgMuziek2_ = b;
+        if (i.signaal == &Icoonbalk::muziekAanUit) imgMuziek_ = b;
     }
     // Our own icon, in the top right corner: the band holds the six icons and no more, and the
     // corner is free in every phase (the sentence starts below it).
@@ -52,5 +53,11 @@ Icoonbalk::Icoonbalk(Ontwerpvlak& vlak) : QObject(&vlak) {
 }
 
 void Icoonbalk::zetMuziekKeuzeBruikbaar(bool bruikbaar) { imgMuziek2_->setEnabled(bruikbaar); }
+
+void Icoonbalk::zetMuziekAan(bool aan) {
+    if (aan == muziekAan_) return;
+    muziekAan_ = aan;
+    imgMuziek_->zetSvg(aan ? QStringLiteral(":/icons/muziek.svg") : QStringLiteral(":/icons/muziekuit.svg"));
+}
 
 }  // namespace tuinzin

@@ -17,6 +17,8 @@ public:
 
     // The music choice icon is not usable while its panel is open.
     void zetMuziekKeuzeBruikbaar(bool bruikbaar);
+    // The music switch shows whether music plays: a coloured tile, or a grey one crossed out.
+    void zetMuziekAan(bool aan);
 
 Q_SIGNALS:
     void info();
@@ -28,7 +30,9 @@ Q_SIGNALS:
     void leestekens();
 
 private:
+    Beeldvak* imgMuziek_ = nullptr;
     Beeldvak* imgMuziek2_ = nullptr;
+    bool muziekAan_ = true;
 };
 
 }  // namespace tuinzin

@@ -1,6 +1,9 @@
 #include "ui/Instellingenpanelen.h"
 
+#include "core/Teksten.h"
+#include "ui/Algemeen.h"
 #include "ui/Bouwstenen.h"
+#include "ui/Instellingenbestand.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -81,6 +84,37 @@ Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
     chkMoeilijk_->setChecked(false);
 
     panelen_ = {fraInstellen2, fraInstellen3, fraInstellen, fraInstellen4};
+
+    // What this account chose last time, or what the teacher set; a locked setting cannot be changed.
+    const Instellingenbestand::Geldend bewaard = Instellingenbestand::lees(Instellingen{});
+    const QString vastTip = qTekst(teksten::kVastgezet);
+    const auto zetVast = [&vastTip](QAbstractButton* knop) {
+        knop->setEnabled(false);
+        knop->setToolTip(vastTip);
+        // Greyed, so the child sees at once it cannot be changed.
+        QPalette p = knop->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+        knop->setPalette(p);
+    };
+    const auto kiesOptie = [&zetVast](std::vector<Optie>& opties, const GeldendeVoorkeur& g) {
+        for (const Optie& o : opties) {
+            if (o.waarde == g.waarde) o.knop->setChecked(true);
+            if (g.vast) zetVast(o.knop);
+        }
+    };
+    kiesOptie(lengtes_, bewaard.lengte);
+    kiesOptie(aantallen_, bewaard.aantal);
+    for (const auto& [vak, g] : {std::pair{chkUitleg_, bewaard.uitleg}, std::pair{chkMoeilijk_, bewaard.moeilijk}}) {
+        vak->setChecked(g.waarde != 0);
+        if (g.vast) zetVast(vak);
+    }
+    // Every change is kept at once, for the next start on this account.
+    const auto bewaar = [this] { Instellingenbestand::bewaar(instellingen()); };
+    for (const auto* opties : {&lengtes_, &aantallen_}) {
+        for (const Optie& o : *opties) connect(o.knop, &QRadioButton::toggled, this, bewaar);
+    }
+    for (QCheckBox* vak : {chkUitleg_, chkMoeilijk_}) connect(vak, &QCheckBox::toggled, this, bewaar);
     connect(cmdInstellen, &QPushButton::clicked, this, [this] {
         for (QGroupBox* p : panelen_) p->hide();
         Q_EMIT gesloten();

@@ -36,7 +36,7 @@ Muziekpaneel::Muziekpaneel(Ontwerpvlak& vlak) : QObject(&vlak) {
             knop->setChecked(true);
             Q_EMIT deuntjeGekozen(deuntje);
         });
-        optMuziek_.push_back(knop);
+        optMuziek_.push_back({knop, optie.deuntje});
     }
     auto* cmdMuziekKeuze = new QPushButton(QStringLiteral("O.K."), fraMuziek_);
     cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
@@ -48,7 +48,10 @@ Muziekpaneel::Muziekpaneel(Ontwerpvlak& vlak) : QObject(&vlak) {
     });
 }
 
-void Muziekpaneel::toon() {
+void Muziekpaneel::toon(int deuntje) {
+    for (const auto& [knop, eigen] : optMuziek_) {
+        if (eigen == deuntje) knop->setChecked(true);
+    }
     fraMuziek_->show();
     fraMuziek_->raise();
 }

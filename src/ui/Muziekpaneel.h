@@ -17,7 +17,8 @@ class Muziekpaneel : public QObject {
 public:
     explicit Muziekpaneel(Ontwerpvlak& vlak);
 
-    void toon();
+    // Opens the panel with the option of `deuntje` marked (the tune "O.K." plays).
+    void toon(int deuntje);
 
 Q_SIGNALS:
     // An option was clicked: the tune it stands for.
@@ -27,7 +28,11 @@ Q_SIGNALS:
 
 private:
     QGroupBox* fraMuziek_ = nullptr;
-    std::vector<QRadioButton*> optMuziek_;
+    struct Optie {
+        QRadioButton* knop;
+        int deuntje;
+    };
+    std::vector<Optie> optMuziek_;
 };
 
 }  // namespace tuinzin

@@ -1,10 +1,14 @@
 #include "ui/Oefenpaneel.h"
 
 #include "core/Logboek.h"
+#include "core/Teksten.h"
+#include "ui/Algemeen.h"
+#include "ui/Antwoordvak.h"
 #include "ui/Beeldvak.h"
 #include "ui/Bouwstenen.h"
 
-#include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -31,7 +35,8 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     // The start picture lies behind everything else, so it is made first.
     img01_ = beeld(vlak, "img01", {0, 0, 12015, 8415});
     img01_->zetRand(true);
-    img02_ = beeld(vlak, "img02", {4800, 3360, 7095, 4935});
+    // A little lower than designed, below the answer box of two lines.
+    img02_ = beeld(vlak, "img02", {4800, 3405, 7095, 4935});
     img02_->zetRand(true);
     imgControle_ = beeld(vlak, "imgControle", {3960, 4680, 735, 735});
     imgGoed_ = beeld(vlak, "imgGoed", {1440, 8880, 480, 480});
@@ -40,8 +45,14 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     imgFout_ = beeld(vlak, "imgFout", {840, 8880, 480, 480});
     imgFout_->zetSvg(QStringLiteral(":/icons/fout.svg"));
     imgFout_->hide();
-    auto* imgSpieken = maakIcoon(vlak, "imgSpieken", QStringLiteral(":/icons/spieken.svg"), {360, 3360, 735, 735},
-                                 QStringLiteral("SPIEKEN"));
+    // The answer box takes two lines: the buttons below it stand a little lower than designed.
+    constexpr int kOnderAntwoord = 3420;
+    auto* imgSpieken = maakIcoon(vlak, "imgSpieken", QStringLiteral(":/icons/spieken.svg"),
+                                 {360, kOnderAntwoord, 735, 735}, QStringLiteral("SPIEKEN"));
+    // Peeking costs a point: said where the child decides to peek.
+    auto* lblSpieken = maakLabel(vlak, "lblSpieken", qTekst(teksten::kSpiekenKost), {240, 4170, 840, 255},
+                                 QColor(128, 0, 0), Letter{QStringLiteral("Arial"), 9, true, false}, true);
+    vlak.plaats(lblSpieken, vlak.ontwerp(lblSpieken), Letter{QStringLiteral("Arial"), 9, true, false}, true, 840);
 
     auto* cmdStarten =
         maakKnop(vlak, &vlak, "cmdStarten", QStringLiteral("Starten"), {4440, 120, 1575, 735}, kGeel, kArial18Vet);
@@ -61,18 +72,16 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     auto* lblOpdracht2 = maakLabel(vlak, "lblOpdracht2", QStringLiteral("Tik de zin in het gele vakje :"),
                                    {240, 2040, 4185, 360}, kMarine, kArial1575VetOnder, true);
 
-    txtAntwoord_ =
-        new QLineEdit(QStringLiteral("De conducteur controleerde mijn kaartje en knipte er een gaatje in."), &vlak);
+    txtAntwoord_ = new Antwoordvak(&vlak);
+    txtAntwoord_->setText(QStringLiteral("De conducteur controleerde mijn kaartje en knipte er een gaatje in."));
     txtAntwoord_->setObjectName(QStringLiteral("txtAntwoord"));
-    txtAntwoord_->setStyleSheet(
-        QStringLiteral("QLineEdit { background-color: rgb(255,255,192); color: rgb(0,0,128);"
-                       " border: 2px solid rgb(160,160,96); border-radius: 4px; }"));
-    vlak.plaats(txtAntwoord_, {240, 2640, 11655, 585}, kArial18Vet);
+    // Two lines high, so the start of a long sentence stays in sight.
+    vlak.plaats(txtAntwoord_, {240, 2415, 11655, 975}, kArial18Vet);
 
-    cmdControleer_ =
-        maakKnop(vlak, &vlak, "cmdControleer", QStringLiteral("Juist ?"), {1440, 3360, 1575, 735}, kGeel, kArial18Vet);
-    auto* cmdOpnieuw =
-        maakKnop(vlak, &vlak, "cmdOpnieuw", QStringLiteral("Nog eens"), {1200, 3360, 2055, 735}, kGroen, kArial18Vet);
+    cmdControleer_ = maakKnop(vlak, &vlak, "cmdControleer", QStringLiteral("Juist ?"),
+                              {1440, kOnderAntwoord, 1575, 735}, kGeel, kArial18Vet);
+    auto* cmdOpnieuw = maakKnop(vlak, &vlak, "cmdOpnieuw", QStringLiteral("Nog eens"),
+                                {1200, kOnderAntwoord, 2055, 735}, kGroen, kArial18Vet);
 
     const QColor blauw(0, 0, 255);
     const QColor rood(192, 0, 0);
@@ -108,12 +117,14 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
         {Besturing::cmdControleer, cmdControleer_},
         {Besturing::imgControle, imgControle_},
         {Besturing::cmdOpnieuw, cmdOpnieuw},
+        {Besturing::lblSpieken, lblSpieken},
     }};
     for (const auto& [b, w] : alle) besturingen_[static_cast<std::size_t>(b)] = w;
     // As designed: the exercise's explanations and the score wait for the first reset.
-    for (QWidget* w : {static_cast<QWidget*>(lblOpdracht), static_cast<QWidget*>(lblOpdracht2),
-                       static_cast<QWidget*>(cmdOpnieuw), static_cast<QWidget*>(lbl1), static_cast<QWidget*>(lbl2),
-                       static_cast<QWidget*>(lblScore_), static_cast<QWidget*>(lblMaxScore_)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblOpdracht), static_cast<QWidget*>(lblOpdracht2), static_cast<QWidget*>(cmdOpnieuw),
+          static_cast<QWidget*>(lbl1), static_cast<QWidget*>(lbl2), static_cast<QWidget*>(lblScore_),
+          static_cast<QWidget*>(lblMaxScore_), static_cast<QWidget*>(lblSpieken)}) {
         w->hide();
     }
 
@@ -121,10 +132,8 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     connect(cmdKlaar_, &QPushButton::clicked, this, &Oefenpaneel::klaar);
     connect(imgSpieken, &Beeldvak::geklikt, this, &Oefenpaneel::spieken);
     connect(cmdControleer_, &QPushButton::clicked, this, [this] { Q_EMIT controleer(txtAntwoord_->text()); });
-    // Enter in the answer box does what "Juist ?" does.
-    connect(txtAntwoord_, &QLineEdit::returnPressed, this, [this] {
-        if (cmdControleer_->isVisible() && cmdControleer_->isEnabled()) cmdControleer_->click();
-    });
+    // Enter in the answer box does what "Juist ?" does: the box leaves Enter to its window.
+    vlak.window()->installEventFilter(this);
     connect(cmdOpnieuw, &QPushButton::clicked, this, &Oefenpaneel::opnieuw);
 }
 
@@ -143,8 +152,30 @@ void Oefenpaneel::toon(const Stand& stand) {
         w->setVisible(t.zichtbaar);
         if (t.actief) w->setEnabled(true);
     }
-    if (stand.fase == Fase::Antwoorden && fase_ != Fase::Antwoorden) txtAntwoord_->setFocus(Qt::OtherFocusReason);
+    if (stand.fase != fase_ || !getoond_) {
+        // The focus rests where the child works now, never on an icon: the answer box, else the
+        // button Enter clicks.
+        const auto standaard = standaardVoor(stand.fase);
+        QWidget* doel = stand.fase == Fase::Antwoorden ? txtAntwoord_ : standaard ? besturing(*standaard) : nullptr;
+        if (doel && doel->isVisible() && doel->isEnabled()) doel->setFocus(Qt::OtherFocusReason);
+    }
     fase_ = stand.fase;
+    getoond_ = true;
+}
+
+bool Oefenpaneel::eventFilter(QObject* object, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QObject::eventFilter(object, e);
+    const auto* toets = static_cast<QKeyEvent*>(e);
+    if ((toets->key() != Qt::Key_Return && toets->key() != Qt::Key_Enter) || toets->modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    auto* knop = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!knop || knop->window() != vlak_.window() || !knop->isVisible() || !knop->isEnabled()) {
+        const auto standaard = standaardVoor(fase_);
+        knop = standaard ? qobject_cast<QPushButton*>(besturing(*standaard)) : nullptr;
+    }
+    if (knop && knop->isVisible() && knop->isEnabled()) knop->click();
+    return true;
 }
 
 void Oefenpaneel::zetZin(const QString& zin) {

@@ -13,11 +13,11 @@
 #include <array>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace tuinzin {
 
+class Antwoordvak;
 class Beeldvak;
 
 class Oefenpaneel : public QObject {
@@ -39,6 +39,11 @@ public:
     // "Klaar !" stands below the sentence, however many lines the sentence takes.
     void plaatsKlaarKnop();
 
+protected:
+    // Enter anywhere in the window clicks the phase's button (Fasetabel's standaardVoor); a focused
+    // push button takes Enter itself.
+    bool eventFilter(QObject* object, QEvent* e) override;
+
 Q_SIGNALS:
     void starten();
     void klaar();
@@ -59,10 +64,11 @@ private:
     QLabel* lblZin_ = nullptr;
     QLabel* lblScore_ = nullptr;
     QLabel* lblMaxScore_ = nullptr;
-    QLineEdit* txtAntwoord_ = nullptr;
+    Antwoordvak* txtAntwoord_ = nullptr;
     QPushButton* cmdKlaar_ = nullptr;
     QPushButton* cmdControleer_ = nullptr;
     Fase fase_ = Fase::Gereed;
+    bool getoond_ = false;  // a phase was shown: the focus follows every change after that
     Uitslag uitslag_ = Uitslag::Geen;
 };
 

@@ -1,7 +1,12 @@
 #include "ui/Ontwerp.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -35,6 +40,19 @@ QFont maakLetter(const Letter& letter, double schaal) {
     f.setUnderline(letter.onderstreept);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+double vensterSchaal(const QScreen* scherm, int breedte, int hoogte) {
+    if (!scherm || breedte <= 0 || hoogte <= 0) return 1.0;
+    const QRect ruimte = scherm->availableGeometry();
+    const double hoofdvenster = std::min(ruimte.width() * 15.0 / 12000, ruimte.height() * 15.0 / 8400);
+    const double past = std::min(ruimte.width() * 0.96 * 15 / breedte, ruimte.height() * 0.92 * 15 / hoogte);
+    return std::max(0.25, std::min(std::max(1.0, hoofdvenster), past));
+}
+
+double vensterSchaal(const QWidget* w, int breedte, int hoogte) {
+    const QScreen* scherm = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return vensterSchaal(scherm, breedte, hoogte);
 }
 
 QString rgb(const QColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
@@ -106,6 +124,16 @@ void Ontwerpvlak::legUit(QWidget* w) {
     const auto it = items_.constFind(w);
     if (it == items_.constEnd()) return;
     if (it->letter) w->setFont(maakLetter(*it->letter, schaal_));
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        // The circle or box grows with the text beside it, and so does the room between them.
+        const int letter = std::max(1, w->font().pixelSize());
+        const int kant = std::max(13, static_cast<int>(std::lround(letter * 0.8)));
+        const QString soort = QLatin1String(qobject_cast<QRadioButton*>(w) ? "QRadioButton" : "QCheckBox");
+        w->setStyleSheet(QStringLiteral("%1 { spacing: %2px; } %1::indicator { width: %3px; height: %3px; }")
+                             .arg(soort)
+                             .arg(std::max(4, letter / 3))
+                             .arg(kant));
+    }
     const QRect& t = it->twips;
     // Edges are rounded, not sizes, so that neighbouring controls keep touching at any scale.
     const int x = px(t.x());

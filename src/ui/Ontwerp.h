@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+class QScreen;
+
 #include <functional>
 #include <optional>
 
@@ -27,6 +29,14 @@ struct Letter {
 };
 
 QFont maakLetter(const Letter& letter, double schaal = 1.0);
+
+// How much larger than designed a window of `breedte` x `hoogte` twips is drawn on `scherm`: as
+// much as the main window's design area (12000 x 8400 twips) grows to fill that screen, at least 1,
+// but never so large that the window leaves the screen (and below 1 when even its design size
+// would not fit). 1 without a screen.
+double vensterSchaal(const QScreen* scherm, int breedte, int hoogte);
+// The same for a window that belongs to `w` (its screen, else the primary screen).
+double vensterSchaal(const QWidget* w, int breedte, int hoogte);
 
 // The light grey of every window's background.
 inline const QColor kVensterGrijs(224, 224, 224);

@@ -10,7 +10,9 @@
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,38 @@ QColor regelKleur(int y) {
     const int roodGroen = std::min(255, afgerond(255.0 * y / 235.0));
     const int blauw = std::min(255, afgerond(255.0 * y / 25.0));
     return {roodGroen, roodGroen, blauw};
+}
+
+namespace {
+
+double lichtheid(const QColor& c) {
+    const auto lineair = [](int waarde) {
+        const double v = waarde / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineair(c.red()) + 0.7152 * lineair(c.green()) + 0.0722 * lineair(c.blue());
+}
+
+}  // namespace
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = lichtheid(a), lb = lichtheid(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor leesbareRegelKleur(int y, const QColor& achtergrond) {
+    constexpr double kGenoeg = 4.5;
+    const QColor kleur = regelKleur(y);
+    if (contrast(kleur, achtergrond) >= kGenoeg) return kleur;
+    // Towards white, in small steps, as far as needed: the lines still change colour as they climb.
+    for (int stap = 1; stap <= 20; ++stap) {
+        const double t = stap / 20.0;
+        const QColor lichter(afgerond(kleur.red() + (255 - kleur.red()) * t),
+                             afgerond(kleur.green() + (255 - kleur.green()) * t),
+                             afgerond(kleur.blue() + (255 - kleur.blue()) * t));
+        if (contrast(lichter, achtergrond) >= kGenoeg) return lichter;
+    }
+    return {255, 255, 255};
 }
 
 void TekenVerloop(QImage& vlak, int eenheid) {
@@ -111,10 +145,15 @@ frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindow
     setAttribute(Qt::WA_DeleteOnClose);
     achtergrond(this, kVensterGrijs);
 
-    vlak_ = new Ontwerpvlak(8415, 4920, false, this);
+    vlak_ = new Ontwerpvlak(8415, 4920, true, this);
     picEinde = new Tekenvlak(vlak_);
     picEinde->setObjectName(QStringLiteral("picEinde"));
     vlak_->plaats(picEinde, {0, 0, 8415, 4215});
+    // The mouse over the text holds it still; the wheel scrolls it.
+    picEinde->setMouseTracking(true);
+    picEinde->installEventFilter(this);
+    picEinde->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(picEinde);
 
     cmdEinde = new QPushButton(QStringLiteral("Sluiten"), vlak_);
     cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
@@ -123,18 +162,39 @@ frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindow
     vlak_->plaats(cmdEinde, {3720, 4320, 1215, 495}, Letter{QStringLiteral("Arial"), 15.75, false, false});
     cmdEinde->hide();
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::sluit);
-    setFixedSize(vlak_->size());
 
-    // The frame buffer and the gradient's back buffer, both the size of the picture.
-    picBuffer_ = QImage(kBreedte, kHoogte, QImage::Format_RGB32);
-    picBackBuffer_ = QImage(kBreedte, kHoogte, QImage::Format_RGB32);
+    cmdSluitHelp = new QPushButton(QStringLiteral("\u2715"), vlak_);
+    cmdSluitHelp->setObjectName(QStringLiteral("cmdSluitHelp"));
+    cmdSluitHelp->setToolTip(QStringLiteral("Sluiten"));
+    cmdSluitHelp->setAccessibleName(QStringLiteral("Sluiten"));
+    cmdSluitHelp->setCursor(Qt::PointingHandCursor);
+    cmdSluitHelp->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: rgb(200,16,46); color: white; border: 2px solid white;"
+                       " border-radius: 6px; font-weight: bold; }"
+                       "QPushButton:hover { background-color: rgb(225,40,70); }"
+                       "QPushButton:focus { border: 2px solid rgb(255,255,0); }"));
+    vlak_->plaats(cmdSluitHelp, {7860, 75, 480, 480}, Letter{QStringLiteral("Arial"), 15.75, true, false});
+    connect(cmdSluitHelp, &QPushButton::clicked, this, &frmHelp::sluit);
+
+    // As large against the screen as the main window is.
+    schaal_ = vensterSchaal(this, 8415, 4920);
+    setFixedSize(qRound(8415 / 15.0 * schaal_), qRound(4920 / 15.0 * schaal_));
+    vlak_->pasIn(size());
+
+    // The frame buffer and the gradient's back buffer, both the size of the picture on screen; the
+    // lines are drawn in the design's pixels, scaled.
+    picBuffer_ = QImage(picEinde->size(), QImage::Format_RGB32);
+    picBackBuffer_ = QImage(picEinde->size(), QImage::Format_RGB32);
     picBackBuffer_.fill(QColor(192, 192, 192));
+    verloop_ = QImage(kBreedte, kHoogte, QImage::Format_RGB32);
     letter_ = maakLetter(Letter{QStringLiteral("Arial"), kLetterGrootte, true, false});
-    const QFontMetricsF maat(letter_, &picBuffer_);
+    const QFontMetricsF maat(letter_, &verloop_);
     stijging_ = maat.ascent();
     regelHoogte_ = maat.height();
 
-    connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+    connect(&tmrVeld, &QTimer::timeout, this, [this] {
+        if (!gepauzeerd()) tmrVeld_Timer();
+    });
     openen(false);
 }
 
@@ -149,7 +209,7 @@ void frmHelp::zetRegels(QStringList regels) {
 
 bool frmHelp::openen(bool herstart) {
     setWindowTitle(QStringLiteral("  UITLEG  bij  ") + qTekst(teksten::kTitel) + QStringLiteral("."));
-    move(kLinks, kBoven);
+    move(qRound(kLinks * schaal_), qRound(kBoven * schaal_));
     picBuffer_.fill(Qt::black);
 
     auto regels = leesHelpRegels(Algemeen::programMap() / "Data" / "Help.txt", kMaxRegels);
@@ -164,8 +224,13 @@ bool frmHelp::openen(bool herstart) {
     uitBestand_ = gelezen;
     zetRegels(std::move(*regels));
 
-    verschuiving_ = picBuffer_.height();
-    TekenVerloop(picBackBuffer_, 15);
+    verschuiving_ = kHoogte;
+    TekenVerloop(verloop_, 15);
+    if (picBackBuffer_.size() == verloop_.size()) {
+        picBackBuffer_ = verloop_.copy();
+    } else {
+        picBackBuffer_ = verloop_.scaled(picBackBuffer_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     tmrVeld.setInterval(kInterval);
     tmrVeld.start();
     cmdEinde->hide();
@@ -177,6 +242,9 @@ void frmHelp::tmrVeld_Timer() {
     std::memcpy(picBuffer_.bits(), picBackBuffer_.constBits(), static_cast<std::size_t>(picBuffer_.sizeInBytes()));
 
     QPainter pen(&picBuffer_);
+    const double schaalX = static_cast<double>(picBuffer_.width()) / kBreedte;
+    const double schaalY = static_cast<double>(picBuffer_.height()) / kHoogte;
+    pen.scale(schaalX, schaalY);
     pen.setFont(letter_);
     const int aantal = AantalHelpRegels();
     for (int i = 1; i <= aantal; ++i) {
@@ -191,17 +259,66 @@ void frmHelp::tmrVeld_Timer() {
             openen(true);
             cmdEinde->show();
             pen.begin(&picBuffer_);
+            pen.scale(schaalX, schaalY);
             pen.setFont(letter_);
         }
         // Lines outside the picture would be clipped anyway.
-        if (y >= picBuffer_.height() || y + regelHoogte_ <= 0) continue;
-        pen.setPen(regelKleur(y));
+        if (y >= kHoogte || y + regelHoogte_ <= 0) continue;
+        pen.setPen(leesbareRegelKleur(y, verloop_.pixelColor(0, std::clamp(y, 0, kHoogte - 1))));
         pen.drawText(QPointF(x, y + stijging_), regel);
     }
     pen.end();
 
     picEinde->kopieer(picBuffer_);
     --verschuiving_;
+}
+
+void frmHelp::schuif(int pixels) {
+    // Back no further than the start of the pass, where the first line rises from the bottom.
+    verschuiving_ = std::min(kHoogte, verschuiving_ + pixels);
+    // One step shows the frame; the step's own move is taken back.
+    tmrVeld_Timer();
+    ++verschuiving_;
+}
+
+bool frmHelp::eventFilter(QObject* object, QEvent* e) {
+    if (object == picEinde) {
+        if (e->type() == QEvent::Enter) muisErop_ = true;
+        if (e->type() == QEvent::Leave) muisErop_ = false;
+    }
+    return QWidget::eventFilter(object, e);
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Space:
+        stilGezet_ = !stilGezet_;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        stilGezet_ = true;
+        schuif(e->key() == Qt::Key_Up ? kRegelAfstand : kHoogte / 2);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        stilGezet_ = true;
+        schuif(-(e->key() == Qt::Key_Down ? kRegelAfstand : kHoogte / 2));
+        break;
+    case Qt::Key_Escape:
+        sluit();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+void frmHelp::wheelEvent(QWheelEvent* e) {
+    // One notch of the wheel is three lines, as in any text; up is back.
+    const int regels = e->angleDelta().y() * 3 / 120;
+    if (regels != 0) schuif(regels * kRegelAfstand);
+    e->accept();
 }
 
 void frmHelp::sluit() {

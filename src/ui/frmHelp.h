@@ -27,6 +27,12 @@ namespace tuinzin {
 // bottom, blue with more and more white in it higher up, black in the top 30 pixels.
 QColor regelKleur(int y);
 
+// The colour a help line is drawn in over `achtergrond`: its colour from regelKleur, made lighter
+// where that would be hard to read (a contrast of at least 4.5 : 1, as WCAG AA asks for text).
+QColor leesbareRegelKleur(int y, const QColor& achtergrond);
+// The contrast ratio of two colours after WCAG (1 to 21).
+double contrast(const QColor& a, const QColor& b);
+
 // Paints the gradient from bright blue at the top to black at the bottom into `vlak`, in bands of
 // 5 units, where `eenheid` units make one pixel (15 for twips, 1 for pixels).
 void TekenVerloop(QImage& vlak, int eenheid);
@@ -59,6 +65,15 @@ public:
     // Stops the scroller and closes the window (the window is then discarded).
     void sluit();
 
+    // The child can hold the text still (the mouse over it, or Space) and scroll it back with the
+    // wheel or the arrow keys; the timer then steps nothing.
+    bool gepauzeerd() const { return muisErop_ || stilGezet_; }
+    void zetStil(bool stil) { stilGezet_ = stil; }
+    // Moves the text `pixels` down (back) or up (on), within the pass, and shows it at once.
+    void schuif(int pixels);
+    // How much larger than designed the window is drawn on its screen.
+    double schaal() const { return schaal_; }
+
     // One step of the scroller; public so tests and measurements can step it without waiting.
     void tmrVeld_Timer();
 
@@ -83,10 +98,15 @@ public:
 
     Tekenvlak* picEinde = nullptr;
     QPushButton* cmdEinde = nullptr;
+    // Our own close button, in sight from the start (the window has no close button of its own).
+    QPushButton* cmdSluitHelp = nullptr;
     QTimer tmrVeld;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    bool eventFilter(QObject* object, QEvent* e) override;
 
 private:
     // The opening sequence, also run at the end of every pass. Returns false when the help file
@@ -95,8 +115,10 @@ private:
     void zetRegels(QStringList regels);
 
     Ontwerpvlak* vlak_ = nullptr;
-    QImage picBuffer_;      // the frame being composed, in pixels
+    double schaal_ = 1.0;
+    QImage picBuffer_;      // the frame being composed, in pixels of the screen
     QImage picBackBuffer_;  // the gradient, painted once per pass
+    QImage verloop_;        // the gradient at the design's size: the background of each line's top
     QFont letter_;
     qreal stijging_ = 0;  // from a line's top to its base line
     qreal regelHoogte_ = 0;
@@ -104,6 +126,8 @@ private:
     std::vector<qreal> links_;  // the left edge of every line, so that it is centred
     int verschuiving_ = 0;
     bool uitBestand_ = false;  // the lines came from the help file
+    bool muisErop_ = false;
+    bool stilGezet_ = false;
 };
 
 }  // namespace tuinzin

@@ -5,6 +5,7 @@
 #include "ui/Algemeen.h"
 #include "ui/Beeldvak.h"
 #include "ui/Diensten.h"
+#include "ui/Instellingenbestand.h"
 #include "ui/frmMuziek.h"
 #include "ui/frmTuinzin.h"
 
@@ -21,7 +22,7 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
     setAttribute(Qt::WA_DeleteOnClose);
     achtergrond(this, kVensterGrijs);
 
-    vlak_ = new Ontwerpvlak(7815, 5130, false, this);
+    vlak_ = new Ontwerpvlak(7815, 5130, true, this);
     auto* frame = new QFrame(vlak_);
     frame->setObjectName(QStringLiteral("FrameIntro"));
     vlak_->plaats(frame, {240, 120, 7320, 4770});
@@ -58,7 +59,10 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
     label("lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."), {1200, 4200, 4215, 375},
           QColor(255, 0, 0), klein, Qt::AlignLeft);
 
-    setFixedSize(vlak_->size());
+    // As large against the screen as the main window will be.
+    const double schaal = vensterSchaal(this, 7815, 5130);
+    setFixedSize(qRound(7815 / 15.0 * schaal), qRound(5130 / 15.0 * schaal));
+    vlak_->pasIn(size());
     if (QScreen* scherm = screen()) move(scherm->availableGeometry().center() - rect().center());
 
     Timer1.setInterval(3000);
@@ -81,8 +85,11 @@ void frmIntro::Timer1_Timer() {
     hoofdvenster->open();
     hide();  // the main window with the name prompt over it is all the child sees now
 
-    Algemeen::zetNaam(
-        Diensten::huidig().invoer(hoofdvenster, qTekst(teksten::kNaamVraag), qTekst(teksten::kNaamTitel), 15));
+    // The name used last on this account is offered, selected: Enter takes it, typing replaces it.
+    const QString naam = Diensten::huidig().invoer(hoofdvenster, qTekst(teksten::kNaamVraag),
+                                                   qTekst(teksten::kNaamTitel), 15, Instellingenbestand::laatsteNaam());
+    Algemeen::zetNaam(naam);
+    if (!naam.trimmed().isEmpty()) Instellingenbestand::bewaarNaam(Algemeen::Naam());
     close();
 }
 

@@ -216,20 +216,26 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     sorteerder_ = new OverzichtSorteerder(this);
     sorteerder_->setSourceModel(model_);
 
+    // Type and controls grow as much as the main window does on this screen; the window itself is
+    // fitted to the screen when it opens, so only the growth counts here (a size of 1 x 1 twips
+    // always fits).
+    const double schaal = vensterSchaal(ouder ? ouder : this, 1, 1);
+    schaal_ = schaal;
+    auto maat = [schaal](int pixels) { return qRound(pixels * schaal); };
     auto* indeling = new QVBoxLayout(this);
-    indeling->setContentsMargins(14, 12, 14, 12);
-    indeling->setSpacing(10);
+    indeling->setContentsMargins(maat(14), maat(12), maat(14), maat(12));
+    indeling->setSpacing(maat(10));
 
     auto* titel = new QLabel(QStringLiteral("Overzicht van de leestekens"), this);
     titel->setObjectName(QStringLiteral("lblTitel"));
-    titel->setFont(maakLetter(Letter{QStringLiteral("Arial"), 15.75, false, true}));
+    titel->setFont(maakLetter(Letter{QStringLiteral("Arial"), 15.75, false, true}, schaal));
     kleur(titel, kMarineTekst);
     indeling->addWidget(titel);
 
     lblUitleg = new QLabel(this);
     lblUitleg->setObjectName(QStringLiteral("lblUitleg"));
     lblUitleg->setWordWrap(true);
-    lblUitleg->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}));
+    lblUitleg->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}, schaal));
     lblUitleg->setText(
         voortgang.kinderen().empty()
             ? QStringLiteral("Op deze computer is nog niet geoefend.")
@@ -251,25 +257,25 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     tblOverzicht->verticalHeader()->hide();
     tblOverzicht->horizontalHeader()->setHighlightSections(false);
     tblOverzicht->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tblOverzicht->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}));
-    tblOverzicht->horizontalHeader()->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, true, false}));
+    tblOverzicht->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}, schaal));
+    tblOverzicht->horizontalHeader()->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, true, false}, schaal));
     QPalette palet = tblOverzicht->palette();
     palet.setColor(QPalette::Base, kGeelVlak);
     palet.setColor(QPalette::Text, kMarineTekst);
     tblOverzicht->setPalette(palet);
     // Widths from the header texts and a typical cell, not from every row: quick for 500 children.
-    const QFontMetrics maat(tblOverzicht->font());
-    const int celBreedte = maat.horizontalAdvance(QStringLiteral("100 %  (999\u00D7)")) + 16;
+    const QFontMetrics letterMaat(tblOverzicht->font());
+    const int celBreedte = letterMaat.horizontalAdvance(QStringLiteral("100 %  (999\u00D7)")) + maat(16);
     const QFontMetrics kopMaat(tblOverzicht->horizontalHeader()->font());
     for (int k = 0; k < model_->columnCount(); ++k) {
-        const int kop = kopMaat.horizontalAdvance(model_->headerData(k, Qt::Horizontal).toString()) + 28;
-        tblOverzicht->setColumnWidth(k, std::max(k == OverzichtModel::kNaam ? 180 : celBreedte, kop));
+        const int kop = kopMaat.horizontalAdvance(model_->headerData(k, Qt::Horizontal).toString()) + maat(28);
+        tblOverzicht->setColumnWidth(k, std::max(k == OverzichtModel::kNaam ? maat(180) : celBreedte, kop));
     }
-    tblOverzicht->verticalHeader()->setDefaultSectionSize(maat.height() + 10);
+    tblOverzicht->verticalHeader()->setDefaultSectionSize(letterMaat.height() + maat(10));
     indeling->addWidget(tblOverzicht, 1);
 
     auto* knoppen = new QHBoxLayout();
-    const QFont knopLetter = maakLetter(Letter{QStringLiteral("Arial"), 12, false, false});
+    const QFont knopLetter = maakLetter(Letter{QStringLiteral("Arial"), 12, false, false}, schaal);
     cmdBewaren = new QPushButton(QStringLiteral("Bewaren voor een rekenblad ..."), this);
     cmdBewaren->setObjectName(QStringLiteral("cmdBewaren"));
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
@@ -277,11 +283,11 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     for (QPushButton* knop : {cmdBewaren, cmdSluiten}) {
         knop->setStyleSheet(knopStijl(QColor(192, 255, 255)));
         knop->setFont(knopLetter);
-        knop->setMinimumHeight(36);
+        knop->setMinimumHeight(maat(36));
         knop->setCursor(Qt::PointingHandCursor);
     }
-    cmdBewaren->setMinimumWidth(260);
-    cmdSluiten->setMinimumWidth(120);
+    cmdBewaren->setMinimumWidth(maat(260));
+    cmdSluiten->setMinimumWidth(maat(120));
     cmdBewaren->setEnabled(!voortgang.kinderen().empty());
     cmdSluiten->setDefault(true);
     knoppen->addWidget(cmdBewaren);
@@ -291,7 +297,7 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     connect(cmdBewaren, &QPushButton::clicked, this, &frmOverzicht::cmdBewaren_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &QDialog::close);
 
-    resize(1000, 640);
+    resize(maat(1000), maat(640));
 }
 
 void frmOverzicht::cmdBewaren_Click() {
@@ -329,8 +335,9 @@ frmOverzicht* openOverzicht(QWidget* ouder) {
         int tabel =
             2 * venster->tblOverzicht->frameWidth() + venster->tblOverzicht->verticalScrollBar()->sizeHint().width();
         for (int k = 0; k < venster->model()->columnCount(); ++k) tabel += venster->tblOverzicht->columnWidth(k);
-        venster->resize(std::min(std::max(venster->width(), tabel + 28), ruimte.width() - 40),
-                        std::min(760, ruimte.height() - 60));
+        const double schaal = venster->schaal();
+        venster->resize(std::min(std::max(venster->width(), tabel + qRound(28 * schaal)), ruimte.width() - 40),
+                        std::min(qRound(760 * schaal), ruimte.height() - 60));
         venster->move(ruimte.center() - venster->rect().center());
     }
     venster->show();

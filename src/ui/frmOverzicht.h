@@ -73,6 +73,8 @@ public:
 
     OverzichtModel* model() const { return model_; }
     OverzichtSorteerder* sorteerder() const { return sorteerder_; }
+    // How much larger than designed the window is drawn on its screen.
+    double schaal() const { return schaal_; }
 
     // Asks where to save (Diensten::kiesBewaarBestand) and writes the rows in the order shown.
     void cmdBewaren_Click();
@@ -80,6 +82,7 @@ public:
 private:
     OverzichtModel* model_ = nullptr;
     OverzichtSorteerder* sorteerder_ = nullptr;
+    double schaal_ = 1.0;
 };
 
 // Opens the overview over `ouder` (modal, deletes itself when closed).

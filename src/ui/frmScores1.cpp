@@ -17,7 +17,7 @@ frmScores1::frmScores1(QWidget* ouder) : QDialog(ouder, Qt::Tool | Qt::Customize
     achtergrond(this, kVensterGrijs);
     setWindowTitle(QStringLiteral("-"));
 
-    vlak_ = new Ontwerpvlak(6435, 4305, false, this);
+    vlak_ = new Ontwerpvlak(6435, 4305, true, this);
     const QColor marine(0, 0, 128);
     const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
     auto label = [&](const char* naam, const QString& tekst, const QRect& twips, const QColor& k, const Letter& l) {
@@ -62,7 +62,10 @@ frmScores1::frmScores1(QWidget* ouder) : QDialog(ouder, Qt::Tool | Qt::Customize
     vlak_->plaats(cmdSluiten, {3240, 3600, 1455, 585}, Letter{QStringLiteral("Arial"), 18, false, false});
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 
-    setFixedSize(vlak_->size());
+    // As large against the screen as the main window is: the rows stay easy to read on a large screen.
+    const double schaal = vensterSchaal(this, 6435, 4305);
+    setFixedSize(qRound(6435 / 15.0 * schaal), qRound(4305 / 15.0 * schaal));
+    vlak_->pasIn(size());
 
     // Opening: the caption, then the table as the file holds it now.
     setWindowTitle(QStringLiteral("  TUINZIN  -  DE TOP 10."));

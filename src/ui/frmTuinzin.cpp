@@ -45,6 +45,9 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
     // One tick per peek: the sentence hides a second after the peek, and the sentence that the
     // check shows for comparison then stays in view.
     tmrTijd_.setSingleShot(true);
+    // A tune can end by itself (after its rounds): the music switch follows what the player does.
+    tmrMuziek_.setInterval(1000);
+    connect(&tmrMuziek_, &QTimer::timeout, this, &frmTuinzin::toonMuziekStand);
     oefening_ =
         std::make_unique<Oefening>(*this, toeval_, Algemeen::mappen(), [] { return Algemeen::Naam().toStdString(); });
     verbind();
@@ -88,6 +91,8 @@ void frmTuinzin::open() {
     if (QScreen* scherm = screen()) setGeometry(scherm->availableGeometry());
     showMaximized();
     tmrTitel_.start();
+    tmrMuziek_.start();
+    toonMuziekStand();
     oefening_->Opnieuw();
 }
 
@@ -192,16 +197,24 @@ void frmTuinzin::imgInfo_Click() {
 
 void frmTuinzin::imgMuziek_Click() {
     if (frmMuziek* m = frmMuziek::huidig()) m->muziek().MuziekAanUit();
+    toonMuziekStand();
 }
 
 void frmTuinzin::imgMuziek2_Click() {
     icoonbalk_->zetMuziekKeuzeBruikbaar(false);
-    muziekpaneel_->toon();
+    const frmMuziek* m = frmMuziek::huidig();
+    muziekpaneel_->toon(m ? m->gekozenDeuntje() : kBeginKeuze);
 }
 
 void frmTuinzin::cmdMuziekKeuze_Click() {
     icoonbalk_->zetMuziekKeuzeBruikbaar(true);
     if (frmMuziek* m = frmMuziek::huidig()) m->muziek().SpeelKeuze(m->gekozenDeuntje());
+    toonMuziekStand();
+}
+
+void frmTuinzin::toonMuziekStand() {
+    frmMuziek* m = frmMuziek::huidig();
+    icoonbalk_->zetMuziekAan(m && m->muziek().speelt());
 }
 
 void frmTuinzin::imgSluiten_Click() {

@@ -80,6 +80,8 @@ private:
     void cmdInstellen_Click();
     void cmdMuziekKeuze_Click();
     void vraagEnSluit();
+    // The music switch's picture follows whether music plays.
+    void toonMuziekStand();
 
     Ontwerpvlak* vlak_ = nullptr;
     Oefenpaneel* oefenpaneel_ = nullptr;
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<GeluidSpeler> geluidSpeler_;
     QTimer tmrTitel_{this};
     QTimer tmrTijd_{this};
+    QTimer tmrMuziek_{this};
     QTimer tmrGeluid_{this};  // looks whether the sound effect has ended
     QString titel_;
     std::vector<QPointer<frmHelp>> helpVensters_;

@@ -6,6 +6,7 @@
 set -uo pipefail
 programma=$1
 werk=$(mktemp -d /tmp/tuinzin-geenbeeld-XXXXXX)
+export XDG_CONFIG_HOME="$werk/config"  # the account's settings stay in the test's folder
 trap 'rm -rf "$werk"' EXIT
 cd "$werk"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u TUINZIN_LOG "$programma" >"$werk/uit.txt" 2>"$werk/fout.txt"

@@ -11,6 +11,7 @@ hier=$(cd "$(dirname "$0")" && pwd)
 source "$hier/x11.sh"
 
 werk=$(mktemp -d /tmp/tuinzin-geluid-XXXXXX)
+export XDG_CONFIG_HOME="$werk/config"  # the account's settings stay in the test's folder
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; stop_x; rm -rf "$werk"' EXIT
 mkdir -p "$werk/Data" "$werk/Beeld"
 cp "$programma" "$werk/tuinzin"

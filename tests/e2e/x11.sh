@@ -52,6 +52,10 @@ maak_installatie() {
     cp "$assets/Data/Help.txt" "$prog/Data/"
     cp "$assets/Beeld/bloemen.gif" "$cwd/Beeld/"
     cp "$assets"/Geluid/*.mid "$cwd/Geluid/"
+    # The account's settings (last name, the child's settings) stay in the test's folder: a scenario
+    # never starts with what an earlier one chose, and never writes the real ~/.config.
+    export XDG_CONFIG_HOME="$map/config"
+    mkdir -p "$XDG_CONFIG_HOME"
 }
 
 stop_x() {

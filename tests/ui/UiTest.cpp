@@ -1,6 +1,7 @@
 #include "UiTest.h"
 
 #include "ui/Algemeen.h"
+#include "ui/Instellingenbestand.h"
 #include "ui/frmMuziek.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 namespace tuinzin::test {
 
 Keuze ScriptDiensten::bericht(QWidget*, const QString& tekst, const QString& titel, Stijl stijl, QWidget* extra) {
-    berichten.push_back({tekst, titel, stijl, extra, 0});
+    berichten.push_back({tekst, titel, stijl, extra, 0, {}});
     if (tijdensBericht) tijdensBericht(berichten.back());
     delete extra;  // a box owns its content
     berichten.back().extra = nullptr;
@@ -19,8 +20,9 @@ Keuze ScriptDiensten::bericht(QWidget*, const QString& tekst, const QString& tit
     return a;
 }
 
-QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& titel, int maxTekens) {
-    invoerVragen.push_back({vraag, titel, Stijl::Informatie, nullptr, maxTekens});
+QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& titel, int maxTekens,
+                               const QString& voorstel) {
+    invoerVragen.push_back({vraag, titel, Stijl::Informatie, nullptr, maxTekens, voorstel});
     if (tijdensInvoer) tijdensInvoer();
     if (invoerAntwoorden.empty()) return {};
     QString a = invoerAntwoorden.front();
@@ -29,7 +31,7 @@ QString ScriptDiensten::invoer(QWidget*, const QString& vraag, const QString& ti
 }
 
 QString ScriptDiensten::kiesBewaarBestand(QWidget*, const QString& titel, const QString& voorstel, const QString&) {
-    bewaarVragen.push_back({voorstel, titel, Stijl::Informatie});
+    bewaarVragen.push_back({voorstel, titel, Stijl::Informatie, nullptr, 0, {}});
     if (bewaarAntwoorden.empty()) return {};
     QString a = bewaarAntwoorden.front();
     bewaarAntwoorden.pop_front();
@@ -54,6 +56,9 @@ UiTest::UiTest() {
     vorigeWerkmap_ = std::filesystem::current_path();
     std::filesystem::current_path(werkmap());
     Algemeen::zetProgramMap(programMap());
+    // The account's and the system's settings files live in the scratch folder too.
+    Instellingenbestand::zetPaden(QString::fromStdString((map_.pad() / "config" / "Tuinzin.conf").string()),
+                                  {QString::fromStdString((map_.pad() / "etc-xdg" / "Tuinzin.conf").string())});
     Algemeen::Naam() = QStringLiteral("vriendje");
     auto eigen = std::make_unique<ScriptDiensten>();
     diensten = eigen.get();
@@ -73,6 +78,7 @@ UiTest::~UiTest() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Diensten::vervang(std::move(vorige_));
     Algemeen::zetProgramMap({});
+    Instellingenbestand::zetPaden({}, {});
     std::filesystem::current_path(vorigeWerkmap_);
 }
 

@@ -37,6 +37,7 @@ struct GetoondBericht {
     Stijl stijl = Stijl::Informatie;
     QWidget* extra = nullptr;  // the content below the text; only alive while the box is "open"
     int maxTekens = 0;         // input boxes: the longest answer they take
+    QString voorstel;          // input boxes: the text offered
 };
 
 // Answers every box at once from a script; an unscripted message box answers OK (or No).
@@ -44,7 +45,8 @@ class ScriptDiensten : public Diensten {
 public:
     Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
                   QWidget* extra = nullptr) override;
-    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) override;
+    QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0,
+                   const QString& voorstel = QString()) override;
     QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
                               const QString& filter) override;
     bool openLink(const QUrl& link) override;

@@ -5,6 +5,7 @@
 #include "core/Bestand.h"
 #include "media/GifSplitser.h"
 #include "ui/AnimatieVenster.h"
+#include "ui/Antwoordvak.h"
 #include "ui/Beeldvak.h"
 
 #include "../media/gif_bouw.h"
@@ -181,7 +182,7 @@ TEST_F(AnimatieBijOpenen, AMissingFileIsNamedAsMissingARefusedOneAsOneThatCannot
         diensten->tijdensBericht = [&](const GetoondBericht&) {
             // The design's placeholders are gone before the box comes.
             netjes = !vind<QLabel>(venster, "lblZin")->isVisible() &&
-                     !vind<QLineEdit>(venster, "txtAntwoord")->isVisible() &&
+                     !vind<Antwoordvak>(venster, "txtAntwoord")->isVisible() &&
                      vind<QPushButton>(venster, "cmdStarten")->isVisible();
         };
         venster->open();

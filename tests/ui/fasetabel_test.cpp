@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -53,6 +55,7 @@ const std::vector<Rij> kTabel = {
     {B::cmdControleer, {"HD", "HD", "SE", "SE", "HD", "HD", "HD", "HD", "HD"}},
     {B::imgControle, {"H", "H", "H", "H", "H", "S", "S", "S", "H"}},
     {B::cmdOpnieuw, {"HD", "HD", "HD", "HD", "HD", "HD", "HD", "SE", "HD"}},
+    {B::lblSpieken, {"H", "H", "S", "H", "S", "S", "H", "S", "H"}},
 };
 
 std::string code(const Toestand& t, const char* verwacht) {
@@ -72,5 +75,25 @@ TEST(Fasetabel, EveryControlFollowsTheStateTableInEveryPhase) {
             EXPECT_EQ(code(toestanden[static_cast<std::size_t>(rij.besturing)], verwacht), verwacht)
                 << naamVan(rij.besturing) << " when " << kKolommen[k].naam;
         }
+    }
+}
+
+TEST(Fasetabel, EnterClicksTheButtonEachPhaseOffersAndNeverAnIcon) {
+    struct Geval {
+        const char* naam;
+        Fase fase;
+        std::optional<B> knop;
+    };
+    for (const Geval& g : {Geval{"ready_starts", Fase::Gereed, B::cmdStarten},
+                           Geval{"memorising_is_klaar", Fase::Onthouden, B::cmdKlaar},
+                           Geval{"answering_checks", Fase::Antwoorden, B::cmdControleer},
+                           Geval{"nothing_while_the_boxes_show", Fase::Beantwoord, std::nullopt},
+                           Geval{"ended_is_nog_eens", Fase::Afgelopen, B::cmdOpnieuw},
+                           Geval{"no_sentence_starts_again", Fase::GeenZin, B::cmdStarten}}) {
+        EXPECT_EQ(standaardVoor(g.fase), g.knop) << g.naam;
+        if (!g.knop) continue;
+        // The button Enter clicks is always one the phase shows and enables.
+        const Toestand t = toestandenVoor(Stand{g.fase, true, true, Uitslag::Geen})[static_cast<std::size_t>(*g.knop)];
+        EXPECT_TRUE(t.zichtbaar && t.actief) << g.naam;
     }
 }

@@ -4,6 +4,7 @@
 #include "NepMedia.h"
 #include "UiTest.h"
 
+#include "ui/Antwoordvak.h"
 #include "ui/Vensters.h"
 #include "ui/frmGebruik.h"
 #include "ui/frmTuinzin.h"
@@ -65,10 +66,10 @@ Stand stand(frmTuinzin& h) {
             o.Opdracht(),
             vind<QLabel>(&h, "lblScore")->text(),
             vind<QLabel>(&h, "lblMaxScore")->text(),
-            vind<QLineEdit>(&h, "txtAntwoord")->text(),
+            vind<Antwoordvak>(&h, "txtAntwoord")->text(),
             vind<QPushButton>(&h, "cmdKlaar")->isVisibleTo(&h),
             vind<QPushButton>(&h, "cmdControleer")->isVisibleTo(&h),
-            vind<QLineEdit>(&h, "txtAntwoord")->isVisibleTo(&h),
+            vind<Antwoordvak>(&h, "txtAntwoord")->isVisibleTo(&h),
             vind<QLabel>(&h, "lblZin")->isVisibleTo(&h),
             vind<QTimer>(&h, "tmrTitel")->isActive(),
             vind<QRadioButton>(&h, "opt5")->isChecked(),
@@ -108,11 +109,11 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
         // One sentence answered right, the next one half typed.
         vind<QPushButton>(h, "cmdStarten")->click();
         vind<QPushButton>(h, "cmdKlaar")->click();
-        vind<QLineEdit>(h, "txtAntwoord")->setText(QString::fromStdString(kZin));
+        vind<Antwoordvak>(h, "txtAntwoord")->setText(QString::fromStdString(kZin));
         vind<QPushButton>(h, "cmdControleer")->click();
         ASSERT_EQ(h->oefening().Punten(), 5);
         vind<QPushButton>(h, "cmdKlaar")->click();
-        vind<QLineEdit>(h, "txtAntwoord")->setText(QStringLiteral("Ik zie"));
+        vind<Antwoordvak>(h, "txtAntwoord")->setText(QStringLiteral("Ik zie"));
         const Stand voor = stand(*h);
         const int berichten = static_cast<int>(diensten->berichten.size());
 
@@ -137,7 +138,7 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
         EXPECT_EQ(static_cast<int>(diensten->berichten.size()), berichten);
 
         // The series goes on where it was.
-        vind<QLineEdit>(h, "txtAntwoord")->setText(QString::fromStdString(kZin));
+        vind<Antwoordvak>(h, "txtAntwoord")->setText(QString::fromStdString(kZin));
         vind<QPushButton>(h, "cmdControleer")->click();
         EXPECT_EQ(h->oefening().Punten(), 10);
         EXPECT_EQ(h->oefening().AantalOef(), 30);

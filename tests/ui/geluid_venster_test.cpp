@@ -3,6 +3,7 @@
 #include "NepMedia.h"
 #include "UiTest.h"
 
+#include "ui/Antwoordvak.h"
 #include "ui/frmTuinzin.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ TEST_F(GeluidVensterTest, PaintsAndRunsTimersWhileASoundPlaysAndTakesNoSecondChe
     ASSERT_NE(controleer, nullptr);
     QTest::mouseClick(vind<QPushButton>(venster, "cmdStarten"), Qt::LeftButton);
     QTest::mouseClick(vind<QPushButton>(venster, "cmdKlaar"), Qt::LeftButton);
-    QTest::keyClicks(vind<QLineEdit>(venster, "txtAntwoord"), QStringLiteral("Kom je spelen?"));
+    QTest::keyClicks(vind<Antwoordvak>(venster, "txtAntwoord"), QStringLiteral("Kom je spelen?"));
 
     bool getikt = false;
     int wachten = 0;

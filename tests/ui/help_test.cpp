@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <memory>
@@ -140,30 +141,88 @@ TEST_F(HelpTest, EmptyFileShowsOnlyTheGradientAndNeverEndsItsPass) {
     }
 }
 
-TEST_F(HelpTest, LineColourFollowsItsTop) {
+TEST_F(HelpTest, LineColourFollowsItsTopAndStaysReadableOnTheGradient) {
     schrijfHelp("MMMMMMMM\r\n");
     auto* v = maak();
+    QImage verloop(frmHelp::kBreedte, frmHelp::kHoogte, QImage::Format_RGB32);
+    TekenVerloop(verloop, 15);
     const struct {
         int y;
-        QColor kleur;
+        QColor kleur;  // the line's own colour where it reads well on the gradient
     } gevallen[] = {
-        {30, QColor(0, 0, 0)},      // the top band: black
-        {31, QColor(34, 34, 255)},  // the blue zone starts
-        {47, QColor(51, 51, 255)},    {100, QColor(109, 109, 255)},
         {234, QColor(254, 254, 255)},  // red and green just under their cap
         {245, QColor(255, 255, 255)},  // the white zone
         {262, QColor(255, 255, 255)},  // partly below the bottom edge
     };
     for (const auto& g : gevallen) {
+        EXPECT_EQ(regelKleur(g.y), g.kleur);
         tikMetRegelOp(*v, 1, g.y);
         EXPECT_GE(telKleur(v->frame(), g.y, g.y + 18, g.kleur), 20) << "y = " << g.y;
         EXPECT_EQ(v->Verschuiving(), g.y - 18 - 1);
     }
-    // Above 30 no black text is drawn; at 30 no coloured text.
-    tikMetRegelOp(*v, 1, 31);
-    EXPECT_EQ(telKleur(v->frame(), 31, 49, QColor(0, 0, 0)), 0);
-    tikMetRegelOp(*v, 1, 30);
-    EXPECT_EQ(inkt(v->frame(), 0, 60).links, -1);
+    // Higher up black and pale blue on bright blue would be hard to read: lighter there, enough
+    // for WCAG AA (4.5 : 1), and as designed wherever the design reads well.
+    for (int y = 0; y < frmHelp::kHoogte; ++y) {
+        const QColor achter = verloop.pixelColor(0, y);
+        const QColor kleur = leesbareRegelKleur(y, achter);
+        EXPECT_GE(contrast(kleur, achter), 4.5) << "y = " << y;
+        if (contrast(regelKleur(y), achter) >= 4.5) EXPECT_EQ(kleur, regelKleur(y)) << "y = " << y;
+    }
+    for (int y : {10, 30, 31, 47, 100}) {
+        tikMetRegelOp(*v, 1, y);
+        EXPECT_GE(telKleur(v->frame(), y, y + 18, leesbareRegelKleur(y, verloop.pixelColor(0, y))), 20) << y;
+        EXPECT_EQ(telKleur(v->frame(), y, y + 18, QColor(0, 0, 0)), 0) << "no black text on blue, y = " << y;
+    }
+}
+
+TEST(HelpKleur, ContrastFollowsWcag) {
+    EXPECT_NEAR(contrast(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(contrast(QColor(0, 0, 255), Qt::white), 8.59, 0.01);
+    EXPECT_NEAR(contrast(QColor(0, 0, 255), Qt::black), 2.44, 0.01);
+    EXPECT_EQ(contrast(QColor(10, 20, 30), QColor(10, 20, 30)), 1.0);
+}
+
+TEST_F(HelpTest, TheChildCanHoldTheTextStillAndScrollItBack) {
+    schrijfHelp("Een\r\nTwee\r\nDrie\r\n");
+    auto* v = open();
+    ASSERT_TRUE(v->cmdSluitHelp->isVisible()) << "a close button in sight from the start";
+    EXPECT_TRUE(v->cmdEinde->isHidden()) << "Sluiten still comes after the first pass";
+
+    // Space holds the text still, and Space again lets it go on.
+    v->zetVerschuiving(200);
+    QTest::keyClick(v, Qt::Key_Space);
+    EXPECT_TRUE(v->gepauzeerd());
+    QTest::qWait(350);
+    EXPECT_EQ(v->Verschuiving(), 200);
+    QTest::keyClick(v, Qt::Key_Space);
+    EXPECT_FALSE(v->gepauzeerd());
+
+    // The mouse over the text holds it still too.
+    QEvent erin(QEvent::Enter);
+    QApplication::sendEvent(v->picEinde, &erin);
+    EXPECT_TRUE(v->gepauzeerd());
+    QEvent eruit(QEvent::Leave);
+    QApplication::sendEvent(v->picEinde, &eruit);
+    EXPECT_FALSE(v->gepauzeerd());
+
+    // Up and the wheel go back, Down goes on; never back beyond the start of the pass.
+    v->zetVerschuiving(100);
+    QTest::keyClick(v, Qt::Key_Up);
+    EXPECT_EQ(v->Verschuiving(), 118);
+    EXPECT_TRUE(v->gepauzeerd()) << "scrolling with the keys holds the text";
+    QTest::keyClick(v, Qt::Key_Down);
+    QTest::keyClick(v, Qt::Key_Down);
+    EXPECT_EQ(v->Verschuiving(), 82);
+    QWheelEvent wiel(QPointF(10, 10), v->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v, &wiel);
+    EXPECT_EQ(v->Verschuiving(), 82 + 3 * 18);
+    for (int i = 0; i < 30; ++i) QTest::keyClick(v, Qt::Key_PageUp);
+    EXPECT_EQ(v->Verschuiving(), frmHelp::kHoogte);
+
+    QTest::mouseClick(v->cmdSluitHelp, Qt::LeftButton);
+    verwijderd();
+    EXPECT_FALSE(openVenster<frmHelp>());
 }
 
 TEST_F(HelpTest, LinesAreCentredAndAWideLineIsCutOnBothSides) {

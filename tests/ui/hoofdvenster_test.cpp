@@ -3,12 +3,15 @@
 #include "UiTest.h"
 
 #include "ui/Algemeen.h"
+#include "ui/Antwoordvak.h"
 #include "ui/VerschilWeergave.h"
 #include "ui/frmLeestekens.h"
 #include "ui/frmMuziek.h"
 #include "ui/frmOverzicht.h"
 #include "ui/frmTuinzin.h"
 
+#include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <map>
@@ -33,7 +36,7 @@ protected:
     void klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     void antwoord(const QString& tekst) {
         klik(vind<QPushButton>(venster, "cmdKlaar"));
-        QTest::keyClicks(vind<QLineEdit>(venster, "txtAntwoord"), tekst);
+        QTest::keyClicks(vind<Antwoordvak>(venster, "txtAntwoord"), tekst);
         klik(vind<QPushButton>(venster, "cmdControleer"));
     }
 
@@ -58,7 +61,7 @@ TEST_F(HoofdvensterTest, ASeriesOfTenWithRightWrongAndPeekedAnswers) {
         EXPECT_EQ(vind<QLabel>(venster, "lblZin")->text().toStdString(), kZin);
         klik(vind<QPushButton>(venster, "cmdKlaar"));
         EXPECT_FALSE(vind<QLabel>(venster, "lblZin")->isVisible());
-        EXPECT_TRUE(vind<QLineEdit>(venster, "txtAntwoord")->isVisible());
+        EXPECT_TRUE(vind<Antwoordvak>(venster, "txtAntwoord")->isVisible());
         EXPECT_TRUE(vind<QLabel>(venster, "lblOpdracht2")->isVisible());
         const int soort = i % 3;  // 0 wrong, 1 right, 2 right after a peek
         if (soort == 2) {
@@ -68,7 +71,7 @@ TEST_F(HoofdvensterTest, ASeriesOfTenWithRightWrongAndPeekedAnswers) {
             venster->tmrTijd_Timer();
             EXPECT_FALSE(vind<QLabel>(venster, "lblZin")->isVisible());
         }
-        QTest::keyClicks(vind<QLineEdit>(venster, "txtAntwoord"),
+        QTest::keyClicks(vind<Antwoordvak>(venster, "txtAntwoord"),
                          soort == 0 ? QStringLiteral("kom je spelen?") : QString::fromStdString(kZin));
         klik(vind<QPushButton>(venster, "cmdControleer"));
         punten += soort == 0 ? 0 : (soort == 1 ? 2 : 1);
@@ -97,13 +100,57 @@ TEST_F(HoofdvensterTest, ASeriesOfTenWithRightWrongAndPeekedAnswers) {
 TEST_F(HoofdvensterTest, EnterInTheAnswerBoxPressesJuist) {
     klik(vind<QPushButton>(venster, "cmdStarten"));
     klik(vind<QPushButton>(venster, "cmdKlaar"));
-    QTest::keyClicks(vind<QLineEdit>(venster, "txtAntwoord"), QString::fromStdString(kZin));
-    QTest::keyClick(vind<QLineEdit>(venster, "txtAntwoord"), Qt::Key_Return);
+    QTest::keyClicks(vind<Antwoordvak>(venster, "txtAntwoord"), QString::fromStdString(kZin));
+    QTest::keyClick(vind<Antwoordvak>(venster, "txtAntwoord"), Qt::Key_Return);
     ASSERT_EQ(diensten->berichten.size(), 1u);
     EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("PRIMA !"));
-    // Enter in a box that is no longer open does nothing.
-    QTest::keyClick(vind<QLineEdit>(venster, "txtAntwoord"), Qt::Key_Return);
+    // The next sentence is up: Enter now means "Klaar !", and checks nothing.
+    QTest::keyClick(vind<Antwoordvak>(venster, "txtAntwoord"), Qt::Key_Return);
     EXPECT_EQ(diensten->berichten.size(), 1u);
+    EXPECT_TRUE(vind<Antwoordvak>(venster, "txtAntwoord")->isEnabled());
+}
+
+TEST_F(HoofdvensterTest, EnterDoesWhatTheScreenOffersWhereverTheFocusIs) {
+    auto* starten = vind<QPushButton>(venster, "cmdStarten");
+    EXPECT_TRUE(starten->hasFocus()) << "the focus rests on the button Enter clicks, not on an icon";
+    QTest::keyClick(venster, Qt::Key_Return);
+    EXPECT_TRUE(vind<QPushButton>(venster, "cmdKlaar")->isVisible()) << "Enter is Starten";
+    EXPECT_TRUE(vind<QPushButton>(venster, "cmdKlaar")->hasFocus());
+
+    // An icon reached with Tab does not take Enter: the info icon would open the usage agreement.
+    auto* info = vind<Beeldvak>(venster, "imgInfo");
+    info->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(info, Qt::Key_Return);
+    EXPECT_TRUE(venster->isVisible()) << "the agreement did not take the window's place";
+    auto* antwoordvak = vind<Antwoordvak>(venster, "txtAntwoord");
+    EXPECT_TRUE(antwoordvak->isEnabled()) << "Enter is Klaar !";
+    EXPECT_TRUE(antwoordvak->hasFocus());
+
+    QTest::keyClicks(antwoordvak, QString::fromStdString(kZin));
+    vind<Beeldvak>(venster, "imgSpieken")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(vind<Beeldvak>(venster, "imgSpieken"), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(diensten->berichten.size(), 1u) << "Enter on the peek icon is Juist ?";
+    EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("PRIMA !"));
+
+    // A button the child tabbed to takes Enter itself.
+    klik(vind<Beeldvak>(venster, "imgInstellen"));
+    auto* sluiten = vind<QPushButton>(venster, "cmdInstellen");
+    sluiten->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sluiten, Qt::Key_Return);
+    EXPECT_FALSE(vind<QGroupBox>(venster, "fraInstellen")->isVisible());
+    EXPECT_TRUE(starten->isVisible()) << "Sluiten of the settings starts over";
+}
+
+TEST_F(HoofdvensterTest, EnterAfterTheLastExerciseIsNogEens) {
+    zetAlleZinnen(kZin);
+    klik(vind<QPushButton>(venster, "cmdStarten"));
+    for (int i = 0; i < 10; ++i) antwoord(QString::fromStdString(kZin));
+    auto* opnieuw = vind<QPushButton>(venster, "cmdOpnieuw");
+    ASSERT_TRUE(opnieuw->isVisible());
+    EXPECT_TRUE(opnieuw->hasFocus());
+    QTest::keyClick(venster, Qt::Key_Return);
+    EXPECT_FALSE(opnieuw->isVisible());
+    EXPECT_TRUE(vind<QPushButton>(venster, "cmdStarten")->isVisible());
 }
 
 TEST_F(HoofdvensterTest, SluitenOfTheSettingsInTheMiddleOfASeriesStartsOver) {
@@ -182,6 +229,7 @@ TEST_F(HoofdvensterTest, TheMusicPanelPlaysTheChosenTune) {
     klik(vind<Beeldvak>(venster, "imgMuziek2"));
     EXPECT_TRUE(vind<QGroupBox>(venster, "fraMuziek")->isVisible());
     EXPECT_FALSE(vind<Beeldvak>(venster, "imgMuziek2")->isEnabled());
+    EXPECT_TRUE(vind<QRadioButton>(venster, "optMuziek3")->isChecked()) << "the tune O.K. plays is marked";
     klik(vind<QRadioButton>(venster, "optMuziek5"));  // shown as the last option: "Iers deuntje 3"
     EXPECT_EQ(vind<QRadioButton>(venster, "optMuziek5")->text(), QStringLiteral("Iers deuntje 3"));
     EXPECT_EQ(frmMuziek::huidig()->gekozenDeuntje(), 3);
@@ -193,11 +241,60 @@ TEST_F(HoofdvensterTest, TheMusicPanelPlaysTheChosenTune) {
     EXPECT_EQ(log.oproepen.back(), "speel");
     EXPECT_EQ(log.status, 2);
 
-    klik(vind<Beeldvak>(venster, "imgMuziek"));
+    klik(vind<Beeldvak>(venster, "imgMuziek2"));
+    EXPECT_TRUE(vind<QRadioButton>(venster, "optMuziek5")->isChecked()) << "the tune that plays is marked";
+    klik(vind<QPushButton>(venster, "cmdMuziekKeuze"));
+
+    // The switch looks different when the music is off.
+    auto* schakelaar = vind<Beeldvak>(venster, "imgMuziek");
+    const QImage aan = schakelaar->grab().toImage();
+    klik(schakelaar);
     EXPECT_EQ(log.status, 0);
-    klik(vind<Beeldvak>(venster, "imgMuziek"));
+    const QImage uit = schakelaar->grab().toImage();
+    EXPECT_NE(uit, aan);
+    klik(schakelaar);
     EXPECT_EQ(log.status, 2);
+    EXPECT_EQ(schakelaar->grab().toImage(), aan);
     EXPECT_EQ(log.bestand, (werkmap() / "Geluid" / "highreel.mid").string());
+    // A tune that ends by itself shows as off at the next look.
+    log.status = 0;
+    QTest::qWait(1100);
+    EXPECT_EQ(schakelaar->grab().toImage(), uit);
+}
+
+TEST_F(HoofdvensterTest, ThePeekPictureSaysWhatPeekingCosts) {
+    klik(vind<QPushButton>(venster, "cmdStarten"));
+    auto* regel = vind<QLabel>(venster, "lblSpieken");
+    EXPECT_FALSE(regel->isVisible());
+    klik(vind<QPushButton>(venster, "cmdKlaar"));
+    EXPECT_TRUE(regel->isVisible());
+    EXPECT_EQ(regel->text(), QStringLiteral("Spieken kost een punt."));
+    const QRect beeld = vind<Beeldvak>(venster, "imgSpieken")->geometry();
+    EXPECT_GE(regel->y(), beeld.bottom()) << "under the picture";
+    EXPECT_LT(regel->x(), beeld.right());
+    klik(vind<Beeldvak>(venster, "imgSpieken"));
+    EXPECT_FALSE(regel->isVisible()) << "gone with the picture once peeked";
+}
+
+TEST_F(HoofdvensterTest, TheAnswerBoxWrapsSoTheStartOfALongSentenceStaysInSight) {
+    klik(vind<QPushButton>(venster, "cmdStarten"));
+    klik(vind<QPushButton>(venster, "cmdKlaar"));
+    auto* vak = vind<Antwoordvak>(venster, "txtAntwoord");
+    EXPECT_GE(vak->zichtbareRegels(), 2);
+    const QString lang = QStringLiteral(
+        "Toen de zon eindelijk scheen, riep oma vrolijk: \"Kom allemaal naar buiten, want de tulpen bloeien!\"");
+    QTest::keyClicks(vak, lang);
+    EXPECT_EQ(vak->text(), lang);
+    EXPECT_EQ(vak->verticalScrollBar()->value(), 0) << "the first line is still in sight";
+    EXPECT_GT(vak->cursorRect().y(), vak->fontMetrics().height() / 2) << "the end is on the second line";
+    // Nothing below the box is covered by it.
+    for (const char* naam : {"imgSpieken", "cmdControleer", "img02"}) {
+        EXPECT_GE(vind<QWidget>(venster, naam)->y(), vak->geometry().bottom()) << naam;
+    }
+    // A pasted line break is a blank: the answer stays one sentence.
+    vak->clear();
+    vak->setText(QStringLiteral("Kom je\nspelen?"));
+    EXPECT_EQ(vak->text(), QStringLiteral("Kom je spelen?"));
 }
 
 TEST_F(HoofdvensterTest, ElementsFiveAndSixAreSwappedOnScreen) {
@@ -247,7 +344,7 @@ TEST_F(HoofdvensterTest, AWrongAnswerShowsWhatDiffersBelowTheSpecifiedTextUnless
 
 TEST_F(HoofdvensterTest, AClickAnywhereInAnOptionsBoxChoosesIt) {
     klik(vind<Beeldvak>(venster, "imgInstellen"));
-    for (const char* naam : {"opt4", "opt9", "optMuziek3"}) {
+    for (const char* naam : {"opt4", "opt9", "optMuziek2"}) {
         SCOPED_TRACE(naam);
         auto* optie = vind<QRadioButton>(venster, naam);
         if (std::string(naam).starts_with("optMuziek")) klik(vind<Beeldvak>(venster, "imgMuziek2"));
@@ -278,7 +375,26 @@ TEST_F(HoofdvensterTest, ThePanelsArePaintedBehindTheirCaptions) {
     }
 }
 
-TEST_F(HoofdvensterTest, TheIconsAreReachedWithTabAndClickedWithEnterOrSpace) {
+TEST_F(HoofdvensterTest, ThePanelCaptionsKeepRoomToTheirFrames) {
+    klik(vind<Beeldvak>(venster, "imgInstellen"));
+    for (const char* naam : {"fraInstellen", "fraInstellen2", "fraInstellen3", "fraInstellen4"}) {
+        SCOPED_TRACE(naam);
+        auto* paneel = vind<QGroupBox>(venster, naam);
+        QStyleOptionGroupBox optie;
+        optie.initFrom(paneel);
+        optie.text = paneel->title();
+        optie.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect kop =
+            paneel->style()->subControlRect(QStyle::CC_GroupBox, &optie, QStyle::SC_GroupBoxLabel, paneel);
+        const QFontMetrics maat(paneel->font());
+        EXPECT_GE(kop.top(), 2 + 2) << "below the frame of 2 pixels, with room";
+        EXPECT_GE(kop.left(), 2 + 2);
+        EXPECT_LE(kop.left() + maat.horizontalAdvance(paneel->title()), paneel->width() - 2 - 2)
+            << "inside on the right";
+    }
+}
+
+TEST_F(HoofdvensterTest, TheIconsAreReachedWithTabAndClickedWithSpace) {
     klik(vind<QPushButton>(venster, "cmdStarten"));
     klik(vind<QPushButton>(venster, "cmdKlaar"));
     auto* spieken = vind<Beeldvak>(venster, "imgSpieken");
@@ -288,8 +404,8 @@ TEST_F(HoofdvensterTest, TheIconsAreReachedWithTabAndClickedWithEnterOrSpace) {
     for (const char* naam : {"imgInfo", "imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"}) {
         EXPECT_EQ(vind<Beeldvak>(venster, naam)->focusPolicy(), Qt::TabFocus) << naam;
     }
-    QTest::keyClick(vind<Beeldvak>(venster, "imgInstellen"), Qt::Key_Return);
-    EXPECT_TRUE(vind<QGroupBox>(venster, "fraInstellen")->isVisible()) << "Enter clicks";
+    QTest::keyClick(vind<Beeldvak>(venster, "imgInstellen"), Qt::Key_Space);
+    EXPECT_TRUE(vind<QGroupBox>(venster, "fraInstellen")->isVisible()) << "Space clicks";
     // The focus mark is drawn on the icon that has the focus.
     auto* help = vind<Beeldvak>(venster, "imgHelp");
     const QImage zonder = help->grab().toImage();

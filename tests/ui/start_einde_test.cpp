@@ -3,6 +3,7 @@
 #include "UiTest.h"
 
 #include "ui/Algemeen.h"
+#include "ui/Berichtvenster.h"
 #include "ui/frmEinde.h"
 #include "ui/frmIntro.h"
 #include "ui/frmMuziek.h"
@@ -65,6 +66,33 @@ TEST_F(StartEindeTest, CancelOrAnEmptyNameGivesVriendje) {
         delete openVenster<frmTuinzin>();
         QApplication::processEvents();
     }
+}
+
+TEST_F(StartEindeTest, TheNamePromptOffersTheNameUsedLastOnThisAccount) {
+    const auto start = [this](const QString& antwoord) {
+        auto* intro = new frmIntro();
+        intro->show();
+        diensten->invoerAntwoorden = {antwoord};
+        intro->Timer1_Timer();
+        delete openVenster<frmTuinzin>();
+        QApplication::processEvents();
+    };
+    start(QStringLiteral("Sanne"));
+    EXPECT_EQ(diensten->invoerVragen.back().voorstel, QString()) << "nothing to offer the first time";
+    start(QString());  // cancelled: "vriendje" for this run, the name kept stays
+    EXPECT_EQ(diensten->invoerVragen.back().voorstel, QStringLiteral("Sanne"));
+    EXPECT_EQ(Algemeen::Naam(), QStringLiteral("vriendje"));
+    start(QStringLiteral("Daan"));
+    EXPECT_EQ(diensten->invoerVragen.back().voorstel, QStringLiteral("Sanne"));
+    start(QStringLiteral("Daan"));
+    EXPECT_EQ(diensten->invoerVragen.back().voorstel, QStringLiteral("Daan"));
+
+    // In the real box the name stands selected: typing replaces it, Enter takes it.
+    Invoervenster box(nullptr, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."), 15, QStringLiteral("Daan"));
+    auto* veld = vind<QLineEdit>(&box, "invoerVeld");
+    EXPECT_EQ(veld->selectedText(), QStringLiteral("Daan"));
+    QTest::keyClicks(veld, QStringLiteral("Noor"));
+    EXPECT_EQ(box.tekst(), QStringLiteral("Noor"));
 }
 
 TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {

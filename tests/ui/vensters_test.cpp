@@ -7,6 +7,7 @@
 #include "core/Logboek.h"
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
+#include "ui/Antwoordvak.h"
 #include "ui/Beeldvak.h"
 #include "ui/Berichtvenster.h"
 #include "ui/Logboek.h"
@@ -15,6 +16,8 @@
 #include "ui/frmTuinzin.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <fstream>
@@ -52,7 +55,7 @@ TEST_F(UiTest, ThePeekTicksOnceSoTheSentenceShownAtTheCheckStays) {
         QTest::qWait(1150);  // the child compares while the message is open
         EXPECT_TRUE(vind<QLabel>(venster, "lblZin")->isVisible());
     };
-    QTest::keyClicks(vind<QLineEdit>(venster, "txtAntwoord"), QStringLiteral("Kom je spelen"));
+    QTest::keyClicks(vind<Antwoordvak>(venster, "txtAntwoord"), QStringLiteral("Kom je spelen"));
     QTest::mouseClick(vind<QPushButton>(venster, "cmdControleer"), Qt::LeftButton);
     EXPECT_EQ(diensten->berichten.size(), 1u);
     delete venster;
@@ -182,4 +185,19 @@ TEST(Invoervenster, TakesNoMoreThanItsLimit) {
     Invoervenster box(nullptr, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."), 15);
     QTest::keyClicks(vind<QLineEdit>(&box, "invoerVeld"), QStringLiteral("Maximiliaan van der Heijden"));
     EXPECT_EQ(box.tekst(), QStringLiteral("Maximiliaan van"));
+}
+
+TEST_F(UiTest, AMessageBoxTooHighForTheScreenScrollsItsContentAndKeepsItsButtonInSight) {
+    auto* hoog = new QLabel(QStringList(80, QStringLiteral("Een regel.")).join(QLatin1Char('\n')));
+    Berichtvenster box(nullptr, QStringLiteral("Veel tekst."), QStringLiteral("TITEL"), Stijl::Informatie, hoog);
+    box.show();
+    const QRect scherm = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().height(), scherm.height());
+    const auto* rol = box.findChild<QScrollArea*>(QStringLiteral("berichtRol"));
+    ASSERT_NE(rol, nullptr);
+    EXPECT_GE(rol->height(), box.height() / 3) << "most of the box for the content";
+    const QPushButton* ok = box.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_LE(ok->mapTo(&box, QPoint(0, ok->height())).y(), box.height());
+    box.close();
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,123 @@ TEST(VerschilWeergave, RendersRedMarksForWhatIsMissingAndNoneForADifferentSenten
     EXPECT_GT(pixels(fout, QColor(200, 16, 46)), 20) << "the red comma and the triangles under it";
     const QImage ander = teken("Jens, kom je eten?", "De zon schijnt fel.");
     EXPECT_EQ(pixels(ander, QColor(200, 16, 46)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Afbreking = VerschilWeergave::Afbreking;
+
+struct AfbreekGeval {
+    const char* naam;
+    const char* zin;
+    const char* antwoord;
+    std::vector<Verschil> verschillen;
+    double breedte;  // characters per line
+    Afbreking verwacht;
+};
+
+Verschil verschil(std::size_t zinPlek, std::size_t zinLengte, std::size_t antwoordPlek, std::size_t antwoordLengte) {
+    Verschil v;
+    v.soort = VerschilSoort::Spelling;
+    v.zinPlek = zinPlek;
+    v.zinLengte = zinLengte;
+    v.antwoordPlek = antwoordPlek;
+    v.antwoordLengte = antwoordLengte;
+    return v;
+}
+
+class GedeeldeAfbreking : public testing::TestWithParam<AfbreekGeval> {};
+
+TEST_P(GedeeldeAfbreking, PutsTheSameWordsOnTheSameLineOfBothTexts) {
+    const auto& g = GetParam();
+    const std::u32string zin = naarTekens(g.zin), antwoord = naarTekens(g.antwoord);
+    // One unit per character, blanks at the end of a line not counted.
+    const VerschilWeergave::Maat maat = [&](bool inZin, std::size_t van, std::size_t tot) {
+        const std::u32string& t = inZin ? zin : antwoord;
+        while (tot > van && t[tot - 1] == U' ') --tot;
+        return static_cast<double>(tot - van);
+    };
+    EXPECT_EQ(VerschilWeergave::gedeeldeAfbreking(zin, antwoord, g.verschillen, maat, g.breedte), g.verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(VerschilWeergave, GedeeldeAfbreking,
+                         testing::Values(AfbreekGeval{"short_texts_stay_on_one_line",
+                                                      "Jens, kom je eten?",
+                                                      "Jens kom je eten?",
+                                                      {verschil(4, 1, 4, 0)},
+                                                      40,
+                                                      {}},
+                                         AfbreekGeval{"a_missing_comma_keeps_the_words_together",
+                                                      "Jens, kom je eten?",
+                                                      "Jens kom je eten?",
+                                                      {verschil(4, 1, 4, 0)},
+                                                      10,
+                                                      {{10}, {9}}},
+                                         AfbreekGeval{"an_extra_word_stays_on_the_line_it_follows",
+                                                      "aa bb cc dd",
+                                                      "aa bb xx cc dd",
+                                                      {verschil(6, 0, 6, 3)},
+                                                      8,
+                                                      {{6}, {9}}},
+                                         AfbreekGeval{"the_answer_longer_than_the_sentence_goes_on_alone",
+                                                      "aa bb",
+                                                      "aa bb cc dd ee",
+                                                      {verschil(5, 0, 5, 9)},
+                                                      6,
+                                                      {{3, 5}, {3, 9}}},
+                                         AfbreekGeval{"a_word_wider_than_a_line_is_cut",
+                                                      "abcdefgh ij",
+                                                      "abcdefgh ij.",
+                                                      {verschil(11, 0, 11, 1)},
+                                                      5,
+                                                      {{5, 9}, {5, 9}}}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST(VerschilWeergave, BothTextsOfALongSentenceBreakAtTheSameWords) {
+    const std::string zin =
+        "Omdat het de hele middag regende, speelden Sanne en ik binnen allerlei spelletjes: ganzenbord, "
+        "mens-erger-je-niet, kwartet en verstoppertje op zolder.";
+    const std::string antwoord =
+        "omdat het de hele middag regende speelden Sanne en ik  binnen allerlei spelletjes, ganzenbord, "
+        "mens-erger-je-niet, kwartet en verstoppertje op zolder";
+    VerschilWeergave w(vergelijk(zin, antwoord), zinLetter());
+    w.resize(600, w.heightForWidth(600));
+    w.layout()->activate();
+    const std::vector<int> zinBegins = w.regelBeginsOpScherm(VerschilWeergave::Tekst::Zin);
+    const std::vector<int> antwoordBegins = w.regelBeginsOpScherm(VerschilWeergave::Tekst::Antwoord);
+    ASSERT_GT(zinBegins.size(), 2u);
+    ASSERT_EQ(zinBegins.size(), antwoordBegins.size());
+    for (std::size_t k = 1; k < zinBegins.size(); ++k) {
+        // Every line starts with the same word in both (capitals and marks aside).
+        const auto woord = [](const QString& tekst) {
+            QString uit;
+            for (QChar c : tekst.trimmed().section(QLatin1Char(' '), 0, 0)) {
+                if (c.isLetter()) uit += c.toLower();
+            }
+            return uit.toStdString();
+        };
+        EXPECT_EQ(woord(w.antwoordTekst().mid(antwoordBegins[k])), woord(w.zinTekst().mid(zinBegins[k])))
+            << "line " << k;
+    }
+}
+
+TEST(VerschilWeergave, AnExtraMarkIsMarkedInRedAsPlainlyAsAMissingOne) {
+    const auto rood = [](const char* zin, const char* antwoord) {
+        VerschilWeergave w(vergelijk(zin, antwoord), zinLetter());
+        w.resize(w.sizeHint());
+        QImage beeld(w.size(), QImage::Format_ARGB32);
+        beeld.fill(Qt::white);
+        w.render(&beeld);
+        return pixels(beeld, QColor(200, 16, 46));
+    };
+    const int ontbreekt = rood("Wat een lekkere taart!", "Wat een lekkere taart");
+    const int komma = rood("Wat een lekkere taart!", "Wat een, lekkere taart!");
+    const int spatie = rood("Wat een lekkere taart!", "Wat een  lekkere taart!");
+    EXPECT_GT(ontbreekt, 20);
+    EXPECT_GE(komma, ontbreekt / 2) << "an extra comma";
+    EXPECT_GE(spatie, ontbreekt / 2) << "a double blank";
 }
 
 }  // namespace
