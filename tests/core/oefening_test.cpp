@@ -334,7 +334,7 @@ TEST_P(OefeningSerie, EndsAfterTheChosenNumberWithoutDrawingAnotherSentence) {
         EXPECT_EQ(view.oefeningen, i);
     }
     EXPECT_EQ(oefening.zinnen().Regel(), aantal) << "no sentence drawn after the last check";
-    // The specified end message, then the summary of the series.
+    // The program's end message, then the summary of the series.
     ASSERT_EQ(view.meldingen.size(), static_cast<std::size_t>(aantal + 2));
     EXPECT_EQ(view.meldingen[aantal - 1].titel, "PRIMA !");
     const Melding& einde = view.meldingen[static_cast<std::size_t>(aantal)];
@@ -566,7 +566,7 @@ TEST_F(OefeningTest, AWrongAnswerCarriesWhatDiffersOnlyWithTheExplanationOn) {
     EXPECT_EQ(view.meldingen[0].tekst,
               "Je hebt de  ZIN NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !\r\n\r\n"
               "Probeer de volgende ZIN eens te onthouden.")
-        << "the specified text stays as it is";
+        << "the program's text stays as it is";
 
     oefening.Klaar();
     antwoordGoed();

@@ -302,7 +302,7 @@ TEST_F(HoofdvensterTest, ElementsFiveAndSixAreSwappedOnScreen) {
     EXPECT_GT(vind<QRadioButton>(venster, "optMuziek6")->y(), vind<QRadioButton>(venster, "optMuziek4")->y());
 }
 
-TEST_F(HoofdvensterTest, AWrongAnswerShowsWhatDiffersBelowTheSpecifiedTextUnlessSwitchedOff) {
+TEST_F(HoofdvensterTest, AWrongAnswerShowsWhatDiffersBelowTheProgramsTextUnlessSwitchedOff) {
     struct Gezien {
         QString titel;
         QString tekst;
