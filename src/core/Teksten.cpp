@@ -22,6 +22,16 @@ std::string eindeTekst(int aantalOefeningen) {
                    "Klik op 'Nog eens' of sluit af."});
 }
 
+std::string samenvattingOpening(int goed, int aantal) {
+    if (goed == aantal)
+        return aantal == 1 ? "Super! Je zin was helemaal goed." : "Super! Alle zinnen waren helemaal goed.";
+    if (goed == 0) return "Je hebt flink geoefend!";
+    return std::string(2 * goed >= aantal ? "Goed gewerkt!" : "Je hebt flink geoefend!") + " Je had " +
+           std::to_string(goed) + " van de " + std::to_string(aantal) + " zinnen goed.";
+}
+
+std::string letOpTekst(std::string_view regelNaam) { return "Let nog even op " + std::string(regelNaam) + "."; }
+
 std::string zinOntbreektTekst(const std::string& bestand) {
     return regels({"Het bestand met zinnen is niet gevonden:", bestand, "", kProbeerOpnieuw});
 }

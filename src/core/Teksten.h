@@ -26,6 +26,20 @@ inline constexpr std::string_view kFoutAntwoordTekst =
 inline constexpr std::string_view kEindeTitel = "EINDE VAN DE OEFENING !";
 std::string eindeTekst(int aantalOefeningen);
 
+// The summary at the end of a series (core/Samenvatting).
+inline constexpr std::string_view kSamenvattingTitel = "Zo ging het";
+inline constexpr std::string_view kGeenZinnenGemaakt = "Je hebt deze keer geen zinnen gemaakt.";
+// The first line: `goed` of `aantal` answers were right.
+std::string samenvattingOpening(int goed, int aantal);
+inline constexpr std::string_view kDitGingGoed = "Dit ging goed:";
+inline constexpr std::string_view kOpsommingsteken = "\u2022 ";
+// `regelNaam` as Regels names it: "de komma in een opsomming".
+std::string letOpTekst(std::string_view regelNaam);
+inline constexpr std::string_view kZoMoetHet = "Zo moet het:";
+inline constexpr std::string_view kVoorbeeldInspringing = "   ";
+inline constexpr std::string_view kGaZoDoor = "Ga zo door!";
+inline constexpr std::string_view kOefenNogEens = "Oefen nog een keer, dan lukt het vast!";
+
 // A sentence that could not be read.
 std::string zinOntbreektTekst(const std::string& bestand);
 std::string regelOntbreektTekst(const std::string& bestand, int regel);

@@ -1,7 +1,9 @@
 // The delivered data files keep the rules a child and the program rely on.
 #include "core/Bestand.h"
+#include "core/GemisteRegels.h"
 #include "core/Regels.h"
 #include "core/Tekst.h"
+#include "core/Vergelijking.h"
 #include "core/Zinnen.h"
 
 #include <gtest/gtest.h>
@@ -361,6 +363,31 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(naam.begin(), naam.end(), ' ', '_');
         return naam;
     });
+
+// A child who leaves out one comma misses one rule: the one the comma's place belongs to. And every
+// comma rule in a note has a comma of its own in the sentence.
+TEST(Zinnenbank, EveryCommaCountsForOneRuleOfItsNoteAndEveryCommaRuleHasOne) {
+    const auto isKommaRegel = [](Regel r) { return r >= Regel::KommaOpsomming && r <= Regel::KommaBijvoeglijk; };
+    for (const auto& z : alleZinnen()) {
+        const std::string zin = cp1252NaarUtf8(z.tekst);
+        std::set<Regel> gevonden;
+        for (std::size_t i = zin.find(','); i != std::string::npos; i = zin.find(',', i + 1)) {
+            if (i > 0 && i + 1 < zin.size() && std::isdigit(static_cast<unsigned char>(zin[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(zin[i + 1]))) {
+                continue;  // a decimal comma
+            }
+            const std::string antwoord = zin.substr(0, i) + zin.substr(i + 1);
+            const auto gemist = gemisteRegels(vergelijk(zin, antwoord), z.regels);
+            const auto komma = std::count_if(gemist.begin(), gemist.end(), isKommaRegel);
+            const bool rede = std::find(gemist.begin(), gemist.end(), Regel::DirecteRede) != gemist.end();
+            EXPECT_EQ(komma + (rede ? 1 : 0), 1) << z.waar() << ": the comma at " << i;
+            for (const Regel r : gemist) gevonden.insert(r);
+        }
+        for (const Regel r : z.regels) {
+            if (isKommaRegel(r)) EXPECT_TRUE(gevonden.count(r)) << z.waar() << ": no comma of " << regelInfo(r).tag;
+        }
+    }
+}
 
 // The Taalunie convention: "Morgen gaan we naar de kinderboerderij", zegt de juf. The comma after a
 // quoted sentence stands outside the quotes; a question or exclamation mark stays inside and takes no comma.
