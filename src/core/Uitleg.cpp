@@ -100,8 +100,44 @@ std::u32string kern(std::u32string_view s) {
            !(s.size() > 1 && leestekenVan(s[0]) == Leesteken::Apostrof && isWoordteken(s[1]))) {
         s.remove_prefix(1);
     }
+    const std::u32string_view heel = s;
     while (!s.empty() && !isWoordteken(s.back())) s.remove_suffix(1);
+    // An abbreviation keeps its last dot: "a.u.b.", not "a.u.b".
+    if (s.find(U'.') != std::u32string_view::npos && heel.size() > s.size() && heel[s.size()] == U'.') {
+        return std::u32string(heel.substr(0, s.size() + 1));
+    }
     return std::u32string(s);
+}
+
+// Words made from a name, which get a capital too ("Franse kaas", "Nederlands", "een Friezin").
+bool komtVanNaam(std::u32string w) {
+    for (char32_t& c : w) {
+        if (c >= U'A' && c <= U'Z') c += 32;
+    }
+    static constexpr std::u32string_view kWoorden[] = {
+        U"afrikaans",   U"afrikaanse",  U"amerikaan",    U"amerikaans",   U"amerikaanse", U"amsterdammer",
+        U"amsterdamse", U"arabisch",    U"arabische",    U"belg",         U"belgen",      U"belgische",
+        U"brabants",    U"brabantse",   U"braziliaans",  U"braziliaanse", U"brits",       U"britse",
+        U"chinees",     U"chinese",     U"deens",        U"deense",       U"duits",       U"duitse",
+        U"engels",      U"engelse",     U"engelsman",    U"europees",     U"europese",    U"fransman",
+        U"franse",      U"fries",       U"friese",       U"friezen",      U"friezin",     U"gronings",
+        U"groningse",   U"grieks",      U"griekse",      U"haags",        U"haagse",      U"iers",
+        U"ierse",       U"italiaan",    U"italiaans",    U"italiaanse",   U"japans",      U"japanse",
+        U"limburgs",    U"limburgse",   U"marokkaan",    U"marokkaans",   U"marokkaanse", U"mexicaans",
+        U"mexicaanse",  U"nederlander", U"nederlanders", U"nederlands",   U"nederlandse", U"noors",
+        U"noorse",      U"oekraïens",   U"oekraïense",   U"pools",        U"poolse",      U"portugees",
+        U"portugese",   U"rotterdamse", U"russisch",     U"russische",    U"schots",      U"schotse",
+        U"spaans",      U"spaanse",     U"surinaams",    U"surinaamse",   U"turks",       U"turkse",
+        U"utrechtse",   U"vlaams",      U"vlaamse",      U"waals",        U"waalse",      U"zeeuws",
+        U"zeeuwse",     U"zweeds",      U"zweedse"};
+    return std::find(std::begin(kWoorden), std::end(kWoorden), w) != std::end(kWoorden);
+}
+
+// Marks that may each end a sentence or join two: where the sentence has one of these inside it and
+// the child another, the child's mark can be correct too ("nacht. 's Morgens" for "nacht; 's morgens").
+bool isScheidend(Leesteken l) {
+    return l == Leesteken::Punt || l == Leesteken::Uitroepteken || l == Leesteken::Puntkomma ||
+           l == Leesteken::DubbelePunt;
 }
 
 class Uitlegger {
@@ -121,6 +157,15 @@ public:
             const char32_t getypt = a_[v.antwoordPlek];
             if (leestekenVan(getypt) == leestekenVan(z_[p]) && leestekenVan(getypt) != Leesteken::Ander) {
                 return {"Kijk nog eens goed naar het teken " + teken1(z_[p]) + " in de zin."};
+            }
+            if (isScheidend(leestekenVan(z_[p])) && isScheidend(leestekenVan(getypt)) && p + 1 < z_.size() &&
+                (leestekenVan(z_[p]) == Leesteken::Puntkomma || leestekenVan(z_[p]) == Leesteken::DubbelePunt ||
+                 leestekenVan(getypt) == Leesteken::Puntkomma || leestekenVan(getypt) == Leesteken::DubbelePunt)) {
+                // Both can be right: say what this sentence has, not that the child's mark is wrong.
+                if (p > 0 && isWoordteken(z_[p - 1])) {
+                    return {"In deze zin staat na " + toon(woordTot(p)) + " " + eenTeken(z_[p]) + "."};
+                }
+                return {teken(p, "staat in deze zin " + eenTeken(z_[p]), "met " + eenTeken(z_[p]))};
             }
             return {teken(p, "hoort " + eenTeken(z_[p]) + ", " + geenTeken(getypt),
                           "met " + eenTeken(z_[p]) + ", niet met " + eenTeken(getypt))};
@@ -177,6 +222,13 @@ private:
         while (e < z_.size() && !isSpatie(z_[e])) ++e;
         return kern(std::u32string_view(z_).substr(b, e - b));
     }
+    // The piece of the sentence that ends just before position p, without marks at its ends: the
+    // word a mark at p follows ("a.u.b" before its last dot).
+    std::u32string woordTot(std::size_t p) const {
+        std::size_t b = p;
+        while (b > 0 && !isSpatie(z_[b - 1])) --b;
+        return kern(std::u32string_view(z_).substr(b, p - b));
+    }
     // The pieces before and after a blank: `"Sanne,"` keeps the comma the blank follows, `"ook?"`
     // loses the mark that comes later; quotes go.
     std::u32string stukVoor(std::size_t p) const {
@@ -231,7 +283,7 @@ private:
         const bool weglating =
             erna && leestekenVan(z_[p]) == Leesteken::Apostrof && (p + 2 >= z_.size() || !isWoordteken(z_[p + 2]));
         if ((ervoor && erna) || weglating) return "Je schrijft " + toon(woordRond(p + 1)) + " " + inWoord + ".";
-        if (ervoor) return "Na " + toon(woordRond(p - 1)) + " " + hoort + ".";
+        if (ervoor) return "Na " + toon(woordTot(p)) + " " + hoort + ".";
         if (erna) return "Voor " + toon(woordRond(p + 1)) + " " + hoort + ".";
         if (isTeken(z_[p - 1])) return "Na " + hetTeken(z_[p - 1]) + " " + hoort + ".";
         if (p + 1 < z_.size() && isTeken(z_[p + 1])) return "Voor " + hetTeken(z_[p + 1]) + " " + hoort + ".";
@@ -268,6 +320,8 @@ private:
         case HoofdletterReden::Begin:
             return "Een zin begint met een hoofdletter: " + woord + ".";
         case HoofdletterReden::Naam:
+            if (komtVanNaam(woordRond(p)))
+                return "Ook een woord dat van een naam komt, begint met een hoofdletter: " + woord + ".";
             return "Een naam begint met een hoofdletter: " + woord + ".";
         case HoofdletterReden::DirecteRede:
             return "Wat iemand zegt, begint met een hoofdletter: " + woord + ".";
@@ -302,7 +356,8 @@ private:
 
     std::string accent(const Verschil& v) const {
         static constexpr std::u32string_view kTrema = U"äëïöüÿÄËÏÖÜŸ";
-        static constexpr std::u32string_view kStreepje = U"áéíóúýàèìòùÁÉÍÓÚÝÀÈÌÒÙ";
+        static constexpr std::u32string_view kNaarRechts = U"áéíóúýÁÉÍÓÚÝ";
+        static constexpr std::u32string_view kNaarLinks = U"àèìòùÀÈÌÒÙ";
         static constexpr std::u32string_view kDakje = U"âêîôûÂÊÎÔÛ";
         static constexpr std::u32string_view kAnders = U"ãõñçåÃÕÑÇÅ";
         const char32_t c = z_[v.zinPlek];
@@ -310,8 +365,11 @@ private:
         const std::string letter = naarUtf8(std::u32string(1, c));
         if (kTrema.find(c) != std::u32string_view::npos)
             return "In " + woord + " hoort een " + letter + " met twee puntjes.";
-        if (kStreepje.find(c) != std::u32string_view::npos) {
-            return "In " + woord + " hoort een " + letter + " met een streepje.";
+        if (kNaarRechts.find(c) != std::u32string_view::npos) {
+            return "In " + woord + " hoort een " + letter + " met een streepje naar rechts.";
+        }
+        if (kNaarLinks.find(c) != std::u32string_view::npos) {
+            return "In " + woord + " hoort een " + letter + " met een streepje naar links.";
         }
         if (kDakje.find(c) != std::u32string_view::npos)
             return "In " + woord + " hoort een " + letter + " met een dakje.";
@@ -371,11 +429,40 @@ std::vector<std::string> uitlegVoor(const Vergelijking& vergelijking, const Vers
     return Uitlegger(vergelijking).voor(verschil);
 }
 
+// Two marks typed in the wrong order ("klaar"." for "klaar."): one mark is missing where the other
+// stands in the sentence, and typed just after it. The line names the order; nothing when there is
+// no such pair.
+static std::optional<std::pair<std::size_t, std::string>> volgorde(const Vergelijking& v) {
+    const std::u32string z = naarTekens(v.zin);
+    const auto& vs = v.verschillen;
+    for (std::size_t k = 0; k + 1 < vs.size(); ++k) {
+        const Verschil& a = vs[k];
+        const Verschil& b = vs[k + 1];
+        const bool teVeelDanMist = a.soort == VerschilSoort::LeestekenTeVeel &&
+                                   b.soort == VerschilSoort::LeestekenOntbreekt && a.antwoordTekens == b.zinTekens &&
+                                   b.zinPlek == a.zinPlek + 1 && a.zinPlek < z.size() && isTeken(z[a.zinPlek]);
+        const bool mistDanTeVeel = a.soort == VerschilSoort::LeestekenOntbreekt &&
+                                   b.soort == VerschilSoort::LeestekenTeVeel && a.zinTekens == b.antwoordTekens &&
+                                   a.antwoordLengte == 0 && b.zinPlek == a.zinPlek + 2 && isTeken(z[a.zinPlek + 1]);
+        if (!teVeelDanMist && !mistDanTeVeel) continue;
+        // Either way the sentence has the two marks at a.zinPlek and the place after it.
+        return std::pair{k, "Eerst komt " + hetTeken(z[a.zinPlek]) + ", dan " + hetTeken(z[a.zinPlek + 1]) + "."};
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> uitleg(const Vergelijking& vergelijking) {
     const auto k = belangrijksteVerschil(vergelijking);
     if (!k) return {};
-    std::vector<std::string> regels = uitlegVoor(vergelijking, vergelijking.verschillen[*k]);
-    const std::size_t overig = vergelijking.verschillen.size() - 1;
+    std::vector<std::string> regels;
+    std::size_t overig = vergelijking.verschillen.size() - 1;
+    const auto omgedraaid = volgorde(vergelijking);
+    if (omgedraaid && (*k == omgedraaid->first || *k == omgedraaid->first + 1)) {
+        regels.push_back(omgedraaid->second);
+        --overig;  // the pair is one slip
+    } else {
+        regels = uitlegVoor(vergelijking, vergelijking.verschillen[*k]);
+    }
     if (overig == 1) regels.push_back("En nog één ander verschil.");
     if (overig > 1) regels.push_back("En nog " + getal(overig) + " andere verschillen.");
     return regels;
