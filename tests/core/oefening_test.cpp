@@ -690,3 +690,21 @@ TEST_F(OefeningVoortgangTest, ADifferentSentenceCountsForNoRuleInTheProgressFile
     const Voortgang v = voortgang();
     EXPECT_EQ(v.kind("Noor"), nullptr) << "nothing can be said about the rules of the sentence";
 }
+
+TEST_F(OefeningTest, AnAnswerInAnAcceptedFormScoresAsRight) {
+    std::string inhoud;
+    for (int r = 1; r <= aantalRegelsVoorNiveau(2); ++r) {
+        inhoud += "Noor zegt: \"Zin " + std::to_string(r) + ".\"|directe-rede; punt\r\n";
+    }
+    map.schrijf("werk/Data/zinnen2.txt", inhoud);
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    std::string antwoord = oefening.Opdracht();  // with the quotes a tablet types
+    ASSERT_EQ(std::count(antwoord.begin(), antwoord.end(), '"'), 2) << antwoord;
+    antwoord.replace(antwoord.find('"'), 1, "\u201E");
+    antwoord.replace(antwoord.find('"'), 1, "\u201D");
+    oefening.Controleer(antwoord);
+    EXPECT_EQ(view.meldingen.back().titel, "PRIMA !");
+    EXPECT_EQ(oefening.Punten(), 2);
+}
