@@ -1,8 +1,10 @@
 // Any sentence against any answer (the bytes before and after the first newline): the comparison
 // stays within its limits, the differences lie in order inside both texts, applied to the answer
-// they give back the sentence byte for byte, and the lines for the child are proper UTF-8.
-#include "core/Uitleg.h"
+// they give back the sentence (in the accepted form the answer follows) byte for byte, and the lines
+// for the child are proper UTF-8.
+#include "core/Alternatieven.h"
 #include "core/GemisteRegels.h"
+#include "core/Uitleg.h"
 #include "core/Vergelijking.h"
 
 #include <algorithm>
@@ -26,9 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         scheiding == std::string_view::npos ? std::string_view() : invoer.substr(scheiding + 1);
 
     const tuinzin::Vergelijking v = tuinzin::vergelijk(zin, antwoord);
-    eis(tuinzin::pasToe(antwoord, v.verschillen) == zin);
-    eis(v.gelijk() == (zin == antwoord));
-    const std::size_t zinTekens = tuinzin::naarTekens(zin).size();
+    eis(tuinzin::pasToe(antwoord, v.verschillen) == v.zin);
+    eis(v.zin == zin || tuinzin::juistAntwoord(zin, v.zin));
+    eis(v.gelijk() == tuinzin::juistAntwoord(zin, antwoord));
+    const std::size_t zinTekens = tuinzin::naarTekens(v.zin).size();
     const std::size_t antwoordTekens = tuinzin::naarTekens(antwoord).size();
     std::size_t zinEind = 0, antwoordEind = 0;
     for (const tuinzin::Verschil& d : v.verschillen) {

@@ -4,6 +4,7 @@
 // capital at the start, a quote of direct speech) and counted for the rule it belongs to.
 
 #include "core/Regels.h"
+#include "core/Samenvatting.h"
 #include "core/Vergelijking.h"
 
 #include <span>
@@ -12,8 +13,12 @@
 namespace tuinzin {
 
 // The sentence's rules that the answer got wrong, in the order of the Regel enum, each once:
-// only rules in `regelsVanDeZin`, plus HoofdletterBegin, which every sentence has. A different
-// sentence misses them all; spelling and blanks miss none.
+// only rules in `regelsVanDeZin`, plus HoofdletterBegin, which every sentence has. Spelling and
+// blanks miss none; an empty answer or a different sentence tells nothing about the rules.
 std::vector<Regel> gemisteRegels(const Vergelijking& vergelijking, std::span<const Regel> regelsVanDeZin);
+
+// One exercise for the progress file and the summary: `goed` is the verdict of the box. An empty
+// answer or a different sentence practised no rule (it says nothing about any of them).
+OefeningUitslag uitslagVan(const Vergelijking& vergelijking, std::span<const Regel> regelsVanDeZin, bool goed);
 
 }  // namespace tuinzin

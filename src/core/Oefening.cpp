@@ -1,5 +1,6 @@
 #include "core/Oefening.h"
 
+#include "core/Alternatieven.h"
 #include "core/Bestand.h"
 #include "core/GemisteRegels.h"
 #include "core/Logboek.h"
@@ -235,10 +236,10 @@ void Oefening::Controleer(const std::string& antwoord) {
     // The sentence shows again, for comparison; the peek picture stays as it was.
     toon(Stand{Fase::Beantwoord, true, stand_.spiekenKan, Uitslag::Geen});
 
-    const bool goed = antwoord == opdracht_;
+    const bool goed = juistAntwoord(opdracht_, antwoord);
     // What the child got wrong, by rule, for the progress file and the summary at the end.
     const Vergelijking verschillen = goed ? Vergelijking{opdracht_, antwoord, {}} : vergelijk(opdracht_, antwoord);
-    const OefeningUitslag resultaat{opdracht_, regelsVanOpdracht_, gemisteRegels(verschillen, regelsVanOpdracht_)};
+    const OefeningUitslag resultaat = uitslagVan(verschillen, regelsVanOpdracht_, goed);
     reeks_.push_back(resultaat);
     // The progress is recorded at once, so that closing the program while a box is open loses none
     // of it (the top 10 follows after the boxes); any message about the file waits until then.

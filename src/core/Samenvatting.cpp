@@ -1,6 +1,7 @@
 #include "core/Samenvatting.h"
 
 #include "core/Teksten.h"
+#include "core/Zekerheid.h"
 
 #include <algorithm>
 #include <map>
@@ -18,8 +19,10 @@ bool bevat(std::span<const Regel> regels, Regel r) {
     return std::find(regels.begin(), regels.end(), r) != regels.end();
 }
 
-// The rules of one exercise: the start capital, its own rules and any it missed, each once.
+// The rules of one exercise: the start capital, its own rules and any it missed, each once; none
+// when the answer said nothing about them (an empty answer, a different sentence).
 std::vector<Regel> regelsVan(const OefeningUitslag& oefening) {
+    if (oefening.regels.empty() && oefening.gemist.empty()) return {};
     std::vector<Regel> regels{Regel::HoofdletterBegin};
     for (const auto& lijst : {oefening.regels, oefening.gemist}) {
         for (const Regel r : lijst) {
@@ -45,26 +48,49 @@ const OefeningUitslag* voorbeeld(std::span<const OefeningUitslag> reeks, Regel r
     return beste;
 }
 
+// The summary as text, in the words of core/Teksten.
+std::string alsTekst(const Samenvatting& s) {
+    std::string tekst;
+    auto regel = [&](std::string_view r) {
+        tekst += r;
+        tekst += teksten::kRegelEinde;
+    };
+    if (s.aantal == 0) return std::string(teksten::kGeenZinnenGemaakt);
+    regel(teksten::samenvattingOpening(s.goed, s.aantal));
+    if (!s.gingGoed.empty()) {
+        regel("");
+        regel(teksten::kDitGingGoed);
+        for (const Regel r : s.gingGoed) regel(std::string(teksten::kOpsommingsteken) + std::string(regelInfo(r).naam));
+    }
+    for (const LetOpRegel& l : s.letOp) {
+        regel("");
+        regel(teksten::letOpTekst(regelInfo(l.regel).naam));
+        if (!l.voorbeeld.empty()) {
+            regel(teksten::kZoMoetHet);
+            regel(std::string(teksten::kVoorbeeldInspringing) + l.voorbeeld);
+        }
+    }
+    regel("");
+    tekst += s.goed == s.aantal ? teksten::kGaZoDoor : teksten::kOefenNogEens;
+    return tekst;
+}
+
 }  // namespace
 
 Samenvatting maakSamenvatting(std::span<const OefeningUitslag> reeks) {
-    constexpr std::string_view kEinde = teksten::kRegelEinde;
-    Samenvatting s{"Zo ging het", {}};
-    const int aantal = static_cast<int>(reeks.size());
-    if (aantal == 0) {
-        s.tekst = "Je hebt deze keer geen zinnen gemaakt.";
-        return s;
-    }
+    Samenvatting s;
+    s.titel = teksten::kSamenvattingTitel;
+    s.aantal = static_cast<int>(reeks.size());
 
     std::map<Regel, Telling> tellingen;
-    int goedeZinnen = 0;
     for (const auto& oefening : reeks) {
         for (const Regel r : regelsVan(oefening)) {
             Telling& t = tellingen[r];
             ++t.geoefend;
             if (bevat(oefening.gemist, r)) ++t.gemist;
         }
-        if (oefening.gemist.empty()) ++goedeZinnen;
+        // The same verdict as the box: a rule may have gone right in a wrong answer.
+        if (oefening.goed) ++s.goed;
     }
 
     // At most two rules to look out for: the ones missed most often, then the ones least often right.
@@ -80,49 +106,31 @@ Samenvatting maakSamenvatting(std::span<const OefeningUitslag> reeks) {
     });
     if (letOp.size() > static_cast<std::size_t>(kMaxLetOp)) letOp.resize(kMaxLetOp);
 
-    // What went well: all or most right, the ones never missed first, then the ones practised most.
-    std::vector<Regel> goed;
+    // What went well: the rules the series shows mastered (the one rule of core/Zekerheid), the ones
+    // never missed first, then the ones practised most.
     for (const auto& [r, t] : tellingen) {
-        if (t.aandeelGoed() >= kGoedAandeel && !bevat(letOp, r)) goed.push_back(r);
+        if (zekerheidsniveau(t.geoefend - t.gemist, t.geoefend) == Zekerheidsniveau::Goed && !bevat(letOp, r)) {
+            s.gingGoed.push_back(r);
+        }
     }
-    std::stable_sort(goed.begin(), goed.end(), [&](Regel a, Regel b) {
+    std::stable_sort(s.gingGoed.begin(), s.gingGoed.end(), [&](Regel a, Regel b) {
         const Telling& ta = tellingen[a];
         const Telling& tb = tellingen[b];
         if ((ta.gemist == 0) != (tb.gemist == 0)) return ta.gemist == 0;
         return ta.geoefend > tb.geoefend;
     });
-    if (goed.size() > static_cast<std::size_t>(kMaxGoed)) goed.resize(kMaxGoed);
+    if (s.gingGoed.size() > static_cast<std::size_t>(kMaxGoed)) s.gingGoed.resize(kMaxGoed);
 
-    std::string& tekst = s.tekst;
-    auto regel = [&](std::string_view r) {
-        tekst += r;
-        tekst += kEinde;
-    };
-    if (goedeZinnen == aantal) {
-        regel(aantal == 1 ? "Super! Je zin was helemaal goed." : "Super! Alle zinnen waren helemaal goed.");
-    } else if (goedeZinnen == 0) {
-        regel("Je hebt flink geoefend!");
-    } else {
-        regel(std::string(2 * goedeZinnen >= aantal ? "Goed gewerkt!" : "Je hebt flink geoefend!") + " Je had " +
-              std::to_string(goedeZinnen) + " van de " + std::to_string(aantal) + " zinnen goed.");
-    }
-    if (!goed.empty()) {
-        regel("");
-        regel("Dit ging goed:");
-        for (const Regel r : goed) regel("\u2022 " + std::string(regelInfo(r).naam));
-    }
     std::vector<const OefeningUitslag*> getoond;
     for (const Regel r : letOp) {
-        regel("");
-        regel("Let nog even op " + std::string(regelInfo(r).naam) + ".");
+        LetOpRegel l{r, {}};
         if (const OefeningUitslag* o = voorbeeld(reeks, r, getoond)) {
             getoond.push_back(o);
-            regel("Zo moet het:");
-            regel("   " + o->zin);
+            l.voorbeeld = o->zin;
         }
+        s.letOp.push_back(std::move(l));
     }
-    regel("");
-    tekst += goedeZinnen == aantal ? "Ga zo door!" : "Oefen nog een keer, dan lukt het vast!";
+    s.tekst = alsTekst(s);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "core/Teksten.h"
 
+#include <iterator>
+
 namespace tuinzin::teksten {
 namespace {
 
@@ -21,6 +23,140 @@ std::string eindeTekst(int aantalOefeningen) {
     return regels({"Je hebt " + std::to_string(aantalOefeningen) + " oefeningen gemaakt.", "",
                    "Klik op 'Nog eens' of sluit af."});
 }
+
+namespace uitleg {
+
+TekenNaam tekenNaam(Leesteken l) {
+    switch (l) {
+    case Leesteken::Punt:
+        return {"de", "punt"};
+    case Leesteken::Komma:
+        return {"de", "komma"};
+    case Leesteken::Vraagteken:
+        return {"het", "vraagteken"};
+    case Leesteken::Uitroepteken:
+        return {"het", "uitroepteken"};
+    case Leesteken::DubbelePunt:
+        return {"de", "dubbele punt"};
+    case Leesteken::Puntkomma:
+        return {"de", "puntkomma"};
+    case Leesteken::Aanhalingsteken:
+        return {"het", "aanhalingsteken"};
+    case Leesteken::Apostrof:
+        return {"de", "apostrof"};
+    case Leesteken::Streepje:
+        return {"het", "streepje"};
+    case Leesteken::Haakje:
+        return {"het", "haakje"};
+    default:
+        return {"het", "teken"};
+    }
+}
+
+std::string eenTeken(std::string_view naam) { return "een " + std::string(naam); }
+std::string geenTeken(std::string_view naam) { return "geen " + std::string(naam); }
+std::string hetTeken(const TekenNaam& naam) { return std::string(naam.lidwoord) + " " + std::string(naam.woord); }
+std::string getoondTeken(const std::string& teken) { return "het teken " + teken; }
+std::string geenGetoond(const std::string& teken) { return "geen " + teken; }
+
+std::string hoort(const std::string& wat) { return "hoort " + wat; }
+std::string hoortNiet(const std::string& een, const std::string& geen) { return "hoort " + een + ", " + geen; }
+std::string staatInDezeZin(const std::string& een) { return "staat in deze zin " + een; }
+std::string met(const std::string& een) { return "met " + een; }
+std::string metNietMet(const std::string& een, const std::string& ander) {
+    return "met " + een + ", niet met " + ander;
+}
+std::string zonder(const std::string& naam) { return "zonder " + naam; }
+
+std::string aanHetEind(std::string_view wat) { return "Aan het eind van de zin " + std::string(wat) + "."; }
+std::string aanHetBegin(std::string_view wat) { return "Aan het begin van de zin " + std::string(wat) + "."; }
+std::string na(const std::string& waarna, std::string_view wat) {
+    return "Na " + waarna + " " + std::string(wat) + ".";
+}
+std::string voor(const std::string& waarvoor, std::string_view wat) {
+    return "Voor " + waarvoor + " " + std::string(wat) + ".";
+}
+std::string tussen(const std::string& eerste, const std::string& tweede, std::string_view wat) {
+    return "Tussen " + eerste + " en " + tweede + " " + std::string(wat) + ".";
+}
+std::string in(const std::string& woord, std::string_view wat) { return "In " + woord + " " + std::string(wat) + "."; }
+std::string jeSchrijft(const std::string& woord, const std::string& hoe) {
+    return "Je schrijft " + woord + " " + hoe + ".";
+}
+
+std::string inDezeZinStaatNa(const std::string& woord, const std::string& een) {
+    return "In deze zin staat na " + woord + " " + een + ".";
+}
+std::string eerstDan(const std::string& eerste, const std::string& tweede) {
+    return "Eerst komt " + eerste + ", dan " + tweede + ".";
+}
+std::string spatiebalk(const std::string& hetTeken, const std::string& letter) {
+    return "Druk na " + hetTeken + " eerst op de spatiebalk, anders krijg je een " + letter + ".";
+}
+std::string kijkNaarHetTeken(const std::string& teken) {
+    return "Kijk nog eens goed naar het teken " + teken + " in de zin.";
+}
+std::string kleineLetter(const std::string& woord) { return "Je schrijft " + woord + " met een kleine letter."; }
+std::string kijkHoeJeSchrijft(const std::string& woord) { return "Kijk nog eens goed hoe je " + woord + " schrijft."; }
+std::string vergeten(const std::string& woord) { return "Je bent " + woord + " vergeten."; }
+std::string tweeKeer(const std::string& woordOfTeken) { return "Je typte " + woordOfTeken + " twee keer."; }
+std::string hoortErNietBij(const std::string& woord) { return "Je typte " + woord + ", maar dat hoort er niet bij."; }
+std::string zinBegintMetHoofdletter(const std::string& woord) {
+    return "Een zin begint met een hoofdletter: " + woord + ".";
+}
+std::string naamBegintMetHoofdletter(const std::string& woord) {
+    return "Een naam begint met een hoofdletter: " + woord + ".";
+}
+std::string vanNaamBegintMetHoofdletter(const std::string& woord) {
+    return "Ook een woord dat van een naam komt, begint met een hoofdletter: " + woord + ".";
+}
+std::string redeBegintMetHoofdletter(const std::string& woord) {
+    return "Wat iemand zegt, begint met een hoofdletter: " + woord + ".";
+}
+std::string metHoofdletter(const std::string& woord, const std::string& letter) {
+    return "Je schrijft " + woord + " met een hoofdletter " + letter + ".";
+}
+
+std::string letterMetTeken(const std::string& woord, const std::string& letter, Teken teken) {
+    const std::string begin = "In " + woord + " hoort een ";
+    switch (teken) {
+    case Teken::Trema:
+        return begin + letter + " met twee puntjes.";
+    case Teken::StreepjeNaarRechts:
+        return begin + letter + " met een streepje naar rechts.";
+    case Teken::StreepjeNaarLinks:
+        return begin + letter + " met een streepje naar links.";
+    case Teken::Dakje:
+        return begin + letter + " met een dakje.";
+    case Teken::Ander:
+        return begin + letter + ".";
+    case Teken::Geen:
+        break;
+    }
+    return begin + "gewone " + letter + ".";
+}
+
+std::string andereVerschillen(std::size_t aantal) {
+    static constexpr std::string_view kWoorden[] = {
+        "nul",      "één",      "twee",    "drie",      "vier",     "vijf",      "zes",
+        "zeven",    "acht",     "negen",   "tien",      "elf",      "twaalf",    "dertien",
+        "veertien", "vijftien", "zestien", "zeventien", "achttien", "negentien", "twintig"};
+    if (aantal == 1) return "En nog één ander verschil.";
+    const std::string getal = aantal < std::size(kWoorden) ? std::string(kWoorden[aantal]) : std::to_string(aantal);
+    return "En nog " + getal + " andere verschillen.";
+}
+
+}  // namespace uitleg
+
+std::string samenvattingOpening(int goed, int aantal) {
+    if (goed == aantal)
+        return aantal == 1 ? "Super! Je zin was helemaal goed." : "Super! Alle zinnen waren helemaal goed.";
+    if (goed == 0) return "Je hebt flink geoefend!";
+    return std::string(2 * goed >= aantal ? "Goed gewerkt!" : "Je hebt flink geoefend!") + " Je had " +
+           std::to_string(goed) + " van de " + std::to_string(aantal) + " zinnen goed.";
+}
+
+std::string letOpTekst(std::string_view regelNaam) { return "Let nog even op " + std::string(regelNaam) + "."; }
 
 std::string zinOntbreektTekst(const std::string& bestand) {
     return regels({"Het bestand met zinnen is niet gevonden:", bestand, "", kProbeerOpnieuw});

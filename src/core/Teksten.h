@@ -1,7 +1,11 @@
 #pragma once
-// The program's own texts that a child reads in its messages and boxes, in one place. Captions of
-// buttons and labels stay with the window that draws them.
+// The program's own texts that a child reads in its messages and boxes: the messages, the lines that
+// explain a mistake and the summary of a series. Captions of buttons and labels stay with the window
+// that draws them.
 
+#include "core/Vergelijking.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +29,85 @@ inline constexpr std::string_view kFoutAntwoordTekst =
     "Probeer de volgende ZIN eens te onthouden.";
 inline constexpr std::string_view kEindeTitel = "EINDE VAN DE OEFENING !";
 std::string eindeTekst(int aantalOefeningen);
+
+// The lines after a wrong answer (core/Uitleg). Words come in as shown to the child, between quotes
+// (`"Sanne"`); marks as named below (`de komma`, `een komma`) or shown (`het teken "&"`).
+namespace uitleg {
+
+struct TekenNaam {
+    std::string_view lidwoord;  // "de", "het"
+    std::string_view woord;     // "komma"
+};
+// The name of a mark; {"het", "teken"} for one without a name of its own.
+TekenNaam tekenNaam(Leesteken l);
+std::string eenTeken(std::string_view naam);         // "een komma"
+std::string geenTeken(std::string_view naam);        // "geen komma"
+std::string hetTeken(const TekenNaam& naam);         // "de komma"
+std::string getoondTeken(const std::string& teken);  // `het teken "&"`
+std::string geenGetoond(const std::string& teken);   // `geen "&"`
+
+// What belongs at a place, to follow one of the places below.
+std::string hoort(const std::string& wat);                                 // "hoort een komma"
+std::string hoortNiet(const std::string& een, const std::string& geen);    // "hoort een komma, geen punt"
+std::string staatInDezeZin(const std::string& een);                        // "staat in deze zin een puntkomma"
+std::string met(const std::string& een);                                   // "met een apostrof"
+std::string metNietMet(const std::string& een, const std::string& ander);  // "met een apostrof, niet met een streepje"
+std::string zonder(const std::string& naam);                               // "zonder apostrof"
+inline constexpr std::string_view kHoortEenSpatie = "hoort een spatie";
+inline constexpr std::string_view kHoortGeenSpatie = "hoort geen spatie";
+inline constexpr std::string_view kHoortMaarEenSpatie = "hoort maar één spatie";
+
+// The places, each making a whole line with what belongs there.
+std::string aanHetEind(std::string_view wat);                     // "Aan het eind van de zin hoort een punt."
+std::string aanHetBegin(std::string_view wat);                    // "Aan het begin van de zin ..."
+std::string na(const std::string& waarna, std::string_view wat);  // `Na "Sanne" hoort een komma.`
+std::string voor(const std::string& waarvoor, std::string_view wat);
+std::string tussen(const std::string& eerste, const std::string& tweede, std::string_view wat);
+std::string in(const std::string& woord, std::string_view wat);            // `In "café" hoort geen spatie.`
+std::string jeSchrijft(const std::string& woord, const std::string& hoe);  // `Je schrijft "taxi's" met een apostrof.`
+
+// Lines of their own.
+std::string inDezeZinStaatNa(const std::string& woord, const std::string& een);
+std::string eerstDan(const std::string& eerste, const std::string& tweede);  // "Eerst komt de punt, dan ..."
+std::string spatiebalk(const std::string& hetTeken, const std::string& letter);
+std::string kijkNaarHetTeken(const std::string& teken);
+std::string kleineLetter(const std::string& woord);
+inline constexpr std::string_view kKijkNaarDeLetters = "Kijk nog eens goed naar de letters.";
+std::string kijkHoeJeSchrijft(const std::string& woord);
+std::string vergeten(const std::string& woord);
+std::string tweeKeer(const std::string& woordOfTeken);
+std::string hoortErNietBij(const std::string& woord);
+inline constexpr std::string_view kNietsGetypt = "Je hebt niets getypt.";
+inline constexpr std::string_view kAndereZin = "Je typte een heel andere zin.";
+std::string zinBegintMetHoofdletter(const std::string& woord);
+std::string naamBegintMetHoofdletter(const std::string& woord);
+std::string vanNaamBegintMetHoofdletter(const std::string& woord);  // "Franse", "Nederlands"
+std::string redeBegintMetHoofdletter(const std::string& woord);
+std::string metHoofdletter(const std::string& woord,
+                           const std::string& letter);  // `Je schrijft "IJsland" met een hoofdletter IJ.`
+
+enum class Teken { Trema, StreepjeNaarRechts, StreepjeNaarLinks, Dakje, Ander, Geen };
+// `In "café" hoort een é met een streepje naar rechts.`
+std::string letterMetTeken(const std::string& woord, const std::string& letter, Teken teken);
+
+// `En nog één ander verschil.`, `En nog drie andere verschillen.` (in words up to twenty).
+std::string andereVerschillen(std::size_t aantal);
+
+}  // namespace uitleg
+
+// The summary at the end of a series (core/Samenvatting).
+inline constexpr std::string_view kSamenvattingTitel = "Zo ging het";
+inline constexpr std::string_view kGeenZinnenGemaakt = "Je hebt deze keer geen zinnen gemaakt.";
+// The first line: `goed` of `aantal` answers were right.
+std::string samenvattingOpening(int goed, int aantal);
+inline constexpr std::string_view kDitGingGoed = "Dit ging goed:";
+inline constexpr std::string_view kOpsommingsteken = "\u2022 ";
+// `regelNaam` as Regels names it: "de komma in een opsomming".
+std::string letOpTekst(std::string_view regelNaam);
+inline constexpr std::string_view kZoMoetHet = "Zo moet het:";
+inline constexpr std::string_view kVoorbeeldInspringing = "   ";
+inline constexpr std::string_view kGaZoDoor = "Ga zo door!";
+inline constexpr std::string_view kOefenNogEens = "Oefen nog een keer, dan lukt het vast!";
 
 // A sentence that could not be read.
 std::string zinOntbreektTekst(const std::string& bestand);

@@ -1,5 +1,6 @@
 #include "core/Vergelijking.h"
 
+#include "core/Alternatieven.h"
 #include "core/Uitlijning.h"
 
 #include <algorithm>
@@ -391,11 +392,15 @@ private:
 
 }  // namespace
 
-Vergelijking vergelijk(std::string_view zin, std::string_view antwoord) {
+Vergelijking vergelijk(std::string_view zinZoalsGegeven, std::string_view antwoord) {
     Vergelijking uit;
-    uit.zin = std::string(zin);
+    uit.zin = std::string(zinZoalsGegeven);
     uit.antwoord = std::string(antwoord);
-    if (zin == antwoord) return uit;
+    if (zinZoalsGegeven == antwoord) return uit;
+    // A form the program accepts as well is no difference: compare with the sentence in that form.
+    uit.zin = aanvaardeVorm(zinZoalsGegeven, antwoord).zin;
+    if (uit.zin == antwoord) return uit;
+    const std::string_view zin = uit.zin;
 
     const std::u32string z = naarTekens(zin);
     const std::u32string a = naarTekens(antwoord);

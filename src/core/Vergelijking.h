@@ -77,6 +77,7 @@ struct Verschil {
 };
 
 struct Vergelijking {
+    // The sentence, in the accepted form the answer follows (core/Alternatieven.h) if it uses one.
     std::string zin;
     std::string antwoord;
     std::vector<Verschil> verschillen;  // in sentence order
@@ -89,6 +90,7 @@ struct Vergelijking {
 // as a different sentence, so any answer is compared in bounded time and memory.
 inline constexpr std::size_t kMaxCellen = std::size_t{1} << 18;
 
+// An answer in an accepted form of the sentence has no differences (juistAntwoord).
 Vergelijking vergelijk(std::string_view zin, std::string_view antwoord);
 
 // The answer with every difference applied: the sentence. Throws std::out_of_range when the

@@ -142,13 +142,8 @@ RegelVoortgang& KindVoortgang::regelVoor(Regel r) {
 }
 
 Zekerheidsniveau zekerheidsniveau(const RegelVoortgang* voortgang) {
-    if (!voortgang || voortgang->recent.empty()) return Zekerheidsniveau::NietGeoefend;
-    // Compared in whole tries, so that 16 of 20 is "goed" without a rounding doubt.
-    const int goed = voortgang->recentGoed();
-    const int aantal = voortgang->recentAantal();
-    if (goed * 10 >= aantal * 8) return Zekerheidsniveau::Goed;
-    if (goed * 10 >= aantal * 5) return Zekerheidsniveau::Bijna;
-    return Zekerheidsniveau::LetOp;
+    if (!voortgang) return Zekerheidsniveau::NietGeoefend;
+    return zekerheidsniveau(voortgang->recentGoed(), voortgang->recentAantal());
 }
 
 std::vector<Regel> regelsVanZin(std::string_view notitie) {

@@ -29,6 +29,7 @@
 // mark and LF or CR line ends are read without complaint.
 
 #include "core/Regels.h"
+#include "core/Zekerheid.h"
 
 #include <array>
 #include <cstdint>
@@ -94,9 +95,7 @@ struct KindVoortgang {
     bool operator==(const KindVoortgang&) const = default;
 };
 
-// How sure a child is of a rule, as the windows say it, from the share right over the last tries:
-// Goed from 80 %, Bijna from 50 %, LetOp below.
-enum class Zekerheidsniveau { NietGeoefend, LetOp, Bijna, Goed };
+// How sure a child is of a rule, as the windows say it, from its last tries (core/Zekerheid.h).
 Zekerheidsniveau zekerheidsniveau(const RegelVoortgang* voortgang);  // nullptr: not practised
 
 // How reading went, so the window can say it once.

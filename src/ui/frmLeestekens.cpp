@@ -75,6 +75,8 @@ QString frmLeestekens::woord(Zekerheidsniveau niveau) {
         return QStringLiteral("Bijna!");
     case Zekerheidsniveau::LetOp:
         return QStringLiteral("Let hier nog op.");
+    case Zekerheidsniveau::TeWeinig:
+        return QStringLiteral("Oefen dit nog een paar keer.");
     case Zekerheidsniveau::NietGeoefend:
         break;
     }
@@ -89,6 +91,8 @@ QColor frmLeestekens::woordKleur(Zekerheidsniveau niveau) {
         return {170, 90, 0};
     case Zekerheidsniveau::LetOp:
         return {190, 0, 0};
+    case Zekerheidsniveau::TeWeinig:
+        return {0, 70, 160};
     case Zekerheidsniveau::NietGeoefend:
         break;
     }
@@ -103,6 +107,8 @@ QColor frmLeestekens::balkKleur(Zekerheidsniveau niveau) {
         return {255, 190, 60};
     case Zekerheidsniveau::LetOp:
         return {240, 110, 90};
+    case Zekerheidsniveau::TeWeinig:
+        return {150, 190, 240};
     case Zekerheidsniveau::NietGeoefend:
         break;
     }

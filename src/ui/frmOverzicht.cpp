@@ -50,6 +50,8 @@ QColor celKleur(Zekerheidsniveau niveau) {
         return {255, 234, 186};
     case Zekerheidsniveau::LetOp:
         return {250, 208, 200};
+    case Zekerheidsniveau::TeWeinig:
+        return {222, 232, 250};
     case Zekerheidsniveau::NietGeoefend:
         break;
     }
@@ -242,7 +244,8 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
             : QStringLiteral("Per kind en per leesteken: hoeveel procent het kind goed had bij de laatste keren "
                              "(hoogstens 20), en tussen haakjes hoe vaak het kind het in totaal oefende. Groen (vanaf "
                              "80\u00A0%): dit kan het kind goed; oranje (vanaf 50\u00A0%): bijna; rood (onder "
-                             "50\u00A0%): hier moet het kind nog op letten. Klik op een kolomkop om te sorteren; houd "
+                             "50\u00A0%): hier moet het kind nog op letten; blauw (minder dan 3 keer geoefend): "
+                             "nog te weinig om iets te zeggen. Klik op een kolomkop om te sorteren; houd "
                              "de muis op een kop of een vak voor meer uitleg."));
     indeling->addWidget(lblUitleg);
 

@@ -712,3 +712,52 @@ TEST_F(OefeningVoortgangTest, NoSentenceComesTwiceInASeries) {
         antwoordGoed();
     }
 }
+
+TEST_F(OefeningVoortgangTest, TheSummaryCountsTheAnswersTheBoxesMarkedWrongEvenWithoutAMissedRule) {
+    for (int i = 0; i < 10; ++i) toeval.voegToe(rVoor(2 * i + 1, 322));
+    opnieuw();
+    oefening.Starten();
+    for (int i = 0; i < 10; ++i) {
+        oefening.Klaar();
+        std::string antwoord = oefening.Opdracht();
+        antwoord.insert(antwoord.find(' '), " ");  // a double blank: wrong, but no punctuation rule
+        oefening.Controleer(antwoord);
+        EXPECT_EQ(view.meldingen.size() > 0 ? view.meldingen[view.meldingen.size() - (i == 9 ? 3 : 1)].titel : "",
+                  "OEPS ! FOUT !");
+    }
+    const Melding& samenvatting = view.meldingen.back();
+    EXPECT_EQ(samenvatting.titel, "Zo ging het");
+    EXPECT_TRUE(samenvatting.tekst.starts_with("Je hebt flink geoefend!")) << samenvatting.tekst;
+    EXPECT_EQ(samenvatting.tekst.find("Super"), std::string::npos);
+    // The rules themselves were right, and the progress says so.
+    const Voortgang v = voortgang();
+    EXPECT_EQ(v.kind("Noor")->regel(Regel::KommaAanspreken)->goed, 10);
+}
+
+TEST_F(OefeningVoortgangTest, ADifferentSentenceCountsForNoRuleInTheProgressFile) {
+    toeval.voegToe(rVoor(1, 322));
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    oefening.Controleer("Wat een mooie dag is het vandaag!");
+    const Voortgang v = voortgang();
+    EXPECT_EQ(v.kind("Noor"), nullptr) << "nothing can be said about the rules of the sentence";
+}
+
+TEST_F(OefeningTest, AnAnswerInAnAcceptedFormScoresAsRight) {
+    std::string inhoud;
+    for (int r = 1; r <= aantalRegelsVoorNiveau(2); ++r) {
+        inhoud += "Noor zegt: \"Zin " + std::to_string(r) + ".\"|directe-rede; punt\r\n";
+    }
+    map.schrijf("werk/Data/zinnen2.txt", inhoud);
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    std::string antwoord = oefening.Opdracht();  // with the quotes a tablet types
+    ASSERT_EQ(std::count(antwoord.begin(), antwoord.end(), '"'), 2) << antwoord;
+    antwoord.replace(antwoord.find('"'), 1, "\u201E");
+    antwoord.replace(antwoord.find('"'), 1, "\u201D");
+    oefening.Controleer(antwoord);
+    EXPECT_EQ(view.meldingen.back().titel, "PRIMA !");
+    EXPECT_EQ(oefening.Punten(), 2);
+}

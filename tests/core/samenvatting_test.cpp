@@ -1,8 +1,11 @@
-// The summary at the end of a series: what went well, at most two rules to look out for, each with
-// one sentence of the series that the child got wrong for it.
+// The summary at the end of a series: how many answers were right (the verdict of the boxes), what
+// went well, at most two rules to look out for, each with one sentence of the series that the child
+// got wrong for it. The selection is tested on the data; the wording once.
 #include "core/Samenvatting.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace tuinzin;
 
@@ -17,19 +20,24 @@ std::string zoalsGetoond(const Samenvatting& s) {
     return tekst;
 }
 
-const OefeningUitslag kAppels{"Ik koop appels, peren en bananen.", {R::KommaOpsomming, R::Punt}, {}};
+const OefeningUitslag kAppels{"Ik koop appels, peren en bananen.", {R::KommaOpsomming, R::Punt}, {}, true};
 const OefeningUitslag kAppelsFout{
-    "Ik koop appels, peren en bananen.", {R::KommaOpsomming, R::Punt}, {R::KommaOpsomming}};
-const OefeningUitslag kKomJe{"Kom je buiten spelen?", {R::Vraagteken}, {}};
-const OefeningUitslag kNoor{"Noor, kom je eten?", {R::KommaAanspreken, R::Vraagteken, R::HoofdletterNaam}, {}};
+    "Ik koop appels, peren en bananen.", {R::KommaOpsomming, R::Punt}, {R::KommaOpsomming}, false};
+const OefeningUitslag kKomJe{"Kom je buiten spelen?", {R::Vraagteken}, {}, true};
+const OefeningUitslag kNoor{"Noor, kom je eten?", {R::KommaAanspreken, R::Vraagteken, R::HoofdletterNaam}, {}, true};
+const OefeningUitslag kSanne{"Sanne fietst naar school.", {R::Punt, R::HoofdletterNaam}, {}, true};
+// Marked "OEPS ! FOUT !" for a slip that is no punctuation rule ("fiets" for "fietst").
+const OefeningUitslag kSanneSpelling{"Sanne fietst naar school.", {R::Punt, R::HoofdletterNaam}, {}, false};
+// An empty answer or a different sentence: wrong, and no rule practised.
+const OefeningUitslag kAndereZin{"Kom je buiten spelen?", {}, {}, false};
 
 }  // namespace
 
-TEST(Samenvatting, NamesWhatWentWellAndShowsWhereToLookOut) {
+TEST(Samenvatting, SaysItInShortLinesWithTheRulesNamesAndAnExampleSentence) {
     const std::vector<OefeningUitslag> reeks = {
         kKomJe,
-        {"Sanne fietst naar school.", {R::Punt, R::HoofdletterNaam}, {}},
-        {"We eten soep, brood en kaas.", {R::KommaOpsomming, R::Punt}, {R::KommaOpsomming, R::Punt}},
+        kSanne,
+        {"We eten soep, brood en kaas.", {R::KommaOpsomming, R::Punt}, {R::KommaOpsomming, R::Punt}, false},
         kAppelsFout,
         kNoor,
     };
@@ -40,8 +48,6 @@ TEST(Samenvatting, NamesWhatWentWellAndShowsWhereToLookOut) {
               "\n"
               "Dit ging goed:\n"
               "\u2022 de hoofdletter aan het begin\n"
-              "\u2022 de hoofdletter bij een naam\n"
-              "\u2022 het vraagteken\n"
               "\n"
               "Let nog even op de komma in een opsomming.\n"
               "Zo moet het:\n"
@@ -55,65 +61,102 @@ TEST(Samenvatting, NamesWhatWentWellAndShowsWhereToLookOut) {
     EXPECT_NE(s.tekst.find("goed.\r\n\r\nDit"), std::string::npos) << "lines end in CR LF";
 }
 
-struct SamenvattingGeval {
-    const char* naam;
-    std::vector<OefeningUitslag> reeks;
-    std::string tekst;
+TEST(Samenvatting, OpensByHowManyAnswersWereRight) {
+    const auto opening = [](std::vector<OefeningUitslag> reeks) {
+        const std::string tekst = zoalsGetoond(maakSamenvatting(reeks));
+        return tekst.substr(0, tekst.find('\n'));
+    };
+    EXPECT_EQ(opening({kKomJe}), "Super! Je zin was helemaal goed.");
+    EXPECT_EQ(opening({kKomJe, kSanne}), "Super! Alle zinnen waren helemaal goed.");
+    EXPECT_EQ(opening({kKomJe, kAppelsFout}), "Goed gewerkt! Je had 1 van de 2 zinnen goed.");
+    EXPECT_EQ(opening({kKomJe, kAppelsFout, kAppelsFout}), "Je hebt flink geoefend! Je had 1 van de 3 zinnen goed.");
+    EXPECT_EQ(opening({kAppelsFout}), "Je hebt flink geoefend!");
+    EXPECT_EQ(zoalsGetoond(maakSamenvatting({})), "Je hebt deze keer geen zinnen gemaakt.");
+    EXPECT_TRUE(zoalsGetoond(maakSamenvatting(std::vector{kKomJe})).ends_with("\n\nGa zo door!"));
+}
+
+struct LetOpVerwacht {
+    Regel regel;
+    std::string voorbeeld;
+    bool operator==(const LetOpVerwacht&) const = default;
 };
 
-class Samenvattingen : public testing::TestWithParam<SamenvattingGeval> {};
+void PrintTo(const LetOpVerwacht& l, std::ostream* os) { *os << regelInfo(l.regel).tag << " / " << l.voorbeeld; }
 
-TEST_P(Samenvattingen, StaysShortAndEncouraging) {
-    EXPECT_EQ(zoalsGetoond(maakSamenvatting(GetParam().reeks)), GetParam().tekst);
+struct SelectieGeval {
+    const char* naam;
+    std::vector<OefeningUitslag> reeks;
+    int goed;
+    std::vector<Regel> gingGoed;
+    std::vector<LetOpVerwacht> letOp;
+};
+
+void PrintTo(const SelectieGeval& g, std::ostream* os) { *os << g.naam; }
+
+class Samenvattingen : public testing::TestWithParam<SelectieGeval> {};
+
+TEST_P(Samenvattingen, CountRightAnswersAndChooseTheRulesFromTheData) {
+    const SelectieGeval& g = GetParam();
+    const Samenvatting s = maakSamenvatting(g.reeks);
+    EXPECT_EQ(s.aantal, static_cast<int>(g.reeks.size()));
+    EXPECT_EQ(s.goed, g.goed);
+    EXPECT_EQ(s.gingGoed, g.gingGoed);
+    std::vector<LetOpVerwacht> letOp;
+    for (const LetOpRegel& l : s.letOp) letOp.push_back({l.regel, l.voorbeeld});
+    EXPECT_EQ(letOp, g.letOp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, Samenvattingen,
     testing::Values(
-        SamenvattingGeval{"no_exercises", {}, "Je hebt deze keer geen zinnen gemaakt."},
-        SamenvattingGeval{"one_sentence_right",
-                          {kKomJe},
-                          "Super! Je zin was helemaal goed.\n\nDit ging goed:\n\u2022 de hoofdletter aan het begin\n"
-                          "\u2022 het vraagteken\n\nGa zo door!"},
-        SamenvattingGeval{"all_right_names_at_most_three_rules_practised_most_first",
-                          {kNoor, kAppels, kKomJe},
-                          "Super! Alle zinnen waren helemaal goed.\n\nDit ging goed:\n"
-                          "\u2022 de hoofdletter aan het begin\n\u2022 het vraagteken\n"
-                          "\u2022 de hoofdletter bij een naam\n\nGa zo door!"},
-        // A blank answer misses every rule: nothing went well, and only two rules are named.
-        SamenvattingGeval{"nothing_right",
-                          {{"Noor, kom je eten?",
-                            {R::KommaAanspreken, R::Vraagteken},
-                            {R::HoofdletterBegin, R::KommaAanspreken, R::Vraagteken}}},
-                          "Je hebt flink geoefend!\n\nLet nog even op de hoofdletter aan het begin.\nZo moet het:\n"
-                          "   Noor, kom je eten?\n\nLet nog even op het vraagteken.\nZo moet het:\n"
-                          "   Noor, kom je eten?\n\nOefen nog een keer, dan lukt het vast!"},
-        SamenvattingGeval{"fewer_than_half_right",
-                          {kKomJe, kAppelsFout, kAppelsFout},
-                          "Je hebt flink geoefend! Je had 1 van de 3 zinnen goed.\n\nDit ging goed:\n"
-                          "\u2022 de hoofdletter aan het begin\n\u2022 de punt aan het eind\n\u2022 het vraagteken\n\n"
-                          "Let nog even op de komma in een opsomming.\nZo moet het:\n"
-                          "   Ik koop appels, peren en bananen.\n\nOefen nog een keer, dan lukt het vast!"},
-        // The example is the sentence with the fewest other misses.
-        SamenvattingGeval{"example_has_the_fewest_other_misses",
-                          {{"Ja, nee.", {R::KommaTussenwerpsel, R::Punt}, {R::KommaTussenwerpsel, R::Punt}},
-                           {"Hoera, vakantie!", {R::KommaTussenwerpsel, R::Uitroepteken}, {R::KommaTussenwerpsel}},
-                           {"Het regent.", {R::Punt}, {R::Punt}}},
-                          "Je hebt flink geoefend!\n\nDit ging goed:\n\u2022 de hoofdletter aan het begin\n"
-                          "\u2022 het uitroepteken\n\n"
-                          "Let nog even op de punt aan het eind.\nZo moet het:\n   Het regent.\n\n"
-                          "Let nog even op de komma na een woord als 'hoera' of 'nee'.\nZo moet het:\n"
-                          "   Hoera, vakantie!\n\nOefen nog een keer, dan lukt het vast!"},
-        // A second rule gets another sentence than the first when there is one.
-        SamenvattingGeval{"second_rule_gets_another_sentence",
-                          {{"Ja, nee.", {R::KommaTussenwerpsel, R::Punt}, {R::KommaTussenwerpsel, R::Punt}},
-                           {"Hoera, we gaan!",
-                            {R::KommaTussenwerpsel, R::Uitroepteken},
-                            {R::KommaTussenwerpsel, R::Uitroepteken, R::HoofdletterBegin}},
-                           {"Het regent, dus we blijven binnen.",
-                            {R::KommaVoegwoord, R::Punt},
-                            {R::KommaVoegwoord, R::Punt, R::HoofdletterBegin}}},
-                          "Je hebt flink geoefend!\n\nLet nog even op de punt aan het eind.\nZo moet het:\n"
-                          "   Ja, nee.\n\nLet nog even op de komma na een woord als 'hoera' of 'nee'.\nZo moet het:\n"
-                          "   Hoera, we gaan!\n\nOefen nog een keer, dan lukt het vast!"}),
+        SelectieGeval{"no_exercises", {}, 0, {}, {}},
+        // Each answer was marked wrong, for slips that belong to no rule: the summary must not say
+        // that all sentences were right.
+        SelectieGeval{"wrong_answers_without_a_missed_rule_are_not_right",
+                      {kSanneSpelling, kSanneSpelling, kSanneSpelling},
+                      0,
+                      {R::HoofdletterBegin, R::HoofdletterNaam, R::Punt},
+                      {}},
+        SelectieGeval{"a_different_sentence_practises_no_rule", {kAndereZin, kKomJe, kKomJe}, 2, {}, {}},
+        // A rule is praised only after enough tries: three right answers, not one or two.
+        SelectieGeval{"one_or_two_tries_earn_no_praise", {kNoor, kKomJe}, 2, {}, {}},
+        SelectieGeval{"praise_names_at_most_three_rules_never_missed_first_then_practised_most",
+                      {kNoor, kAppels, kKomJe, kNoor, kSanne, kKomJe},
+                      6,
+                      {R::HoofdletterBegin, R::Vraagteken, R::HoofdletterNaam},
+                      {}},
+        SelectieGeval{"a_rule_looked_out_for_is_not_praised",
+                      {kAppels, kAppels, kAppels, kAppels, kAppelsFout},
+                      4,
+                      {R::HoofdletterBegin, R::Punt},
+                      {{R::KommaOpsomming, "Ik koop appels, peren en bananen."}}},
+        // A blank answer used to miss every rule; now only what the comparison attributes counts.
+        SelectieGeval{"nothing_right_names_two_rules_missed_most",
+                      {{"Noor, kom je eten?",
+                        {R::KommaAanspreken, R::Vraagteken},
+                        {R::HoofdletterBegin, R::KommaAanspreken, R::Vraagteken},
+                        false}},
+                      0,
+                      {},
+                      {{R::HoofdletterBegin, "Noor, kom je eten?"}, {R::Vraagteken, "Noor, kom je eten?"}}},
+        SelectieGeval{"the_example_has_the_fewest_other_misses",
+                      {{"Ja, nee.", {R::KommaTussenwerpsel, R::Punt}, {R::KommaTussenwerpsel, R::Punt}, false},
+                       {"Hoera, vakantie!", {R::KommaTussenwerpsel, R::Uitroepteken}, {R::KommaTussenwerpsel}, false},
+                       {"Het regent.", {R::Punt}, {R::Punt}, false}},
+                      0,
+                      {R::HoofdletterBegin},
+                      {{R::Punt, "Het regent."}, {R::KommaTussenwerpsel, "Hoera, vakantie!"}}},
+        SelectieGeval{"a_second_rule_gets_another_sentence_when_there_is_one",
+                      {{"Ja, nee.", {R::KommaTussenwerpsel, R::Punt}, {R::KommaTussenwerpsel, R::Punt}, false},
+                       {"Hoera, we gaan!",
+                        {R::KommaTussenwerpsel, R::Uitroepteken},
+                        {R::KommaTussenwerpsel, R::Uitroepteken, R::HoofdletterBegin},
+                        false},
+                       {"Het regent, dus we blijven binnen.",
+                        {R::KommaVoegwoord, R::Punt},
+                        {R::KommaVoegwoord, R::Punt, R::HoofdletterBegin},
+                        false}},
+                      0,
+                      {},
+                      {{R::Punt, "Ja, nee."}, {R::KommaTussenwerpsel, "Hoera, we gaan!"}}}),
     [](const auto& info) { return std::string(info.param.naam); });

@@ -3,8 +3,9 @@
 // letters, empty and different answers. Each case states the differences (kind and place) and the
 // Dutch line the child reads. Then the rules a difference counts against, and one property over
 // generated answers: the differences, applied to the answer, give back the sentence.
-#include "core/GemisteRegels.h"
 #include "core/Vergelijking.h"
+#include "core/Alternatieven.h"
+#include "core/GemisteRegels.h"
 #include "core/Uitleg.h"
 
 #include <gtest/gtest.h>
@@ -176,17 +177,66 @@ INSTANTIATE_TEST_SUITE_P(
               "\"Mag ik naar de wc? vraagt Sem.",
               {{S::LeestekenOntbreekt, 19, 1, 19, 0}},
               {"Na het vraagteken hoort een aanhalingsteken."}},
-        // The same mark in another shape: the sign is shown, a double quote between single quotes.
-        Geval{"curly_quote_for_a_straight_one",
-              "Noor zegt: \"Ik ben klaar.\"",
-              "Noor zegt: “Ik ben klaar.\"",
-              {{S::AnderLeesteken, 11, 1, 11, 1}},
-              {"Kijk nog eens goed naar het teken '\"' in de zin."}},
+        // The same mark in another shape (a curly quote is an accepted form, core/Alternatieven): the
+        // sign is shown.
         Geval{"backquote_for_an_apostrophe",
               "De oma's bakken koekjes.",
               "De oma`s bakken koekjes.",
               {{S::AnderLeesteken, 6, 1, 6, 1}},
               {"Kijk nog eens goed naar het teken \"'\" in de zin."}},
+        // Hints that stay true: where the child's mark can be right too, the line says what this
+        // sentence has; an abbreviation keeps its dots; a word made from a name is no name; é and è
+        // are told apart; two marks in the wrong order are one slip.
+        Geval{"full_stop_where_the_sentence_has_a_semicolon",
+              "Het sneeuwde de hele nacht; 's morgens lag er sneeuw.",
+              "Het sneeuwde de hele nacht. 's Morgens lag er sneeuw.",
+              {{S::AnderLeesteken, 26, 1, 26, 1}, {S::KleineLetter, 31, 1, 31, 1}},
+              {"In deze zin staat na \"nacht\" een puntkomma.", "En nog één ander verschil."}},
+        Geval{"exclamation_mark_where_the_sentence_has_a_colon",
+              "Pas op: de vloer is nat.",
+              "Pas op! De vloer is nat.",
+              {{S::AnderLeesteken, 6, 1, 6, 1}, {S::KleineLetter, 8, 1, 8, 1}},
+              {"In deze zin staat na \"op\" een dubbele punt.", "En nog één ander verschil."}},
+        Geval{"question_mark_where_the_sentence_has_a_colon",
+              "Pas op: de vloer is nat.",
+              "Pas op? de vloer is nat.",
+              {{S::AnderLeesteken, 6, 1, 6, 1}},
+              {"Na \"op\" hoort een dubbele punt, geen vraagteken."}},
+        Geval{"abbreviation_keeps_its_dots",
+              "Neem a.u.b. je jas mee.",
+              "Neem A.u.b. je jas mee.",
+              {{S::KleineLetter, 5, 1, 5, 1}},
+              {"Je schrijft \"a.u.b.\" met een kleine letter."}},
+        Geval{"abbreviation_missing_its_last_dot",
+              "Neem a.u.b. je jas mee.",
+              "Neem a.u.b je jas mee.",
+              {{S::LeestekenOntbreekt, 10, 1, 10, 0}},
+              {"Na \"a.u.b\" hoort een punt."}},
+        Geval{"word_made_from_a_name",
+              "We eten Franse kaas.",
+              "We eten franse kaas.",
+              {{S::HoofdletterOntbreekt, 8, 1, 8, 1}},
+              {"Ook een woord dat van een naam komt, begint met een hoofdletter: \"Franse\"."}},
+        Geval{"e_grave_for_e_acute",
+              "Het café is dicht.",
+              "Het cafè is dicht.",
+              {{S::Accent, 7, 1, 7, 1}},
+              {"In \"café\" hoort een é met een streepje naar rechts."}},
+        Geval{"e_acute_for_e_grave",
+              "De crème is lekker.",
+              "De créme is lekker.",
+              {{S::Accent, 5, 1, 5, 1}},
+              {"In \"crème\" hoort een è met een streepje naar links."}},
+        Geval{"full_stop_after_the_closing_quote",
+              "Noor zegt: \"Ik ben klaar.\"",
+              "Noor zegt: \"Ik ben klaar\".",
+              {{S::LeestekenTeVeel, 24, 0, 24, 1}, {S::LeestekenOntbreekt, 25, 1, 26, 0}},
+              {"Eerst komt de punt, dan het aanhalingsteken."}},
+        Geval{"question_mark_after_the_closing_quote",
+              "\"Kom je?\" vraagt hij.",
+              "\"Kom je\"? vraagt hij.",
+              {{S::LeestekenTeVeel, 7, 0, 7, 1}, {S::LeestekenOntbreekt, 8, 1, 9, 0}},
+              {"Eerst komt het vraagteken, dan het aanhalingsteken."}},
         // Capitals, and a capital where a small letter belongs.
         Geval{"small_letter_at_the_start",
               "Sanne gaat op woensdagmiddag altijd met haar opa naar het zwembad.",
@@ -287,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Priya telde de vogels in de tuin: zeven mussen, twee merels, een roodborstje en een brutale ekster "
               "op het dak van de schuur.",
               {{S::Accent, 61, 2, 61, 2}},
-              {"In \"één\" hoort een é met een streepje."}},
+              {"In \"één\" hoort een é met een streepje naar rechts."}},
         Geval{"accent_where_none_belongs",
               "Wat een mooie vlinder!",
               "Wat één mooie vlinder!",
@@ -512,12 +562,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Oma Fien, die een grote moestuin heeft, geeft ons elk jaar een mand vol tomaten courgettes, bonen "
                    "en zoete aardbeien.",
                    {R::KommaOpsomming}},
-        RegelGeval{"comma_whose_place_cannot_tell_the_rule",
+        RegelGeval{"comma_counts_for_the_rule_of_its_place_only",
                    kOmaFien,
                    {R::KommaTussenzin, R::KommaOpsomming},
                    "Oma Fien die een grote moestuin heeft, geeft ons elk jaar een mand vol tomaten, courgettes, bonen "
                    "en zoete aardbeien.",
-                   {R::KommaOpsomming, R::KommaTussenzin}},
+                   {R::KommaTussenzin}},
         RegelGeval{"wrong_end_mark", "Wie heeft mijn pen?", {R::Vraagteken}, "Wie heeft mijn pen.", {R::Vraagteken}},
         RegelGeval{
             "extra_end_mark", "Kom je buiten spelen?", {R::Vraagteken}, "Kom je buiten spelen?!", {R::Vraagteken}},
@@ -601,11 +651,129 @@ INSTANTIATE_TEST_SUITE_P(
                    {R::Punt},
                    "Sanne fietst naar scool .",
                    {}},
-        RegelGeval{"different_sentence_misses_them_all",
+        // Nothing in a different sentence or an empty answer can be laid on a rule, not even the
+        // capital at the start that the child did write.
+        RegelGeval{"different_sentence_misses_none",
                    "Jens, kom je eten?",
                    {R::KommaAanspreken, R::Vraagteken},
                    "De zon schijnt fel.",
-                   {R::HoofdletterBegin, R::Vraagteken, R::KommaAanspreken}}),
+                   {}},
+        RegelGeval{"empty_answer_misses_none", "Jens, kom je eten?", {R::KommaAanspreken, R::Vraagteken}, "", {}}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// ---------------------------------------------------------------------------------------------
+// A missed comma counts for the one comma rule its place belongs to, in sentences of the bank that
+// practise two comma rules.
+
+struct KommaGeval {
+    const char* naam;
+    std::string zin;
+    std::vector<Regel> regels;
+    std::string naWoord;  // the comma after this word (its first occurrence followed by a comma) is left out
+    Regel regel;
+};
+
+void PrintTo(const KommaGeval& g, std::ostream* os) { *os << g.naam; }
+
+class EenKommaregel : public testing::TestWithParam<KommaGeval> {};
+
+TEST_P(EenKommaregel, CountsAMissedCommaForTheRuleOfItsPlace) {
+    const KommaGeval& g = GetParam();
+    const auto plek = g.zin.find(g.naWoord + ",");
+    ASSERT_NE(plek, std::string::npos);
+    std::string antwoord = g.zin;
+    antwoord.erase(plek + g.naWoord.size(), 1);
+    EXPECT_EQ(gemisteRegels(vergelijk(g.zin, antwoord), g.regels), std::vector<Regel>{g.regel});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zinnenbank, EenKommaregel,
+    testing::Values(
+        KommaGeval{"after_a_subordinate_clause_at_the_start",
+                   kToenDeBel,
+                   {R::KommaBijzin, R::KommaVoegwoord},
+                   "ging",
+                   R::KommaBijzin},
+        KommaGeval{"before_want", kToenDeBel, {R::KommaBijzin, R::KommaVoegwoord}, "buiten", R::KommaVoegwoord},
+        KommaGeval{
+            "opening_an_inserted_clause", kOmaFien, {R::KommaOpsomming, R::KommaTussenzin}, "Fien", R::KommaTussenzin},
+        KommaGeval{
+            "closing_an_inserted_clause", kOmaFien, {R::KommaOpsomming, R::KommaTussenzin}, "heeft", R::KommaTussenzin},
+        KommaGeval{"in_the_list_after_an_inserted_clause",
+                   kOmaFien,
+                   {R::KommaOpsomming, R::KommaTussenzin},
+                   "tomaten",
+                   R::KommaOpsomming},
+        KommaGeval{"after_a_first_word_interjection",
+                   "Jakkes, er zit een dikke, harige spin in het bad en hij kijkt me aan!",
+                   {R::KommaTussenwerpsel, R::KommaBijvoeglijk},
+                   "Jakkes",
+                   R::KommaTussenwerpsel},
+        KommaGeval{"between_two_describing_words",
+                   "Jakkes, er zit een dikke, harige spin in het bad en hij kijkt me aan!",
+                   {R::KommaTussenwerpsel, R::KommaBijvoeglijk},
+                   "dikke",
+                   R::KommaBijvoeglijk},
+        KommaGeval{"before_a_relative_clause_at_the_end",
+                   "Als het morgen droog blijft, fietsen we met de hele klas naar de kinderboerderij, waar de geiten, "
+                   "kippen en biggetjes op ons wachten.",
+                   {R::KommaOpsomming, R::KommaBijzin},
+                   "kinderboerderij",
+                   R::KommaBijzin},
+        KommaGeval{"list_inside_a_relative_clause",
+                   "Als het morgen droog blijft, fietsen we met de hele klas naar de kinderboerderij, waar de geiten, "
+                   "kippen en biggetjes op ons wachten.",
+                   {R::KommaOpsomming, R::KommaBijzin},
+                   "geiten",
+                   R::KommaOpsomming},
+        KommaGeval{"after_a_subordinate_clause_after_maar",
+                   "Sanne wilde eerst niet mee naar het museum, maar toen ze de dinosaurussen zag, vond ze het een "
+                   "geweldig uitje.",
+                   {R::KommaBijzin, R::KommaVoegwoord},
+                   "zag",
+                   R::KommaBijzin},
+        KommaGeval{"before_en_joining_two_sentences_after_a_list",
+                   "In de dierentuin zagen we giraffen, pinguïns en ijsberen, en de zeeleeuwen gaven zelfs een "
+                   "voorstelling voor ons.",
+                   {R::KommaOpsomming, R::KommaVoegwoord},
+                   "ijsberen",
+                   R::KommaVoegwoord},
+        KommaGeval{"list_before_en_joining_two_sentences",
+                   "In de dierentuin zagen we giraffen, pinguïns en ijsberen, en de zeeleeuwen gaven zelfs een "
+                   "voorstelling voor ons.",
+                   {R::KommaOpsomming, R::KommaVoegwoord},
+                   "giraffen",
+                   R::KommaOpsomming},
+        KommaGeval{"opening_an_apposition_with_zoals",
+                   "Deze week oefenen we in de klas met moeilijke woorden, zoals ideeën en knieën, want in die woorden "
+                   "staat een trema.",
+                   {R::KommaVoegwoord, R::KommaBijstelling},
+                   "woorden",
+                   R::KommaBijstelling},
+        KommaGeval{"before_want_closing_an_apposition",
+                   "Deze week oefenen we in de klas met moeilijke woorden, zoals ideeën en knieën, want in die woorden "
+                   "staat een trema.",
+                   {R::KommaVoegwoord, R::KommaBijstelling},
+                   "knieën",
+                   R::KommaVoegwoord},
+        KommaGeval{"around_an_apposition_after_a_list_of_clauses",
+                   "Bij het kampvuur zongen we liedjes, roosterden we spekjes en vertelde Bas, onze leider, een "
+                   "grappig verhaal over een verdwaalde koe.",
+                   {R::KommaOpsomming, R::KommaBijstelling},
+                   "leider",
+                   R::KommaBijstelling},
+        KommaGeval{"a_list_of_clauses",
+                   "Bij het kampvuur zongen we liedjes, roosterden we spekjes en vertelde Bas, onze leider, een "
+                   "grappig verhaal over een verdwaalde koe.",
+                   {R::KommaOpsomming, R::KommaBijstelling},
+                   "liedjes",
+                   R::KommaOpsomming},
+        KommaGeval{"list_of_words_with_hyphens",
+                   "Omdat het de hele middag regende, speelden we binnen ganzenbord, mens-erger-je-niet, kwartet en "
+                   "verstoppertje op de zolder van opa.",
+                   {R::KommaOpsomming, R::KommaBijzin},
+                   "mens-erger-je-niet",
+                   R::KommaOpsomming}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // ---------------------------------------------------------------------------------------------
@@ -696,10 +864,11 @@ std::string zonderAanhaling(const std::string& regel) {
 void controleer(const std::string& zin, const std::string& antwoord) {
     SCOPED_TRACE("answer: " + antwoord);
     const Vergelijking v = vergelijk(zin, antwoord);
-    const std::u32string z = naarTekens(zin);
+    const std::u32string z = naarTekens(v.zin);
     const std::u32string a = naarTekens(antwoord);
-    ASSERT_EQ(pasToe(antwoord, v.verschillen), zin);
-    EXPECT_EQ(v.gelijk(), zin == antwoord);
+    ASSERT_EQ(pasToe(antwoord, v.verschillen), v.zin);
+    EXPECT_TRUE(v.zin == zin || juistAntwoord(zin, v.zin)) << "compared with an accepted form: " << v.zin;
+    EXPECT_EQ(v.gelijk(), juistAntwoord(zin, antwoord));
     std::size_t zinEind = 0, antwoordEind = 0;
     for (const Verschil& d : v.verschillen) {
         ASSERT_GE(d.zinPlek, zinEind);
@@ -732,7 +901,7 @@ void controleer(const std::string& zin, const std::string& antwoord) {
     const auto gemist = gemisteRegels(v, alle);
     EXPECT_TRUE(std::is_sorted(gemist.begin(), gemist.end()));
     EXPECT_EQ(std::adjacent_find(gemist.begin(), gemist.end()), gemist.end());
-    if (v.andereZin()) EXPECT_EQ(gemist, alle);
+    if (v.andereZin()) EXPECT_TRUE(gemist.empty());
 }
 
 TEST(VergelijkingProperty, TheDifferencesAppliedToAnyAnswerGiveBackTheSentence) {

@@ -324,8 +324,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NiveauGeval{"fifteen_of_twenty", "00000" + std::string(15, '1'), Zekerheidsniveau::Bijna},
                     NiveauGeval{"half", "0101010101", Zekerheidsniveau::Bijna},
                     NiveauGeval{"just_under_half", "010101010100", Zekerheidsniveau::LetOp},
-                    NiveauGeval{"one_try_right", "1", Zekerheidsniveau::Goed},
-                    NiveauGeval{"one_try_wrong", "0", Zekerheidsniveau::LetOp}),
+                    // Praise needs enough tries: one or two say nothing yet, either way.
+                    NiveauGeval{"one_try_right", "1", Zekerheidsniveau::TeWeinig},
+                    NiveauGeval{"one_try_wrong", "0", Zekerheidsniveau::TeWeinig},
+                    NiveauGeval{"two_tries_right", "11", Zekerheidsniveau::TeWeinig},
+                    NiveauGeval{"three_tries_right", "111", Zekerheidsniveau::Goed},
+                    NiveauGeval{"two_of_three", "101", Zekerheidsniveau::Bijna},
+                    NiveauGeval{"one_of_three", "001", Zekerheidsniveau::LetOp}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(Zekerheidsniveau, IsNotPractisedWithoutTries) {

@@ -1,7 +1,9 @@
 // The delivered data files keep the rules a child and the program rely on.
 #include "core/Bestand.h"
+#include "core/GemisteRegels.h"
 #include "core/Regels.h"
 #include "core/Tekst.h"
+#include "core/Vergelijking.h"
 #include "core/Zinnen.h"
 
 #include <gtest/gtest.h>
@@ -291,7 +293,7 @@ bool afkortingspunt(const std::string& s) {
 bool eigenKomma(const std::string& s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] != ',') continue;
-        if (i > 0 && s[i - 1] == '"') continue;
+        if ((i > 0 && s[i - 1] == '"') || (i + 1 < s.size() && s[i + 1] == '"')) continue;
         if (s.compare(i, 3, ", \"") == 0) continue;
         if (i > 0 && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
             std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
@@ -362,19 +364,97 @@ INSTANTIATE_TEST_SUITE_P(
         return naam;
     });
 
+// A child who leaves out one comma misses one rule: the one the comma's place belongs to. And every
+// comma rule in a note has a comma of its own in the sentence.
+TEST(Zinnenbank, EveryCommaCountsForOneRuleOfItsNoteAndEveryCommaRuleHasOne) {
+    const auto isKommaRegel = [](Regel r) { return r >= Regel::KommaOpsomming && r <= Regel::KommaBijvoeglijk; };
+    for (const auto& z : alleZinnen()) {
+        const std::string zin = cp1252NaarUtf8(z.tekst);
+        std::set<Regel> gevonden;
+        for (std::size_t i = zin.find(','); i != std::string::npos; i = zin.find(',', i + 1)) {
+            if (i > 0 && i + 1 < zin.size() && std::isdigit(static_cast<unsigned char>(zin[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(zin[i + 1]))) {
+                continue;  // a decimal comma
+            }
+            const std::string antwoord = zin.substr(0, i) + zin.substr(i + 1);
+            const auto gemist = gemisteRegels(vergelijk(zin, antwoord), z.regels);
+            const auto komma = std::count_if(gemist.begin(), gemist.end(), isKommaRegel);
+            const bool rede = std::find(gemist.begin(), gemist.end(), Regel::DirecteRede) != gemist.end();
+            EXPECT_EQ(komma + (rede ? 1 : 0), 1) << z.waar() << ": the comma at " << i;
+            for (const Regel r : gemist) gevonden.insert(r);
+        }
+        for (const Regel r : z.regels) {
+            if (isKommaRegel(r)) EXPECT_TRUE(gevonden.count(r)) << z.waar() << ": no comma of " << regelInfo(r).tag;
+        }
+    }
+}
+
 // The Taalunie convention: "Morgen gaan we naar de kinderboerderij", zegt de juf. The comma after a
-// quoted sentence stands outside the quotes; a question or exclamation mark stays inside and takes no comma.
-TEST(Zinnenbank, TheCommaAfterAQuotedSentenceStandsOutsideTheQuotes) {
+// quoted sentence stands outside the quotes; a question or exclamation mark stays inside and takes no
+// comma. A quote split by the verb of saying keeps the comma that belongs to it inside:
+// "Ruim eerst je kamer op," zegt mama, "dan mag je buiten spelen."
+TEST(Zinnenbank, TheCommaAfterAQuotedSentenceStandsOutsideTheQuotesUnlessTheQuoteGoesOn) {
     for (const auto& z : alleZinnen()) {
         const std::string& s = z.tekst;
-        EXPECT_EQ(s.find(",\""), std::string::npos) << z.waar();
         for (std::size_t i = s.find('"'); i != std::string::npos; i = s.find('"', i + 1)) {
             if (opent(s, i) || i == 0) continue;
             const char voor = s[i - 1];
             const char na = i + 1 < s.size() ? s[i + 1] : '\0';
+            // The quote goes on after the verb of saying: `, "` follows before the sentence ends.
+            const auto verder = s.find(", \"", i + 1);
+            const bool gesplitst = verder != std::string::npos && s.find('"', i + 1) == verder + 2;
+            if (gesplitst) {
+                EXPECT_TRUE(voor == ',' || voor == '?' || voor == '!')
+                    << z.waar() << ": the comma goes inside a split quote";
+                EXPECT_EQ(na, ' ') << z.waar();
+                continue;
+            }
+            EXPECT_NE(voor, ',') << z.waar() << ": the comma goes after the quote";
             if (na == ' ') EXPECT_TRUE(voor == '?' || voor == '!') << z.waar() << ": a comma belongs after the quote";
             if (na == ',') EXPECT_TRUE(isLetter(static_cast<unsigned char>(voor))) << z.waar();
             if (na == '\0') EXPECT_TRUE(voor == '.' || voor == '?' || voor == '!') << z.waar();
+        }
+    }
+}
+
+// A comma that the rules leave free is decided once for the whole bank (see the README): always
+// before a clause at the end with "terwijl" or "zodat" and before "maar", "want" and "dus" between
+// two sentences; never before a clause at the end with "omdat", "als", "toen", "voordat", "nadat",
+// "totdat", "zodra" or "wanneer"; and "maar" joins two whole sentences, not two words ("koud, maar
+// zonnig" can go with or without a comma).
+TEST(Zinnenbank, LeavesNoCommaOpenThatTheHouseRuleDecides) {
+    for (const auto& z : alleZinnen()) {
+        const std::string s = " " + z.tekst;
+        const auto voor = [&](std::size_t i) { return i >= 1 && s[i - 1] == ','; };
+        for (const char* woord : {" terwijl ", " zodat "}) {
+            for (auto i = s.find(woord); i != std::string::npos; i = s.find(woord, i + 1)) {
+                if (i > 0) EXPECT_TRUE(voor(i)) << z.waar() << ": a comma before" << woord;
+            }
+        }
+        for (const char* woord : {" omdat ", " als je ", " als ze ", " als hij ", " als er ", " als we ", " toen ",
+                                  " voordat ", " nadat ", " totdat ", " zodra ", " wanneer "}) {
+            for (auto i = s.find(woord); i != std::string::npos; i = s.find(woord, i + 1)) {
+                EXPECT_FALSE(voor(i)) << z.waar() << ": no comma before" << woord;
+            }
+        }
+        // ", maar" joins two sentences: what follows has a subject (a pronoun, an article, a name) or a
+        // verb of its own, as far as a word list can tell; "koud, maar zonnig" and "maar geen zus" have
+        // neither.
+        for (auto i = s.find(", maar "); i != std::string::npos; i = s.find(", maar ", i + 1)) {
+            const std::string rest = s.substr(i + 7);
+            std::istringstream in(rest.substr(0, rest.find_first_of(".?!,;:\"")));
+            bool onderwerp = false;
+            int aantal = 0;
+            for (std::string w; in >> w; ++aantal) {
+                onderwerp = onderwerp || isHoofdletter(static_cast<unsigned char>(w[0])) ||
+                            std::set<std::string>{"ik",    "je",     "jij",   "hij", "zij",     "ze",       "we",
+                                                  "wij",   "jullie", "het",   "er",  "de",      "een",      "mijn",
+                                                  "zijn",  "haar",   "onze",  "ons", "niemand", "iedereen", "alles",
+                                                  "niets", "toen",   "omdat", "als", "is",      "was",      "heeft",
+                                                  "had",   "wil",    "kan",   "mag", "moet",    "gaat"}
+                                .count(w);
+            }
+            EXPECT_TRUE(aantal >= 2 && onderwerp) << z.waar() << ": \"maar\" joins words, not two sentences";
         }
     }
 }
@@ -453,7 +533,7 @@ TEST(Zinnenbank, DirectSpeechUsesManyVerbsOfSaying) {
 TEST(Helptekst, FitsTheHelpWindowLineByLine) {
     const auto regels = crlfRegels(kAssets / "Data" / "Help.txt");
     EXPECT_GE(regels.size(), 40u);
-    EXPECT_LE(regels.size(), 80u);
+    EXPECT_LE(regels.size(), 130u);
     int leeg = 0;
     for (std::size_t i = 0; i < regels.size(); ++i) {
         const std::string tekst = cp1252NaarUtf8(regels[i]);

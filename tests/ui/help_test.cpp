@@ -105,7 +105,7 @@ TEST_F(HelpTest, OpensAtItsPlaceWithCaptionAndBlackPictureAndHiddenButton) {
     EXPECT_EQ(v->tmrVeld.interval(), 100);
     EXPECT_EQ(v->Verschuiving(), 281);
     EXPECT_TRUE(allesZwart(v->frame()));
-    EXPECT_EQ(v->AantalHelpRegels(), 79);  // the real help text
+    EXPECT_EQ(v->AantalHelpRegels(), 115);  // the real help text
 }
 
 TEST_F(HelpTest, TheTimerMovesTheTextUp) {

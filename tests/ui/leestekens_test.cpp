@@ -23,6 +23,7 @@ constexpr const char* kVoortgang =
     "regel hoofdletter-begin 25 21 1718000000 11110111111111111000\r\n"
     "regel punt 4 3 1718000000 1101\r\n"
     "regel komma-opsomming 9 3 1718000000 001001001\r\n"
+    "regel uitroepteken 1 1 1718000000 1\r\n"
     "kind \"Daan\"\r\n"
     "regel vraagteken 2 2 1718000000 11\r\n";
 
@@ -82,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                               QStringLiteral("Bijna!"), 0.75, QStringLiteral("3 van de 4 keer goed.")},
                     BalkGeval{"three_of_nine_needs_attention", Regel::KommaOpsomming, QStringLiteral("3 van de 9 goed"),
                               QStringLiteral("Let hier nog op."), 3.0 / 9.0, QStringLiteral("3 van de 9 keer goed.")},
+                    // One right try earns no praise yet (the rule of core/Zekerheid).
+                    BalkGeval{"one_try_needs_more_practice", Regel::Uitroepteken, QStringLiteral("1 van de 1 goed"),
+                              QStringLiteral("Oefen dit nog een paar keer."), 1.0,
+                              QStringLiteral("1 van de 1 keer goed.")},
                     BalkGeval{"another_childs_rule_is_not_practised", Regel::Vraagteken,
                               QStringLiteral("nog niet geoefend"), QString(), 0.0, QString()}),
     [](const auto& info) { return std::string(info.param.naam); });
@@ -101,7 +106,7 @@ TEST_F(LeestekensTest, ListsEveryRuleInTheOrderOfTheVocabularyAndGreysWhatWasNot
             EXPECT_EQ(r.naam->palette().color(QPalette::WindowText), QColor(0, 0, 128)) << i;
         }
     }
-    EXPECT_EQ(nietGeoefend, static_cast<int>(alleRegels().size()) - 3);
+    EXPECT_EQ(nietGeoefend, static_cast<int>(alleRegels().size()) - 4);
     venster->close();
 }
 
