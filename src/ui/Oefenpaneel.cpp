@@ -1,6 +1,8 @@
 #include "ui/Oefenpaneel.h"
 
 #include "core/Logboek.h"
+#include "core/Teksten.h"
+#include "ui/Algemeen.h"
 #include "ui/Beeldvak.h"
 #include "ui/Bouwstenen.h"
 
@@ -41,14 +43,13 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     imgFout_->zetSvg(QStringLiteral(":/icons/fout.svg"));
     imgFout_->hide();
     auto* imgSpieken = maakIcoon(vlak, "imgSpieken", QStringLiteral(":/icons/spieken.svg"), {360, 3360, 735, 735},
-                                 QStringLiteral("SPIEKEN"));
+                                 qTekst(teksten::kSpiekenTip));
 
     auto* cmdStarten =
-        maakKnop(vlak, &vlak, "cmdStarten", QStringLiteral("Starten"), {4440, 120, 1575, 735}, kGeel, kArial18Vet);
-    auto* lblOpdracht =
-        maakLabel(vlak, "lblOpdracht", QStringLiteral("Onthoud de volgende zin. Let goed op de leestekens"),
-                  {240, 120, 7995, 360}, kMarine, kArial1575VetOnder, true);
-    auto* lblOpdracht3 = maakLabel(vlak, "lblOpdracht3", QStringLiteral("( . , ? ! enz.)"), {8280, 120, 1770, 360},
+        maakKnop(vlak, &vlak, "cmdStarten", qTekst(teksten::kKnopStarten), {4440, 120, 1575, 735}, kGeel, kArial18Vet);
+    auto* lblOpdracht = maakLabel(vlak, "lblOpdracht", qTekst(teksten::kOnthoudOpdracht), {240, 120, 7995, 360},
+                                  kMarine, kArial1575VetOnder, true);
+    auto* lblOpdracht3 = maakLabel(vlak, "lblOpdracht3", qTekst(teksten::kLeestekensVoorbeeld), {8280, 120, 1770, 360},
                                    kMarine, kArial1575Vet, true);
     lblZin_ = new QLabel(QStringLiteral("pppppppp"), &vlak);
     lblZin_->setObjectName(QStringLiteral("lblZin"));
@@ -57,9 +58,9 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     // A long sentence wraps within the window instead of running off its edge.
     vlak.plaats(lblZin_, {240, 600, 1800, 435}, kArial18Vet, true, 11520);
     cmdKlaar_ =
-        maakKnop(vlak, &vlak, "cmdKlaar", QStringLiteral("Klaar !"), {1440, 1200, 1575, 735}, kGeel, kArial18Vet);
-    auto* lblOpdracht2 = maakLabel(vlak, "lblOpdracht2", QStringLiteral("Tik de zin in het gele vakje :"),
-                                   {240, 2040, 4185, 360}, kMarine, kArial1575VetOnder, true);
+        maakKnop(vlak, &vlak, "cmdKlaar", qTekst(teksten::kKnopKlaar), {1440, 1200, 1575, 735}, kGeel, kArial18Vet);
+    auto* lblOpdracht2 = maakLabel(vlak, "lblOpdracht2", qTekst(teksten::kTikOpdracht), {240, 2040, 4185, 360}, kMarine,
+                                   kArial1575VetOnder, true);
 
     txtAntwoord_ =
         new QLineEdit(QStringLiteral("De conducteur controleerde mijn kaartje en knipte er een gaatje in."), &vlak);
@@ -69,18 +70,18 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
                        " border: 2px solid rgb(160,160,96); border-radius: 4px; }"));
     vlak.plaats(txtAntwoord_, {240, 2640, 11655, 585}, kArial18Vet);
 
-    cmdControleer_ =
-        maakKnop(vlak, &vlak, "cmdControleer", QStringLiteral("Juist ?"), {1440, 3360, 1575, 735}, kGeel, kArial18Vet);
-    auto* cmdOpnieuw =
-        maakKnop(vlak, &vlak, "cmdOpnieuw", QStringLiteral("Nog eens"), {1200, 3360, 2055, 735}, kGroen, kArial18Vet);
+    cmdControleer_ = maakKnop(vlak, &vlak, "cmdControleer", qTekst(teksten::kKnopControleer), {1440, 3360, 1575, 735},
+                              kGeel, kArial18Vet);
+    auto* cmdOpnieuw = maakKnop(vlak, &vlak, "cmdOpnieuw", qTekst(teksten::kKnopOpnieuw), {1200, 3360, 2055, 735},
+                                kGroen, kArial18Vet);
 
     const QColor blauw(0, 0, 255);
     const QColor rood(192, 0, 0);
     auto* lbl1 =
-        maakLabel(vlak, "lbl1", QStringLiteral("Je punten :"), {1080, 4680, 1935, 375}, blauw, kArial1575Vet, false);
+        maakLabel(vlak, "lbl1", qTekst(teksten::kPuntenLabel), {1080, 4680, 1935, 375}, blauw, kArial1575Vet, false);
     lblScore_ = maakLabel(vlak, "lblScore", QStringLiteral("0"), {3000, 4440, 615, 615}, rood, kArial2775Vet, false);
     auto* lbl2 =
-        maakLabel(vlak, "lbl2", QStringLiteral("Oefening :"), {1080, 5280, 1815, 375}, blauw, kArial1575Vet, false);
+        maakLabel(vlak, "lbl2", qTekst(teksten::kOefeningLabel), {1080, 5280, 1815, 375}, blauw, kArial1575Vet, false);
     lblMaxScore_ =
         maakLabel(vlak, "lblMaxScore", QStringLiteral("0"), {3000, 5040, 735, 615}, rood, kArial2775Vet, false);
 

@@ -4,7 +4,7 @@
 // for (Fasetabel) and reports the child's clicks as signals.
 
 #include "core/OefeningView.h"
-#include "ui/Fasetabel.h"
+#include "core/Fasetabel.h"
 #include "ui/Ontwerp.h"
 
 #include <QObject>
