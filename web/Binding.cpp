@@ -14,6 +14,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <chrono>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -134,24 +136,25 @@ public:
 
     void toonStand(const Stand& stand) override { pagina_.call<void>("toonStand", standObject(stand)); }
     void toonZin(const std::string& zin) override { pagina_.call<void>("toonZin", zin); }
-    void toonTelling(int punten, int oefeningen) override {
-        pagina_.call<void>("toonTelling", punten, oefeningen);
-    }
+    void toonTelling(int punten, int oefeningen) override { pagina_.call<void>("toonTelling", punten, oefeningen); }
     void wisAntwoord() override { pagina_.call<void>("wisAntwoord"); }
-    void toonBloem(Beeldplek plek, const std::string& pad) override {
-        pagina_.call<void>("toonBloem", std::string(plek == Beeldplek::Start ? "Start" : "Oefening"), pad);
+    void toonBloem(Beeldplek plek, int nummer) override {
+        pagina_.call<void>("toonBloem", std::string(plek == Beeldplek::Start ? "Start" : "Oefening"), nummer);
     }
-    void startSpiekklok() override { pagina_.call<void>("zetWekker", 1000); }
-    void stopSpiekklok() override { pagina_.call<void>("stopWekker"); }
+    void zetWekker(std::chrono::milliseconds na) override {
+        pagina_.call<void>("zetWekker", static_cast<double>(na.count()));
+    }
+    void stopWekker() override { pagina_.call<void>("stopWekker"); }
     void toonMelding(const Melding& melding) override {
         val m = val::object();
         m.set("titel", melding.titel);
         m.set("tekst", melding.tekst);
         m.set("stijl", std::string(stijlNaam(melding.stijl)));
         if (melding.verschillen) m.set("verschillen", verschillenObject(*melding.verschillen));
+        if (melding.samenvatting) m.set("samenvatting", true);
         pagina_.call<void>("toonMelding", m);
     }
-    void startTitel(const std::string& tekst) override { pagina_.call<void>("toonTitel", tekst); }
+    void toonTitel(const std::string& tekst) override { pagina_.call<void>("toonTitel", tekst); }
     Instellingen instellingen() const override {
         const val i = pagina_.call<val>("instellingen");
         Instellingen uit;
@@ -162,10 +165,9 @@ public:
         uit.oefenMoeilijk = i["oefenMoeilijk"].as<bool>();
         return uit;
     }
-    void startAnimatie(const std::string&) override { pagina_.call<void>("startAnimatie"); }
-    Geluidsdata leesGeluid(const std::string& naam) override { return naam; }
-    void speelGeluid(const Geluidsdata& data) override {
-        pagina_.call<void>("speel", std::string(data == "goed.wav" ? "Goed" : "Fout"));
+    void startAnimatie() override { pagina_.call<void>("startAnimatie"); }
+    void speel(Effect effect) override {
+        pagina_.call<void>("speel", std::string(effect == Effect::Goed ? "Goed" : "Fout"));
     }
 
     std::string naam() const { return pagina_.call<std::string>("naam"); }
@@ -179,7 +181,8 @@ class Spel {
 public:
     explicit Spel(val pagina)
         : view_(std::move(pagina)),
-          oefening_(view_, toeval_, Mappen{kProgramMap, [] { return std::filesystem::path(kProgramMap); }, kGegevensMap},
+          oefening_(view_, toeval_,
+                    Mappen{kProgramMap, [] { return std::filesystem::path(kProgramMap); }, kGegevensMap},
                     [this] { return view_.naam(); }) {}
 
     void opnieuw() { oefening_.Opnieuw(); }
@@ -188,9 +191,12 @@ public:
     void spieken() { oefening_.Spieken(); }
     void tijdOm() { oefening_.TijdOm(); }
     void controleer(const std::string& antwoord) { oefening_.Controleer(antwoord); }
-    void meldingGesloten(const std::string&) {}
-    void geluidAfgelopen() {}
-    bool wacht() const { return false; }
+    // The button the child closed the box with: "Ok", "Ja" or "Nee".
+    void meldingGesloten(const std::string& keuze) {
+        oefening_.meldingGesloten(keuze == "Ja" ? Keuze::Ja : keuze == "Nee" ? Keuze::Nee : Keuze::Ok);
+    }
+    void geluidAfgelopen() { oefening_.geluidAfgelopen(); }
+    bool wacht() const { return oefening_.wacht(); }
     int punten() const { return oefening_.Punten(); }
     int teller() const { return oefening_.Teller(); }
 
@@ -224,6 +230,22 @@ val tekstenObject() {
     t.set("kSluitTitel", tekst(teksten::kSluitTitel));
     t.set("kTop10Titel", tekst(teksten::kTop10Titel));
     t.set("kOpslagNietBeschikbaar", tekst(teksten::kOpslagNietBeschikbaar));
+    t.set("kKnopOk", tekst(teksten::kKnopOk));
+    t.set("kKnopJa", tekst(teksten::kKnopJa));
+    t.set("kKnopNee", tekst(teksten::kKnopNee));
+    t.set("kInstellingenTip", tekst(teksten::kInstellingenTip));
+    t.set("kAfsluitenTip", tekst(teksten::kAfsluitenTip));
+    t.set("kLengteTitel", tekst(teksten::kLengteTitel));
+    for (std::size_t i = 0; i < std::size(teksten::kLengtes); ++i) {
+        t.set("kLengte" + std::to_string(i + 1), tekst(teksten::kLengtes[i]));
+    }
+    t.set("kAantalTitel", tekst(teksten::kAantalTitel));
+    t.set("kGeluidTitel", tekst(teksten::kGeluidTitel));
+    t.set("kGeluidKeuze", tekst(teksten::kGeluidKeuze));
+    t.set("kKnopSluiten", tekst(teksten::kKnopSluiten));
+    t.set("kHulpTitel", tekst(teksten::kHulpTitel));
+    t.set("kUitlegKeuze", tekst(teksten::kUitlegKeuze));
+    t.set("kMoeilijkKeuze", tekst(teksten::kMoeilijkKeuze));
     return t;
 }
 

@@ -35,6 +35,26 @@ inline constexpr std::string_view kFoutAntwoordTitel = "OEPS ! FOUT !";
 inline constexpr std::string_view kFoutAntwoordTekst =
     "Je hebt de  ZIN NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !\r\n\r\n"
     "Probeer de volgende ZIN eens te onthouden.";
+// The buttons of the boxes.
+inline constexpr std::string_view kKnopOk = "OK";
+inline constexpr std::string_view kKnopJa = "Ja";
+inline constexpr std::string_view kKnopNee = "Nee";
+
+// The icons of the exercise screen that the browser edition shows too (their tips).
+inline constexpr std::string_view kInstellingenTip = "INSTELLINGEN";
+inline constexpr std::string_view kAfsluitenTip = "AFSLUITEN";
+
+// The settings panels.
+inline constexpr std::string_view kLengteTitel = "lengte van de zinnen";
+inline constexpr std::string_view kLengtes[] = {"korter", "kort", "gewoon", "lang", "langer"};  // lengths 1..5
+inline constexpr std::string_view kAantalTitel = "aantal oefeningen ? ";
+inline constexpr std::string_view kGeluidTitel = "geluiden ?";
+inline constexpr std::string_view kGeluidKeuze = "aan / uit";
+inline constexpr std::string_view kKnopSluiten = "Sluiten";
+inline constexpr std::string_view kHulpTitel = "extra hulp";
+inline constexpr std::string_view kUitlegKeuze = "uitleg bij een fout";
+inline constexpr std::string_view kMoeilijkKeuze = "oefen wat nog moeilijk is";
+
 // Above the two texts in a wrong answer's box.
 inline constexpr std::string_view kJijTypte = "Jij typte:";
 inline constexpr std::string_view kZoIsHetGoed = "Zo is het goed:";

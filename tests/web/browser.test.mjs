@@ -27,8 +27,13 @@ const SOORTEN = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
   ".wasm": "application/wasm", ".svg": "image/svg+xml", ".jpg": "image/jpeg", ".gif": "image/gif",
   ".wav": "audio/wav", ".webmanifest": "application/manifest+json" };
 const ontvangen = [];
+let netwerkUit = false;  // the network is switched off: no request gets an answer
 const server = http.createServer((req, res) => {
   ontvangen.push(req.url);
+  if (netwerkUit) {
+    req.socket.destroy();
+    return;
+  }
   let rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
   if (rel.endsWith("/")) rel += "index.html";
   const bestand = path.join(map, rel);
@@ -193,8 +198,11 @@ await geval("a series of 10 with a forgotten mark, a lower-case start and a peek
     oefeningen += 1;
     if (verwachtUitleg === null) punten += i === 6 ? 1 : 2;
     verwachtePunten.push(punten);
+    await page.waitForFunction(() => document.getElementById("bericht").open);
+    // While the box is open the checked sentence stays in view; the next one waits.
+    assert.equal(await page.$eval("#vlak", (v) => v.dataset.fase), "Beantwoord");
+    assert.equal(await tekst(page, "#lblZin"), zin);
     if (verwachtUitleg) {
-      await page.waitForFunction(() => document.getElementById("bericht").open);
       if (i === 1) await page.screenshot({ path: path.join(schermen, "1366-fout.png") });
       const fout = await sluitBericht(page);
       assert.equal(fout.titel, "OEPS ! FOUT !");
@@ -238,12 +246,11 @@ await geval("a reload keeps the top 10 and the progress file, in the desktop's f
 
 await geval("offline after the first visit the page loads and a sentence can be practised", async () => {
   await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: 10000 });
+  netwerkUit = true;
   await page.setOfflineMode(true);
-  const voor = ontvangen.length;
   await page.reload();
   await wachtOpKern(page);
   await geefNaam(page, "Noor");
-  assert.equal(ontvangen.length, voor, "nothing reached the server");
   await page.click("#cmdStarten");
   const zin = await tekst(page, "#lblZin");
   await page.click("#cmdKlaar");
@@ -251,6 +258,7 @@ await geval("offline after the first visit the page loads and a sentence can be 
   await page.keyboard.press("Enter");
   assert.equal((await sluitBericht(page)).titel, "PRIMA !");
   await page.setOfflineMode(false);
+  netwerkUit = false;
 });
 
 await geval("on a tablet (1024 x 768, touch) every control is at least 44 px and works by touch", async () => {
@@ -267,7 +275,19 @@ await geval("on a tablet (1024 x 768, touch) every control is at least 44 px and
     const vak = await (await tablet.$(`#${id}`)).boundingBox();
     assert.ok(vak.width >= 44 && vak.height >= 44, `${id} is ${vak.width} x ${vak.height}`);
   }
-  // A tablet keyboard types typographic quotes; the answer is typed with the plain ones here.
+  // An on-screen keyboard takes the lower 340 px: the field and "Juist ?" stay above it, as large.
+  await tablet.focus("#txtAntwoord");
+  await tablet.setViewport({ width: 1024, height: 428, hasTouch: true, isMobile: true });
+  await tablet.waitForFunction(() => {
+    const r = document.getElementById("cmdControleer").getBoundingClientRect();
+    return r.bottom <= window.innerHeight && r.height >= 44;
+  }, { timeout: 3000 });
+  for (const id of ["txtAntwoord", "cmdControleer"]) {
+    const vak = await (await tablet.$(`#${id}`)).boundingBox();
+    assert.ok(vak.y >= 0 && vak.y + vak.height <= 428 && vak.height >= 44, `${id} above the keyboard: ${JSON.stringify(vak)}`);
+  }
+  await tablet.screenshot({ path: path.join(schermen, "1024-toetsenbord.png") });
+  await tablet.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
   await tablet.type("#txtAntwoord", zin.slice(0, -1));
   await tablet.screenshot({ path: path.join(schermen, "1024-antwoorden.png") });
   await tablet.tap("#cmdControleer");

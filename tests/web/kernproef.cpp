@@ -121,8 +121,10 @@ int main(int argc, char** argv) {
         NepView view;
         std::int64_t klok = 1'766'000'000;
         std::string naam = "Noor";
-        Oefening oefening(view, toeval, Mappen{zinnenMap, [&] { return zinnenMap; }, uitvoer}, [&] { return naam; },
-                          [&] { return klok += 60; });
+        Oefening oefening(
+            view, toeval, Mappen{zinnenMap, [&] { return zinnenMap; }, uitvoer}, [&] { return naam; },
+            [&] { return klok += 60; });
+        view.oefening = &oefening;  // boxes and sounds are answered at once
         for (int reeks = 0; reeks < 2; ++reeks) {
             oefening.Opnieuw();
             oefening.Starten();

@@ -73,7 +73,7 @@ export class Berichten {
     for (const naam of box.knoppen) {
       const knop = document.createElement("button");
       knop.type = "button";
-      knop.textContent = naam === "Ok" ? "OK" : naam;
+      knop.textContent = this.teksten[`kKnop${naam}`];
       knop.dataset.keuze = naam;
       knop.addEventListener("click", () => this.sluit(naam));
       knoppen.append(knop);

@@ -18,24 +18,31 @@ function legUit() {
   }
 }
 
-// The whole window scales to the visible part of the page without distortion; when an on-screen
-// keyboard takes the lower part, the answer field is scrolled into what is left.
+// The whole window scales to the page without distortion. An on-screen keyboard makes the visible
+// part lower (the layout viewport shrinks with it, or only the visual one): the scale then stays as
+// it was, so nothing gets smaller under the child's fingers, and the window moves up just enough
+// to keep the answer field and "Juist ?" above the keyboard.
+let volleHoogte = 0;
+let vorigeBreedte = 0;
 function pasSchaalAan() {
   const vv = window.visualViewport;
-  const breedte = vv ? vv.width : window.innerWidth;
-  const hoogte = window.innerHeight;
-  const schaal = Math.min(breedte / 800, hoogte / 600);
-  document.documentElement.style.setProperty("--schaal", String(schaal));
-  const venster = $("venster");
-  const toetsenbord = vv ? Math.max(0, window.innerHeight - vv.height - vv.offsetTop) : 0;
-  const veld = $("txtAntwoord");
-  let verschuiving = 0;
-  if (toetsenbord > 0 && document.activeElement === veld) {
-    // Keep the field and the button below it ("Juist ?") above the keyboard.
-    const onderkant = (40 + (3360 + 735) / TWIPS_PER_PIXEL) * schaal;
-    verschuiving = Math.max(0, onderkant - (vv.height - 8));
+  const breedte = window.innerWidth;
+  const zichtbaar = vv ? Math.min(vv.height, window.innerHeight) : window.innerHeight;
+  if (breedte !== vorigeBreedte) {
+    vorigeBreedte = breedte;
+    volleHoogte = 0;
   }
-  venster.style.top = `${-verschuiving}px`;
+  const veldActief = document.activeElement === $("txtAntwoord");
+  const toetsenbord = veldActief && volleHoogte > 0 && zichtbaar < volleHoogte * 0.85;
+  if (!toetsenbord) volleHoogte = Math.max(volleHoogte, zichtbaar);
+  const schaal = Math.min(breedte / 800, (toetsenbord ? volleHoogte : zichtbaar) / 600);
+  document.documentElement.style.setProperty("--schaal", String(schaal));
+  let verschuiving = 0;
+  if (toetsenbord) {
+    const onderkant = (40 + (3360 + 735) / TWIPS_PER_PIXEL + 6) * schaal;
+    verschuiving = Math.max(0, onderkant - zichtbaar);
+  }
+  $("venster").style.top = `${(vv ? vv.offsetTop : 0) - verschuiving}px`;
 }
 
 function zetTeksten(teksten) {
@@ -185,6 +192,7 @@ class Venster {
 
 async function start() {
   const kern = await TuinzinKern({ locateFile: (bestand) => bestand });
+  performance.mark("tuinzin-kern");
   const teksten = kern.teksten();
   zetTeksten(teksten);
   legUit();
@@ -193,15 +201,18 @@ async function start() {
   window.visualViewport?.addEventListener("resize", pasSchaalAan);
   window.visualViewport?.addEventListener("scroll", pasSchaalAan);
   $("txtAntwoord").addEventListener("focus", () => setTimeout(pasSchaalAan, 300));
+  $("txtAntwoord").addEventListener("blur", () => setTimeout(pasSchaalAan, 300));
 
   const berichten = new Berichten(teksten);
   const opslag = new Opslag(kern.FS);
   const probleem = await opslag.open(teksten.kOpslagNietBeschikbaar);
+  performance.mark("tuinzin-opslag");
   const venster = new Venster(teksten, berichten, opslag);
   const spel = new kern.Spel(venster);
   venster.spel = spel;
   window.tuinzin = { kern, spel, venster, opslag };
 
+  performance.mark("tuinzin-scherm");
   $("laden").hidden = true;
   $("venster").hidden = false;
 
