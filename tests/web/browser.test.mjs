@@ -129,13 +129,14 @@ async function sluitBericht(page) {
   return inhoud;
 }
 
-async function sluitAlleBerichten(page) {
+async function sluitAlleBerichten(page, schermNaam) {
   const alle = [];
   // Give the flow a moment to open the next box (a sound may play first).
   for (;;) {
     const open = await page.waitForFunction(() => document.getElementById("bericht").open, { timeout: 3000 })
       .then(() => true, () => false);
     if (!open) return alle;
+    if (schermNaam) await page.screenshot({ path: path.join(schermen, `${schermNaam}-${alle.length + 1}.png`) });
     alle.push(await sluitBericht(page));
   }
 }
@@ -217,7 +218,7 @@ await geval("a series of 10 with a forgotten mark, a lower-case start and a peek
     assert.equal(await tekst(page, "#lblScore"), String(punten), `points after exercise ${i + 1}`);
     assert.equal(await tekst(page, "#lblMaxScore"), String(oefeningen));
   }
-  const einde = await sluitAlleBerichten(page);
+  const einde = await sluitAlleBerichten(page, "1366-einde");
   assert.equal(einde[0].titel, "EINDE VAN DE OEFENING !");
   assert.equal(einde.length, 2, "the end, then the summary");
   assert.ok(einde[1].tekst.length > 20, "the summary says something");
