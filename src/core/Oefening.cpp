@@ -228,8 +228,9 @@ void Oefening::TijdOm() {
     toon(stand);
 }
 
-void Oefening::Controleer(const std::string& antwoord) {
+void Oefening::Controleer(const std::string& getypt) {
     if (wacht()) return;
+    const std::string antwoord = metGewoneAanhalingstekens(getypt, opdracht_);
     teller_ = static_cast<std::int16_t>(teller_ + 1);
     view_.toonTelling(punten_, teller_);
     // The sentence shows again, for comparison; the peek picture stays as it was.

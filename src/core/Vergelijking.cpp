@@ -440,4 +440,16 @@ std::string pasToe(std::string_view antwoord, std::span<const Verschil> verschil
     return naarUtf8(uit);
 }
 
+std::string metGewoneAanhalingstekens(std::string_view antwoord, std::string_view zin) {
+    const std::u32string zinTekens = naarTekens(zin);
+    std::u32string tekens = naarTekens(antwoord);
+    for (char32_t& c : tekens) {
+        const bool typografisch =
+            c == U'\u201C' || c == U'\u201D' || c == U'\u201E' || c == U'\u2018' || c == U'\u2019';
+        if (!typografisch || zinTekens.find(c) != std::u32string::npos) continue;
+        c = (c == U'\u2018' || c == U'\u2019') ? U'\'' : U'"';
+    }
+    return naarUtf8(tekens);
+}
+
 }  // namespace tuinzin

@@ -95,6 +95,11 @@ Vergelijking vergelijk(std::string_view zin, std::string_view antwoord);
 // differences do not fit the answer (out of order, or past its end).
 std::string pasToe(std::string_view antwoord, std::span<const Verschil> verschillen);
 
+// The answer with the typographic quotes and apostrophes that tablet keyboards type (“ ” „ ‘ ’)
+// as the plain marks " and ', each only where the sentence does not use that typographic mark
+// itself: the child typed the right mark.
+std::string metGewoneAanhalingstekens(std::string_view antwoord, std::string_view zin);
+
 // Helpers on characters, shared with the explanation and the display.
 
 enum class Tekensoort { Letter, Cijfer, Spatie, Teken };

@@ -3,8 +3,8 @@
 // letters, empty and different answers. Each case states the differences (kind and place) and the
 // Dutch line the child reads. Then the rules a difference counts against, and one property over
 // generated answers: the differences, applied to the answer, give back the sentence.
-#include "core/GemisteRegels.h"
 #include "core/Vergelijking.h"
+#include "core/GemisteRegels.h"
 #include "core/Uitleg.h"
 
 #include <gtest/gtest.h>
@@ -734,6 +734,33 @@ void controleer(const std::string& zin, const std::string& antwoord) {
     EXPECT_EQ(std::adjacent_find(gemist.begin(), gemist.end()), gemist.end());
     if (v.andereZin()) EXPECT_EQ(gemist, alle);
 }
+
+struct AanhalingsGeval {
+    const char* naam;
+    const char* zin;
+    const char* getypt;
+    const char* verwacht;
+};
+
+class Aanhalingstekens : public testing::TestWithParam<AanhalingsGeval> {};
+
+TEST_P(Aanhalingstekens, TypographicMarksCountAsThePlainOnesUnlessTheSentenceUsesThem) {
+    const auto& g = GetParam();
+    EXPECT_EQ(metGewoneAanhalingstekens(g.getypt, g.zin), g.verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablet, Aanhalingstekens,
+    testing::Values(
+        AanhalingsGeval{"curly_double_quotes", "Hij zei: \"Kom.\"", "Hij zei: \u201CKom.\u201D", "Hij zei: \"Kom.\""},
+        AanhalingsGeval{"low_opening_quote", "Hij zei: \"Kom.\"", "Hij zei: \u201EKom.\u201D", "Hij zei: \"Kom.\""},
+        AanhalingsGeval{"curly_apostrophe", "Oma's fiets.", "Oma\u2019s fiets.", "Oma's fiets."},
+        AanhalingsGeval{"single_curly_quotes", "Ze zei: 'ja'.", "Ze zei: \u2018ja\u2019.", "Ze zei: 'ja'."},
+        AanhalingsGeval{"kept_where_the_sentence_has_it", "Oma\u2019s fiets.", "Oma\u2019s fiets.",
+                        "Oma\u2019s fiets."},
+        AanhalingsGeval{"other_text_untouched", "Één café.", "Één café.", "Één café."},
+        AanhalingsGeval{"broken_bytes_survive", "Ja.", "J\xFF\u2019.", "J\xFF'."}),
+    [](const testing::TestParamInfo<AanhalingsGeval>& i) { return std::string(i.param.naam); });
 
 TEST(VergelijkingProperty, TheDifferencesAppliedToAnyAnswerGiveBackTheSentence) {
     std::mt19937 toeval(20240611);

@@ -245,7 +245,7 @@ await geval("a reload keeps the top 10 and the progress file, in the desktop's f
   assert.ok(scoresTekst.startsWith(`"Noor",${punten},2\r\n`), scoresTekst);
 });
 
-await geval("offline after the first visit the page loads and a sentence can be practised", async () => {
+await geval("offline after the first visit the page loads, and a sentence typed with a tablet's quotes is right", async () => {
   await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: 10000 });
   netwerkUit = true;
   await page.setOfflineMode(true);
@@ -255,9 +255,12 @@ await geval("offline after the first visit the page loads and a sentence can be 
   await page.click("#cmdStarten");
   const zin = await tekst(page, "#lblZin");
   await page.click("#cmdKlaar");
-  await page.type("#txtAntwoord", zin);
+  // Typed as a tablet keyboard types it: typographic quotes and apostrophes count as the plain ones.
+  let open = true;
+  const tablet = zin.replace(/"/g, () => ((open = !open) ? "\u201D" : "\u201C")).replace(/'/g, "\u2019");
+  await page.type("#txtAntwoord", tablet);
   await page.keyboard.press("Enter");
-  assert.equal((await sluitBericht(page)).titel, "PRIMA !");
+  assert.equal((await sluitBericht(page)).titel, "PRIMA !", tablet);
   await page.setOfflineMode(false);
   netwerkUit = false;
 });

@@ -60,6 +60,8 @@ const Geval kGevallen[] = {
     {"Ik heb een kat, een hond en een vis.", "Ik heb een kat een hond en vis"},
     {"Kom je?", "Kom je ?"},
     {"Het is één uur.", "Het is een uur."},
+    {"Hij zei: \"Kom je?\"", "Hij zei: \u201Ekom je?\u201D"},
+    {"Oma's fiets is rood.", "Oma\u2019s fiets is rood"},
 };
 
 void drukVergelijking(const Vergelijking& v) {
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
     std::cout << "== comparison and hints\n";
     for (const Geval& g : kGevallen) {
         std::cout << "zin [" << g.zin << "] antwoord [" << g.antwoord << "]\n";
-        drukVergelijking(vergelijk(g.zin, g.antwoord));
+        drukVergelijking(vergelijk(g.zin, metGewoneAanhalingstekens(g.antwoord, g.zin)));
     }
 
     std::cout << "== draw\n";
