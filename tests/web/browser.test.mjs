@@ -230,6 +230,7 @@ await geval("a reload keeps the top 10 and the progress file, in the desktop's f
   await page.reload();
   await wachtOpKern(page);
   await geefNaam(page, "Noor");
+  await page.evaluate(() => window.tuinzin.opslag.belofte);
   const { top10, voortgang, scores } = await page.evaluate(() => {
     const FS = window.tuinzin.kern.FS;
     return {

@@ -71,8 +71,13 @@ class Venster {
   }
 
   // Every call into the core goes through here: afterwards the results folder is saved, so that a
-  // closed tab loses nothing.
+  // closed tab loses nothing. Until the folder has been read from IndexedDB a step waits for it
+  // (only a child faster than the browser's storage notices).
   doe(stap) {
+    if (!this.opslag.gelezen) {
+      this.opslag.belofte.then(() => this.doe(stap));
+      return;
+    }
     stap();
     this.opslag.bewaar();
   }
@@ -204,9 +209,13 @@ async function start() {
   $("txtAntwoord").addEventListener("blur", () => setTimeout(pasSchaalAan, 300));
 
   const berichten = new Berichten(teksten);
+  // The results folder is read from IndexedDB while the screen comes up; the reset below touches
+  // no file, and every later step waits for the folder (Venster.doe).
   const opslag = new Opslag(kern.FS);
-  const probleem = await opslag.open(teksten.kOpslagNietBeschikbaar);
-  performance.mark("tuinzin-opslag");
+  opslag.belofte = opslag.open(teksten.kOpslagNietBeschikbaar).then((probleem) => {
+    performance.mark("tuinzin-opslag");
+    if (probleem) berichten.toon({ titel: teksten.kFoutTitel, tekst: probleem, stijl: "Waarschuwing" }, () => {});
+  });
   const venster = new Venster(teksten, berichten, opslag);
   const spel = new kern.Spel(venster);
   venster.spel = spel;
@@ -244,8 +253,7 @@ async function start() {
     });
   });
 
-  venster.doe(() => spel.opnieuw());
-  if (probleem) berichten.toon({ titel: teksten.kFoutTitel, tekst: probleem, stijl: "Waarschuwing" }, () => {});
+  spel.opnieuw();
   berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
     venster.naamSpeler = naam.trim() === "" ? teksten.kStandaardNaam : naam.trim();
     localStorage.setItem("tuinzin.naam", naam.trim());

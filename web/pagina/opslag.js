@@ -10,6 +10,8 @@ export class Opslag {
     this.bezig = null;
     this.nogEens = false;
     this.werkt = true;
+    this.gelezen = false;  // the folder has been read from IndexedDB (or cannot be)
+    this.belofte = null;  // settles when it has
   }
 
   // Mounts and reads the folder; returns `bericht` when nothing can be kept.
@@ -24,6 +26,8 @@ export class Opslag {
     } catch {
       this.werkt = false;
       return bericht;
+    } finally {
+      this.gelezen = true;
     }
   }
 
