@@ -244,6 +244,16 @@ await geval("a reload keeps the top 10 and the progress file, in the desktop's f
   assert.ok(voortgangTekst.startsWith("TUINZIN VOORTGANG 1\r\nkind \"Noor\"\r\n"), voortgangTekst.slice(0, 40));
   const scoresTekst = Buffer.from(scores).toString("latin1");
   assert.ok(scoresTekst.startsWith(`"Noor",${punten},2\r\n`), scoresTekst);
+  // The closing icon asks about the top 10, as on the desktop; "Ja" shows it.
+  await page.click("#imgSluiten");
+  await page.waitForFunction(() => document.getElementById("bericht").open);
+  assert.equal(await tekst(page, "#berichtTekst"), "Wil je de 10 hoogste scores zien ?");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.querySelector("#bericht[open] .top10"));
+  await page.screenshot({ path: path.join(schermen, "1366-top10.png") });
+  assert.match(await tekst(page, ".top10"), new RegExp(`Noor\\s+${punten}`));
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.getElementById("bericht").open);
 });
 
 await geval("offline after the first visit the page loads, and a sentence typed with a tablet's quotes is right", async () => {
