@@ -4,7 +4,7 @@ DEV   := build/dev
 ASAN  := build/asan
 FUZZ  := build/fuzz
 
-.PHONY: run test build package deps configure asan fuzz-build fuzz bench assets clean
+.PHONY: run test build package deps configure asan fuzz-build fuzz bench assets clean web web-serve web-test
 
 run: deps build
 	cd $(DEV)/bin && ./tuinzin
@@ -13,6 +13,7 @@ test: deps build asan fuzz-build
 	ctest --test-dir $(DEV) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS)
+	$(MAKE) web-test
 
 # The Debian package of the normal build, in build/dev/pakket/ (install it with apt-get install ./<file>).
 package: deps build
@@ -54,6 +55,21 @@ bench: deps build
 # Builds our generators and writes the pictures, sounds and tunes in assets/ again.
 assets: deps $(DEV)/build.ninja
 	cmake --build $(DEV) --target assets -j $(JOBS)
+
+# The browser edition: the core as WebAssembly and the page, a static folder in build/web/.
+web: deps
+	scripts/build-web
+
+WEB_PORT ?= 8123
+web-serve: web
+	@echo "Tuinzin in de browser: http://localhost:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# The WebAssembly core against the native one, and the page in a real browser (chromium).
+web-test: web $(DEV)/build.ninja
+	cmake --build $(DEV) --target kernproef -j $(JOBS)
+	tests/web/kernvergelijking $(DEV)/bin/kernproef build/web-core/module/kernproef_wasm.js
+	cd web && node ../tests/web/browser.test.mjs ../build/web
 
 clean:
 	rm -rf build

@@ -5,8 +5,10 @@
 #include "core/Teksten.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace tuinzin {
 namespace {
@@ -24,13 +26,40 @@ std::string_view zonderSpaties(std::string_view s) {
     return s;
 }
 
+// A decimal number as C writes it: an optional minus, digits with an optional point, an optional
+// exponent. Nothing else (no blanks inside, no hexadecimal, no "inf").
+bool isDecimaalGetal(std::string_view s) {
+    std::size_t i = 0;
+    auto cijfers = [&] {
+        const std::size_t begin = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - begin;
+    };
+    if (i < s.size() && s[i] == '-') ++i;
+    std::size_t mantisse = cijfers();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantisse += cijfers();
+    }
+    if (mantisse == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (cijfers() == 0) return false;
+    }
+    return i == s.size();
+}
+
 std::optional<double> leesGetal(std::string_view s) {
     s = zonderSpaties(s);
     if (s.empty()) return std::nullopt;
     if (s.front() == '+') s.remove_prefix(1);
+    if (!isDecimaalGetal(s)) return std::nullopt;
+    // Read in the "C" locale whatever the user's, so a point is always the decimal point.
+    std::istringstream lezer{std::string(s)};
+    lezer.imbue(std::locale::classic());
     double getal = 0;
-    const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), getal);
-    if (fout != std::errc{} || eind != s.data() + s.size()) return std::nullopt;
+    if (!(lezer >> getal)) return std::nullopt;
     if (!std::isfinite(getal) || std::fabs(getal) > kGrootsteGetal) return std::nullopt;
     return getal;
 }
@@ -247,9 +276,49 @@ std::string Scores::getalTekst(double getal) {
     if (std::trunc(getal) == getal && std::fabs(getal) <= kGrootsteGetal) {
         return std::to_string(static_cast<long long>(getal));
     }
-    char buffer[64];
-    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, getal);
-    return fout == std::errc{} ? std::string(buffer, eind) : std::string("0");
+    if (!std::isfinite(getal)) return "0";
+    // The fewest significant digits that read back as the same number, written in plain or in
+    // scientific notation, whichever is shorter (plain on a tie), in the "C" locale. Written out
+    // here rather than left to the library, which not every standard library offers for doubles.
+    std::string cijfers;
+    int exponent = 0;
+    for (int precisie = 1; precisie <= 17; ++precisie) {
+        std::ostringstream schrijver;
+        schrijver.imbue(std::locale::classic());
+        schrijver << std::scientific << std::setprecision(precisie - 1) << std::fabs(getal);
+        const std::string tekst = schrijver.str();  // d.ddde+XX
+        std::istringstream lezer(tekst);
+        lezer.imbue(std::locale::classic());
+        double terug = 0;
+        lezer >> terug;
+        const auto e = tekst.find('e');
+        cijfers.clear();
+        for (char c : tekst.substr(0, e)) {
+            if (c != '.') cijfers += c;
+        }
+        exponent = std::stoi(tekst.substr(e + 1));
+        if (terug == std::fabs(getal)) break;
+    }
+    while (cijfers.size() > 1 && cijfers.back() == '0') cijfers.pop_back();
+    const std::string teken = getal < 0 ? "-" : "";
+    const int n = static_cast<int>(cijfers.size());
+
+    std::string wetenschappelijk = teken + cijfers.substr(0, 1);
+    if (n > 1) wetenschappelijk += "." + cijfers.substr(1);
+    const int absExponent = exponent < 0 ? -exponent : exponent;
+    wetenschappelijk +=
+        std::string("e") + (exponent < 0 ? "-" : "+") + (absExponent < 10 ? "0" : "") + std::to_string(absExponent);
+
+    std::string gewoon = teken;
+    if (exponent < 0) {
+        gewoon += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + cijfers;
+    } else if (exponent + 1 >= n) {
+        gewoon += cijfers + std::string(static_cast<std::size_t>(exponent + 1 - n), '0');
+    } else {
+        gewoon += cijfers.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                  cijfers.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return wetenschappelijk.size() < gewoon.size() ? wetenschappelijk : gewoon;
 }
 
 }  // namespace tuinzin

@@ -1,7 +1,7 @@
 #pragma once
-// The program's own texts that a child reads in its messages and boxes: the messages, the lines that
-// explain a mistake and the summary of a series. Captions of buttons and labels stay with the window
-// that draws them.
+// The program's own texts that a child reads in its messages and boxes, in one place: the messages,
+// the lines that explain a mistake, the summary of a series, and the captions of the exercise screen
+// that both the desktop window and the browser page show.
 
 #include "core/Vergelijking.h"
 
@@ -20,6 +20,18 @@ inline constexpr std::string_view kStandaardNaam = "vriendje";
 // The title of every message about something that went wrong outside the exercise.
 inline constexpr std::string_view kFoutTitel = "OEPS ! EEN FOUT !";
 
+// The exercise screen's buttons and labels.
+inline constexpr std::string_view kKnopStarten = "Starten";
+inline constexpr std::string_view kOnthoudOpdracht = "Onthoud de volgende zin. Let goed op de leestekens";
+inline constexpr std::string_view kLeestekensVoorbeeld = "( . , ? ! enz.)";
+inline constexpr std::string_view kKnopKlaar = "Klaar !";
+inline constexpr std::string_view kTikOpdracht = "Tik de zin in het gele vakje :";
+inline constexpr std::string_view kKnopControleer = "Juist ?";
+inline constexpr std::string_view kKnopOpnieuw = "Nog eens";
+inline constexpr std::string_view kPuntenLabel = "Je punten :";
+inline constexpr std::string_view kOefeningLabel = "Oefening :";
+inline constexpr std::string_view kSpiekenTip = "SPIEKEN";
+
 inline constexpr std::string_view kGoedTitel = "PRIMA !";
 inline constexpr std::string_view kGoedTekst =
     "Je hebt de ZIN JUIST ingetikt.\r\n\r\nProbeer de volgende ZIN eens te onthouden.";
@@ -27,6 +39,29 @@ inline constexpr std::string_view kFoutAntwoordTitel = "OEPS ! FOUT !";
 inline constexpr std::string_view kFoutAntwoordTekst =
     "Je hebt de  ZIN NIET JUIST ingetikt.\r\n\r\nKijk het maar eens na !\r\n\r\n"
     "Probeer de volgende ZIN eens te onthouden.";
+// The buttons of the boxes.
+inline constexpr std::string_view kKnopOk = "OK";
+inline constexpr std::string_view kKnopJa = "Ja";
+inline constexpr std::string_view kKnopNee = "Nee";
+
+// The icons of the exercise screen that the browser edition shows too (their tips).
+inline constexpr std::string_view kInstellingenTip = "INSTELLINGEN";
+inline constexpr std::string_view kAfsluitenTip = "AFSLUITEN";
+
+// The settings panels.
+inline constexpr std::string_view kLengteTitel = "lengte van de zinnen";
+inline constexpr std::string_view kLengtes[] = {"korter", "kort", "gewoon", "lang", "langer"};  // lengths 1..5
+inline constexpr std::string_view kAantalTitel = "aantal oefeningen ? ";
+inline constexpr std::string_view kGeluidTitel = "geluiden ?";
+inline constexpr std::string_view kGeluidKeuze = "aan / uit";
+inline constexpr std::string_view kKnopSluiten = "Sluiten";
+inline constexpr std::string_view kHulpTitel = "extra hulp";
+inline constexpr std::string_view kUitlegKeuze = "uitleg bij een fout";
+inline constexpr std::string_view kMoeilijkKeuze = "oefen wat nog moeilijk is";
+
+// Above the two texts in a wrong answer's box.
+inline constexpr std::string_view kJijTypte = "Jij typte:";
+inline constexpr std::string_view kZoIsHetGoed = "Zo is het goed:";
 inline constexpr std::string_view kEindeTitel = "EINDE VAN DE OEFENING !";
 std::string eindeTekst(int aantalOefeningen);
 
@@ -142,6 +177,11 @@ inline constexpr std::string_view kNaamVraag =
     "voor iets meer uitleg bij dit programma.";
 inline constexpr std::string_view kSluitVraag = "Wil je de 10 hoogste scores zien ?";
 inline constexpr std::string_view kSluitTitel = "EINDE van TUINZIN.";
+// The browser edition: the top 10 in a box, and a browser that keeps nothing on the device.
+inline constexpr std::string_view kTop10Titel = "DE 10 HOOGSTE SCORES";
+inline constexpr std::string_view kOpslagNietBeschikbaar =
+    "Deze browser bewaart je punten niet.\r\n\r\n"
+    "Je kunt wel oefenen, maar morgen is alles weg.";
 
 // The tip of a setting the teacher has fixed for every account.
 inline constexpr std::string_view kVastgezet = "Je juf of meester heeft dit vastgezet.";

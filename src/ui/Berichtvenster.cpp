@@ -1,5 +1,7 @@
 #include "ui/Berichtvenster.h"
 
+#include "core/Teksten.h"
+#include "ui/Algemeen.h"
 #include "ui/Ontwerp.h"
 #include "ui/VerschilWeergave.h"
 
@@ -75,8 +77,8 @@ Berichtvenster::Berichtvenster(QWidget* ouder, const QString& tekst, const QStri
 
     auto* knoppen = new QDialogButtonBox(this);
     if (stijl == Stijl::VraagJaNee) {
-        QPushButton* ja = knoppen->addButton(QStringLiteral("Ja"), QDialogButtonBox::YesRole);
-        QPushButton* nee = knoppen->addButton(QStringLiteral("Nee"), QDialogButtonBox::NoRole);
+        QPushButton* ja = knoppen->addButton(qTekst(teksten::kKnopJa), QDialogButtonBox::YesRole);
+        QPushButton* nee = knoppen->addButton(qTekst(teksten::kKnopNee), QDialogButtonBox::NoRole);
         ja->setDefault(true);
         connect(ja, &QPushButton::clicked, this, [this] {
             keuze_ = Keuze::Ja;
@@ -88,7 +90,7 @@ Berichtvenster::Berichtvenster(QWidget* ouder, const QString& tekst, const QStri
         });
         keuze_ = Keuze::Nee;  // Escape, or closing the box, is No
     } else {
-        QPushButton* ok = knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        QPushButton* ok = knoppen->addButton(qTekst(teksten::kKnopOk), QDialogButtonBox::AcceptRole);
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     }
@@ -165,7 +167,7 @@ Invoervenster::Invoervenster(QWidget* ouder, const QString& vraag, const QString
     veld_->setText(voorstel);
     veld_->selectAll();
     auto* knoppen = new QDialogButtonBox(this);
-    QPushButton* ok = knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = knoppen->addButton(qTekst(teksten::kKnopOk), QDialogButtonBox::AcceptRole);
     knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     indeling->addWidget(veld_);

@@ -1,5 +1,6 @@
 #include "ui/Icoonbalk.h"
 
+#include "core/Teksten.h"
 #include "ui/Beeldvak.h"
 #include "ui/Bouwstenen.h"
 
@@ -35,8 +36,8 @@ Icoonbalk::Icoonbalk(Ontwerpvlak& vlak) : QObject(&vlak) {
         {"imgMuziek", ":/icons/muziek.svg", 1080, "MUZIEK : aan / uit", &Icoonbalk::muziekAanUit},
         {"imgMuziek2", ":/icons/muziek2.svg", 1800, "ACHTERGRONDMUZIEK : maak je keuze", &Icoonbalk::muziekKeuze},
         {"imgHelp", ":/icons/help.svg", 2520, "HELP : Uitleg", &Icoonbalk::help},
-        {"imgInstellen", ":/icons/instellen.svg", 3240, "INSTELLINGEN", &Icoonbalk::instellingen},
-        {"imgSluiten", ":/icons/sluiten.svg", 3960, "AFSLUITEN", &Icoonbalk::sluiten},
+        {"imgInstellen", ":/icons/instellen.svg", 3240, teksten::kInstellingenTip.data(), &Icoonbalk::instellingen},
+        {"imgSluiten", ":/icons/sluiten.svg", 3960, teksten::kAfsluitenTip.data(), &Icoonbalk::sluiten},
     }};
     for (const Icoon& i : iconen) {
         Beeldvak* b =

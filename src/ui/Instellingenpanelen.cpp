@@ -28,11 +28,11 @@ struct OptieOntwerp {
 
 // "lengte van de zinnen": levels 1 to 5; "kort" is chosen at the start.
 const std::array<OptieOntwerp, 5> kLengtes = {{
-    {"opt1", "korter", {120, 360, 2535, 390}, 1},
-    {"opt2", "kort", {120, 840, 2295, 390}, 2},
-    {"opt3", "gewoon", {120, 1320, 2295, 390}, 3},
-    {"opt4", "lang", {120, 1800, 2295, 390}, 4},
-    {"opt5", "langer", {120, 2280, 2295, 390}, 5},
+    {"opt1", teksten::kLengtes[0].data(), {120, 360, 2535, 390}, 1},
+    {"opt2", teksten::kLengtes[1].data(), {120, 840, 2295, 390}, 2},
+    {"opt3", teksten::kLengtes[2].data(), {120, 1320, 2295, 390}, 3},
+    {"opt4", teksten::kLengtes[3].data(), {120, 1800, 2295, 390}, 4},
+    {"opt5", teksten::kLengtes[4].data(), {120, 2280, 2295, 390}, 5},
 }};
 constexpr int kBeginLengte = 2;
 
@@ -47,8 +47,8 @@ constexpr int kBeginAantal = 10;
 }  // namespace
 
 Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
-    auto* fraInstellen2 = maakPaneel(vlak, "fraInstellen2", QStringLiteral("lengte van de zinnen"),
-                                     {1800, 2280, 2895, 2775}, kTitelKleur, kTitelLetter);
+    auto* fraInstellen2 = maakPaneel(vlak, "fraInstellen2", qTekst(teksten::kLengteTitel), {1800, 2280, 2895, 2775},
+                                     kTitelKleur, kTitelLetter);
     for (const auto& o : kLengtes) {
         auto* knop = maakKeuze<QRadioButton>(vlak, fraInstellen2, o.naam, QString::fromUtf8(o.tekst), o.twips, kRood,
                                              kKeuzeLetter);
@@ -56,8 +56,8 @@ Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
         lengtes_.push_back({knop, o.waarde});
     }
 
-    auto* fraInstellen3 = maakPaneel(vlak, "fraInstellen3", QStringLiteral("aantal oefeningen ? "),
-                                     {1800, 5040, 2895, 855}, kTitelKleur, kTitelLetter);
+    auto* fraInstellen3 = maakPaneel(vlak, "fraInstellen3", qTekst(teksten::kAantalTitel), {1800, 5040, 2895, 855},
+                                     kTitelKleur, kTitelLetter);
     for (const auto& o : kAantallen) {
         auto* knop = maakKeuze<QRadioButton>(vlak, fraInstellen3, o.naam, QString::fromUtf8(o.tekst), o.twips, kRood,
                                              kKeuzeLetter);
@@ -65,21 +65,22 @@ Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
         aantallen_.push_back({knop, o.waarde});
     }
 
-    auto* fraInstellen = maakPaneel(vlak, "fraInstellen", QStringLiteral("geluiden ?"), {1800, 5880, 2895, 1455},
+    auto* fraInstellen = maakPaneel(vlak, "fraInstellen", qTekst(teksten::kGeluidTitel), {1800, 5880, 2895, 1455},
                                     kTitelKleur, kTitelLetter);
-    chkGeluid_ = maakKeuze<QCheckBox>(vlak, fraInstellen, "chkGeluid", QStringLiteral("aan / uit"),
+    chkGeluid_ = maakKeuze<QCheckBox>(vlak, fraInstellen, "chkGeluid", qTekst(teksten::kGeluidKeuze),
                                       {120, 480, 1575, 255}, kRood, kKeuzeLetter);
     chkGeluid_->setChecked(true);
-    auto* cmdInstellen = maakKnop(vlak, fraInstellen, "cmdInstellen", QStringLiteral("Sluiten"), {960, 840, 1095, 495},
-                                  QColor(0, 255, 0), Letter{QStringLiteral("Arial"), 15.75, false, false});
+    auto* cmdInstellen =
+        maakKnop(vlak, fraInstellen, "cmdInstellen", qTekst(teksten::kKnopSluiten), {960, 840, 1095, 495},
+                 QColor(0, 255, 0), Letter{QStringLiteral("Arial"), 15.75, false, false});
 
     // Our own panel beside the others: help that goes beyond the exercise itself.
-    auto* fraInstellen4 = maakPaneel(vlak, "fraInstellen4", QStringLiteral("extra hulp"), {4800, 2280, 5100, 1455},
+    auto* fraInstellen4 = maakPaneel(vlak, "fraInstellen4", qTekst(teksten::kHulpTitel), {4800, 2280, 5100, 1455},
                                      kTitelKleur, kTitelLetter);
-    chkUitleg_ = maakKeuze<QCheckBox>(vlak, fraInstellen4, "chkUitleg", QStringLiteral("uitleg bij een fout"),
+    chkUitleg_ = maakKeuze<QCheckBox>(vlak, fraInstellen4, "chkUitleg", qTekst(teksten::kUitlegKeuze),
                                       {120, 480, 4800, 390}, kRood, kKeuzeLetter);
     chkUitleg_->setChecked(true);
-    chkMoeilijk_ = maakKeuze<QCheckBox>(vlak, fraInstellen4, "chkMoeilijk", QStringLiteral("oefen wat nog moeilijk is"),
+    chkMoeilijk_ = maakKeuze<QCheckBox>(vlak, fraInstellen4, "chkMoeilijk", qTekst(teksten::kMoeilijkKeuze),
                                         {120, 960, 4800, 390}, kRood, kKeuzeLetter);
     chkMoeilijk_->setChecked(false);
 

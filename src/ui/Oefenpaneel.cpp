@@ -48,18 +48,17 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     // The answer box takes two lines: the buttons below it stand a little lower than designed.
     constexpr int kOnderAntwoord = 3420;
     auto* imgSpieken = maakIcoon(vlak, "imgSpieken", QStringLiteral(":/icons/spieken.svg"),
-                                 {360, kOnderAntwoord, 735, 735}, QStringLiteral("SPIEKEN"));
+                                 {360, kOnderAntwoord, 735, 735}, qTekst(teksten::kSpiekenTip));
     // Peeking costs a point: said where the child decides to peek.
     auto* lblSpieken = maakLabel(vlak, "lblSpieken", qTekst(teksten::kSpiekenKost), {240, 4170, 840, 255},
                                  QColor(128, 0, 0), Letter{QStringLiteral("Arial"), 9, true, false}, true);
     vlak.plaats(lblSpieken, vlak.ontwerp(lblSpieken), Letter{QStringLiteral("Arial"), 9, true, false}, true, 840);
 
     auto* cmdStarten =
-        maakKnop(vlak, &vlak, "cmdStarten", QStringLiteral("Starten"), {4440, 120, 1575, 735}, kGeel, kArial18Vet);
-    auto* lblOpdracht =
-        maakLabel(vlak, "lblOpdracht", QStringLiteral("Onthoud de volgende zin. Let goed op de leestekens"),
-                  {240, 120, 7995, 360}, kMarine, kArial1575VetOnder, true);
-    auto* lblOpdracht3 = maakLabel(vlak, "lblOpdracht3", QStringLiteral("( . , ? ! enz.)"), {8280, 120, 1770, 360},
+        maakKnop(vlak, &vlak, "cmdStarten", qTekst(teksten::kKnopStarten), {4440, 120, 1575, 735}, kGeel, kArial18Vet);
+    auto* lblOpdracht = maakLabel(vlak, "lblOpdracht", qTekst(teksten::kOnthoudOpdracht), {240, 120, 7995, 360},
+                                  kMarine, kArial1575VetOnder, true);
+    auto* lblOpdracht3 = maakLabel(vlak, "lblOpdracht3", qTekst(teksten::kLeestekensVoorbeeld), {8280, 120, 1770, 360},
                                    kMarine, kArial1575Vet, true);
     lblZin_ = new QLabel(QStringLiteral("pppppppp"), &vlak);
     lblZin_->setObjectName(QStringLiteral("lblZin"));
@@ -68,9 +67,9 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     // A long sentence wraps within the window instead of running off its edge.
     vlak.plaats(lblZin_, {240, 600, 1800, 435}, kArial18Vet, true, 11520);
     cmdKlaar_ =
-        maakKnop(vlak, &vlak, "cmdKlaar", QStringLiteral("Klaar !"), {1440, 1200, 1575, 735}, kGeel, kArial18Vet);
-    auto* lblOpdracht2 = maakLabel(vlak, "lblOpdracht2", QStringLiteral("Tik de zin in het gele vakje :"),
-                                   {240, 2040, 4185, 360}, kMarine, kArial1575VetOnder, true);
+        maakKnop(vlak, &vlak, "cmdKlaar", qTekst(teksten::kKnopKlaar), {1440, 1200, 1575, 735}, kGeel, kArial18Vet);
+    auto* lblOpdracht2 = maakLabel(vlak, "lblOpdracht2", qTekst(teksten::kTikOpdracht), {240, 2040, 4185, 360}, kMarine,
+                                   kArial1575VetOnder, true);
 
     txtAntwoord_ = new Antwoordvak(&vlak);
     txtAntwoord_->setText(QStringLiteral("De conducteur controleerde mijn kaartje en knipte er een gaatje in."));
@@ -78,18 +77,18 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     // Two lines high, so the start of a long sentence stays in sight.
     vlak.plaats(txtAntwoord_, {240, 2415, 11655, 975}, kArial18Vet);
 
-    cmdControleer_ = maakKnop(vlak, &vlak, "cmdControleer", QStringLiteral("Juist ?"),
+    cmdControleer_ = maakKnop(vlak, &vlak, "cmdControleer", qTekst(teksten::kKnopControleer),
                               {1440, kOnderAntwoord, 1575, 735}, kGeel, kArial18Vet);
-    auto* cmdOpnieuw = maakKnop(vlak, &vlak, "cmdOpnieuw", QStringLiteral("Nog eens"),
+    auto* cmdOpnieuw = maakKnop(vlak, &vlak, "cmdOpnieuw", qTekst(teksten::kKnopOpnieuw),
                                 {1200, kOnderAntwoord, 2055, 735}, kGroen, kArial18Vet);
 
     const QColor blauw(0, 0, 255);
     const QColor rood(192, 0, 0);
     auto* lbl1 =
-        maakLabel(vlak, "lbl1", QStringLiteral("Je punten :"), {1080, 4680, 1935, 375}, blauw, kArial1575Vet, false);
+        maakLabel(vlak, "lbl1", qTekst(teksten::kPuntenLabel), {1080, 4680, 1935, 375}, blauw, kArial1575Vet, false);
     lblScore_ = maakLabel(vlak, "lblScore", QStringLiteral("0"), {3000, 4440, 615, 615}, rood, kArial2775Vet, false);
     auto* lbl2 =
-        maakLabel(vlak, "lbl2", QStringLiteral("Oefening :"), {1080, 5280, 1815, 375}, blauw, kArial1575Vet, false);
+        maakLabel(vlak, "lbl2", qTekst(teksten::kOefeningLabel), {1080, 5280, 1815, 375}, blauw, kArial1575Vet, false);
     lblMaxScore_ =
         maakLabel(vlak, "lblMaxScore", QStringLiteral("0"), {3000, 5040, 735, 615}, rood, kArial2775Vet, false);
 

@@ -3,8 +3,8 @@
 // box, the buttons, the score and the result symbol. It shows what the exercise flow's phase asks
 // for (Fasetabel) and reports the child's clicks as signals.
 
+#include "core/Fasetabel.h"
 #include "core/OefeningView.h"
-#include "ui/Fasetabel.h"
 #include "ui/Ontwerp.h"
 
 #include <QObject>

@@ -1,6 +1,8 @@
 #include "ui/VerschilWeergave.h"
 
+#include "core/Teksten.h"
 #include "core/Uitleg.h"
+#include "ui/Algemeen.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -299,29 +301,7 @@ private:
 };
 
 std::vector<VerschilWeergave::Markering> VerschilWeergave::markeringenVoor(const Vergelijking& vergelijking) {
-    std::vector<Markering> uit;
-    if (vergelijking.andereZin()) return uit;
-    for (const Verschil& v : vergelijking.verschillen) {
-        if (v.soort == VerschilSoort::DodeToets) {
-            // The mark is missing; its letter and the one letter typed for both differ.
-            uit.push_back({Tekst::Antwoord, v.antwoordPlek, v.antwoordLengte, Soort::Anders});
-            uit.push_back({Tekst::Zin, v.zinPlek, 1, Soort::Ontbreekt});
-            uit.push_back({Tekst::Zin, v.zinPlek + 1, v.zinLengte - 1, Soort::Anders});
-        } else if (v.soort == VerschilSoort::LeestekenOntbreekt && v.antwoordLengte > 0) {
-            // A blank typed where the mark belongs.
-            uit.push_back({Tekst::Antwoord, v.antwoordPlek, v.antwoordLengte, Soort::Anders});
-            uit.push_back({Tekst::Zin, v.zinPlek, v.zinLengte, Soort::Ontbreekt});
-        } else if (v.zinLengte > 0 && v.antwoordLengte > 0) {
-            uit.push_back({Tekst::Antwoord, v.antwoordPlek, v.antwoordLengte, Soort::Anders});
-            uit.push_back({Tekst::Zin, v.zinPlek, v.zinLengte, Soort::Anders});
-        } else if (v.zinLengte > 0) {
-            uit.push_back({Tekst::Antwoord, v.antwoordPlek, 0, Soort::Plek});
-            uit.push_back({Tekst::Zin, v.zinPlek, v.zinLengte, Soort::Ontbreekt});
-        } else {
-            uit.push_back({Tekst::Antwoord, v.antwoordPlek, v.antwoordLengte, Soort::TeVeel});
-        }
-    }
-    return uit;
+    return tuinzin::markeringenVoor(vergelijking);
 }
 
 VerschilWeergave::Afbreking VerschilWeergave::gedeeldeAfbreking(const std::u32string& zin,
@@ -435,11 +415,11 @@ VerschilWeergave::VerschilWeergave(const Vergelijking& vergelijking, const QFont
         l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         lijst->addWidget(l);
     };
-    bijschrift(QStringLiteral("Jij typte:"));
+    bijschrift(qTekst(teksten::kJijTypte));
     antwoord_ = new GemarkeerdeTekst(vergelijking.antwoord, letter, this);
     antwoord_->setObjectName(QStringLiteral("antwoord"));
     lijst->addWidget(antwoord_);
-    bijschrift(QStringLiteral("Zo is het goed:"));
+    bijschrift(qTekst(teksten::kZoIsHetGoed));
     zin_ = new GemarkeerdeTekst(vergelijking.zin, letter, this);
     zin_->setObjectName(QStringLiteral("zin"));
     lijst->addWidget(zin_);

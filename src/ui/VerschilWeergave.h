@@ -1,7 +1,7 @@
 #pragma once
-// The differences of a wrong answer, marked the way a teacher marks a dictation: the child's answer
-// and the right sentence one above the other, every difference marked in colour and in shape (so a
-// colour-blind child sees it too), and the Dutch line(s) below:
+// The differences of a wrong answer, marked the way a teacher marks a dictation, with the marks of
+// core/Markering.h: the child's answer and the right sentence one above the other, every difference
+// marked in colour and in shape (so a colour-blind child sees it too), and the Dutch line(s) below:
 // - something missing: red in the right sentence with a triangle under it, and a small triangle
 //   at the place in the answer where it belongs;
 // - something extra: boxed in pink and struck through in the same red, in the answer;
@@ -10,6 +10,7 @@
 // The two texts break into lines at the same places: line k of the answer holds what line k of the
 // sentence holds, so the eye can go from one to the other.
 
+#include "core/Markering.h"
 #include "core/Vergelijking.h"
 
 #include <QFont>
@@ -34,20 +35,9 @@ QFont geschaald(const QFont& letter, double factor);
 class VerschilWeergave : public QWidget {
     Q_OBJECT
 public:
-    enum class Tekst { Antwoord, Zin };
-    enum class Soort {
-        Ontbreekt,  // in the sentence: what the answer lacks
-        TeVeel,     // in the answer: what does not belong
-        Anders,     // in both: what differs
-        Plek,       // in the answer, length 0: where something missing belongs
-    };
-    struct Markering {
-        Tekst tekst;
-        std::size_t begin;   // in characters (code points) of that text, as in the comparison
-        std::size_t lengte;  // 0 for Plek
-        Soort soort;
-        bool operator==(const Markering&) const = default;
-    };
+    using Tekst = MarkeerTekst;
+    using Soort = MarkeerSoort;
+    using Markering = tuinzin::Markering;
 
     // `letter` is the sentence font of the main window (large and bold); the captions and the
     // lines take the same family and size, not bold.

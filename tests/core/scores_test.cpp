@@ -284,3 +284,16 @@ TEST(ScoresGetal, WholeNumbersHaveNoDecimalPoint) {
     EXPECT_EQ(Scores::getalTekst(99999999999), "99999999999");
     EXPECT_EQ(Scores::getalTekst(2.5), "2.5");
 }
+
+// Numbers with a fraction are written in their shortest form that reads back the same, plain or
+// scientific, whichever is shorter: the form of the standard library's shortest conversion.
+TEST(ScoresGetal, FractionsAreWrittenInTheirShortestExactForm) {
+    EXPECT_EQ(Scores::getalTekst(-2.5), "-2.5");
+    EXPECT_EQ(Scores::getalTekst(0.1), "0.1");
+    EXPECT_EQ(Scores::getalTekst(0.001), "0.001");
+    EXPECT_EQ(Scores::getalTekst(0.0001), "1e-04");
+    EXPECT_EQ(Scores::getalTekst(1.0 / 3.0), "0.3333333333333333");
+    EXPECT_EQ(Scores::getalTekst(123456.75), "123456.75");
+    EXPECT_EQ(Scores::getalTekst(1e16 + 2), "10000000000000002");
+    EXPECT_EQ(Scores::getalTekst(1234e-10), "1.234e-07");
+}

@@ -1,5 +1,5 @@
 // The main window's controls in each phase of the exercise: the state table, checked as a table.
-#include "ui/Fasetabel.h"
+#include "core/Fasetabel.h"
 
 #include <gtest/gtest.h>
 

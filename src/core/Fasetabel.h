@@ -1,6 +1,7 @@
 #pragma once
 // Which exercise controls of the main window are visible and enabled in each phase of the
-// exercise flow: the one place where the flow's phases become controls.
+// exercise flow: the one place where the flow's phases become controls, shared by the desktop
+// window and the browser page.
 
 #include "core/OefeningView.h"
 

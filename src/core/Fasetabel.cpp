@@ -1,4 +1,4 @@
-#include "ui/Fasetabel.h"
+#include "core/Fasetabel.h"
 
 namespace tuinzin {
 namespace {

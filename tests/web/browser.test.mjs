@@ -1,0 +1,361 @@
+// The browser edition in a real browser: Debian's chromium driven by puppeteer-core against the
+// built folder on a local port. One series of 10 with known mistakes (a forgotten comma or final
+// mark, a lower-case start, a peek), the feedback box, the points, the summary; a reload keeps the
+// top 10 and the progress; offline after the first visit; a tablet and a Chromebook viewport; no
+// request leaves the origin; an accessibility scan. Screenshots go to build/web-schermen/.
+//
+// Run from web/ (where the npm packages are): node ../tests/web/browser.test.mjs ../build/web
+
+import { createRequire } from "node:module";
+import http from "node:http";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import assert from "node:assert/strict";
+
+const require = createRequire(path.join(process.cwd(), "/"));
+const puppeteer = require("puppeteer-core");
+const axeBron = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+const map = path.resolve(process.argv[2] ?? "../build/web");
+const schermen = path.resolve(map, "..", "web-schermen");
+fs.mkdirSync(schermen, { recursive: true });
+
+// ---- a static server that records every request ---------------------------------------------
+
+const SOORTEN = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".svg": "image/svg+xml", ".jpg": "image/jpeg", ".gif": "image/gif",
+  ".wav": "audio/wav", ".webmanifest": "application/manifest+json" };
+const ontvangen = [];
+let netwerkUit = false;  // the network is switched off: no request gets an answer
+const server = http.createServer((req, res) => {
+  ontvangen.push(req.url);
+  if (netwerkUit) {
+    req.socket.destroy();
+    return;
+  }
+  let rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
+  if (rel.endsWith("/")) rel += "index.html";
+  const bestand = path.join(map, rel);
+  if (!bestand.startsWith(map) || !fs.existsSync(bestand) || fs.statSync(bestand).isDirectory()) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, { "Content-Type": SOORTEN[path.extname(bestand)] ?? "application/octet-stream",
+    "Cache-Control": "no-cache" });
+  fs.createReadStream(bestand).pipe(res);
+});
+await new Promise((klaar) => server.listen(0, "127.0.0.1", klaar));
+const oorsprong = `http://127.0.0.1:${server.address().port}`;
+
+const profiel = fs.mkdtempSync(path.join(os.tmpdir(), "tuinzin-chromium-"));
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+  headless: true,
+  userDataDir: profiel,
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+});
+
+const buitenOorsprong = [];
+const fouten = [];
+async function nieuwePagina(viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on("request", (r) => {
+    const url = r.url();
+    if (!url.startsWith(oorsprong) && !url.startsWith("data:") && !url.startsWith("blob:")) buitenOorsprong.push(url);
+  });
+  page.on("pageerror", (e) => fouten.push(String(e)));
+  page.on("console", (m) => {
+    if (m.type() === "error") fouten.push(m.text());
+  });
+  return page;
+}
+
+let geslaagd = 0;
+async function geval(naam, f) {
+  const begin = Date.now();
+  try {
+    await f();
+    ++geslaagd;
+    console.log(`ok  ${naam} (${Date.now() - begin} ms)`);
+  } catch (e) {
+    console.log(`FOUT ${naam}\n${e.stack ?? e}`);
+    await afsluiten(1);
+  }
+}
+
+async function afsluiten(code) {
+  await browser.close().catch(() => {});
+  server.close();
+  fs.rmSync(profiel, { recursive: true, force: true });
+  process.exit(code);
+}
+
+// ---- helpers on the page --------------------------------------------------------------------
+
+const zichtbaar = (page, id) => page.$eval(`#${id}`, (el) => !el.hidden && el.offsetParent !== null);
+const tekst = (page, sel) => page.$eval(sel, (el) => el.textContent);
+const berichtOpen = (page) => page.$eval("#bericht", (d) => d.open);
+
+async function wachtOpKern(page) {
+  await page.waitForFunction(() => window.tuinzin && !document.getElementById("venster").hidden);
+}
+
+async function geefNaam(page, naam) {
+  await page.waitForFunction(() => document.getElementById("bericht").open);
+  assert.equal(await tekst(page, "#berichtTitel"), "JE NAAM IS ...");
+  await page.type("#berichtVeld", naam);
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.getElementById("bericht").open);
+}
+
+// Closes the open box with Enter and returns its title and text.
+async function sluitBericht(page) {
+  await page.waitForFunction(() => document.getElementById("bericht").open);
+  const inhoud = await page.evaluate(() => ({
+    titel: document.getElementById("berichtTitel").textContent,
+    tekst: document.getElementById("berichtTekst").textContent,
+    uitleg: document.getElementById("uitleg")?.textContent ?? null,
+    antwoord: document.querySelector(".gemarkeerd[data-tekst=antwoord]")?.textContent ?? null,
+    marks: document.querySelectorAll("#berichtVerschillen [class^=m-]").length,
+  }));
+  await page.keyboard.press("Enter");
+  await page.waitForFunction((t) => {
+    const d = document.getElementById("bericht");
+    return !d.open || document.getElementById("berichtTitel").textContent !== t;
+  }, {}, inhoud.titel);
+  return inhoud;
+}
+
+async function sluitAlleBerichten(page, schermNaam) {
+  const alle = [];
+  // Give the flow a moment to open the next box (a sound may play first).
+  for (;;) {
+    const open = await page.waitForFunction(() => document.getElementById("bericht").open, { timeout: 3000 })
+      .then(() => true, () => false);
+    if (!open) return alle;
+    if (schermNaam) await page.screenshot({ path: path.join(schermen, `${schermNaam}-${alle.length + 1}.png`) });
+    alle.push(await sluitBericht(page));
+  }
+}
+
+// ---- the cases -------------------------------------------------------------------------------
+
+const page = await nieuwePagina({ width: 1366, height: 768 });
+let punten = 0;
+let oefeningen = 0;
+
+await geval("the first visit shows the exercise screen with the program's texts and asks the name", async () => {
+  await page.goto(`${oorsprong}/`);
+  await wachtOpKern(page);
+  await page.screenshot({ path: path.join(schermen, "1366-naam.png") });
+  await geefNaam(page, "Noor");
+  assert.equal(await tekst(page, "#cmdStarten"), "Starten");
+  assert.ok(await zichtbaar(page, "cmdStarten"));
+  assert.ok(!(await zichtbaar(page, "cmdKlaar")));
+  const veld = await page.$eval("#txtAntwoord", (el) => [el.getAttribute("autocapitalize"),
+    el.getAttribute("autocorrect"), el.spellcheck, el.getAttribute("autocomplete")]);
+  assert.deepEqual(veld, ["off", "off", false, "off"]);
+  await page.screenshot({ path: path.join(schermen, "1366-start.png") });
+});
+
+await geval("a series of 10 with a forgotten mark, a lower-case start and a peek scores as the desktop does", async () => {
+  await page.click("#cmdStarten");
+  const verwachtePunten = [];
+  for (let i = 0; i < 10; ++i) {
+    await page.waitForFunction(() => document.getElementById("vlak").dataset.fase === "Onthouden" &&
+      !document.getElementById("bericht").open);
+    const zin = await tekst(page, "#lblZin");
+    assert.ok(zin.length > 0);
+    if (i === 0) await page.screenshot({ path: path.join(schermen, "1366-onthouden.png") });
+    await page.click("#cmdKlaar");
+    assert.ok(!(await zichtbaar(page, "lblZin")), "the sentence hides after Klaar !");
+    let antwoord = zin;
+    let verwachtUitleg = null;
+    if (i === 1) {
+      // A forgotten comma, or the final mark when the sentence has no comma.
+      if (zin.includes(",")) {
+        antwoord = zin.replace(",", "");
+        verwachtUitleg = /komma/;
+      } else {
+        antwoord = zin.slice(0, -1);
+        verwachtUitleg = /eind/i;
+      }
+    } else if (i === 4) {
+      antwoord = zin[0].toLowerCase() + zin.slice(1);
+      verwachtUitleg = /hoofdletter/;
+    } else if (i === 6) {
+      await page.click("#imgSpieken");
+      assert.ok(await zichtbaar(page, "lblZin"), "a peek shows the sentence");
+      await page.waitForFunction(() => document.getElementById("lblZin").hidden, { timeout: 4000 });
+      assert.ok(!(await zichtbaar(page, "imgSpieken")), "one peek per exercise");
+    }
+    await page.type("#txtAntwoord", antwoord);
+    if (i === 6) await page.screenshot({ path: path.join(schermen, "1366-antwoorden.png") });
+    if (i % 2 === 0) await page.keyboard.press("Enter");
+    else await page.click("#cmdControleer");
+    oefeningen += 1;
+    if (verwachtUitleg === null) punten += i === 6 ? 1 : 2;
+    verwachtePunten.push(punten);
+    await page.waitForFunction(() => document.getElementById("bericht").open);
+    // While the box is open the checked sentence stays in view; the next one waits.
+    assert.equal(await page.$eval("#vlak", (v) => v.dataset.fase), "Beantwoord");
+    assert.equal(await tekst(page, "#lblZin"), zin);
+    if (verwachtUitleg) {
+      if (i === 1) await page.screenshot({ path: path.join(schermen, "1366-fout.png") });
+      const fout = await sluitBericht(page);
+      assert.equal(fout.titel, "OEPS ! FOUT !");
+      assert.match(fout.tekst, /Je hebt de {2}ZIN NIET JUIST ingetikt\./);
+      assert.equal(fout.antwoord, antwoord);
+      assert.match(fout.uitleg, verwachtUitleg);
+      assert.ok(fout.marks > 0, "the differences are marked");
+    } else {
+      const goed = await sluitBericht(page);
+      assert.equal(goed.titel, "PRIMA !");
+    }
+    assert.equal(await tekst(page, "#lblScore"), String(punten), `points after exercise ${i + 1}`);
+    assert.equal(await tekst(page, "#lblMaxScore"), String(oefeningen));
+  }
+  const einde = await sluitAlleBerichten(page, "1366-einde");
+  assert.equal(einde[0].titel, "EINDE VAN DE OEFENING !");
+  assert.equal(einde.length, 2, "the end, then the summary");
+  assert.ok(einde[1].tekst.length > 20, "the summary says something");
+  assert.ok(await zichtbaar(page, "cmdOpnieuw"));
+  await page.evaluate(() => window.tuinzin.opslag.klaar());
+});
+
+await geval("a reload keeps the top 10 and the progress file, in the desktop's formats", async () => {
+  await page.reload();
+  await wachtOpKern(page);
+  await geefNaam(page, "Noor");
+  await page.evaluate(() => window.tuinzin.opslag.belofte);
+  const { top10, voortgang, scores } = await page.evaluate(() => {
+    const FS = window.tuinzin.kern.FS;
+    return {
+      top10: window.tuinzin.kern.top10(),
+      voortgang: Array.from(FS.readFile("/gegevens/voortgang.dat")),
+      scores: Array.from(FS.readFile("/gegevens/scores1.dat")),
+    };
+  });
+  assert.match(top10[0], new RegExp(`Noor\\s+${punten}\\s+2`));
+  const voortgangTekst = Buffer.from(voortgang).toString("utf8");
+  assert.ok(voortgangTekst.startsWith("TUINZIN VOORTGANG 1\r\nkind \"Noor\"\r\n"), voortgangTekst.slice(0, 40));
+  const scoresTekst = Buffer.from(scores).toString("latin1");
+  assert.ok(scoresTekst.startsWith(`"Noor",${punten},2\r\n`), scoresTekst);
+  // The closing icon asks about the top 10, as on the desktop; "Ja" shows it.
+  await page.click("#imgSluiten");
+  await page.waitForFunction(() => document.getElementById("bericht").open);
+  assert.equal(await tekst(page, "#berichtTekst"), "Wil je de 10 hoogste scores zien ?");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.querySelector("#bericht[open] .top10"));
+  await page.screenshot({ path: path.join(schermen, "1366-top10.png") });
+  assert.match(await tekst(page, ".top10"), new RegExp(`Noor\\s+${punten}`));
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.getElementById("bericht").open);
+});
+
+await geval("offline after the first visit the page loads, and a sentence typed with a tablet's quotes is right", async () => {
+  await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: 10000 });
+  netwerkUit = true;
+  await page.setOfflineMode(true);
+  await page.reload();
+  await wachtOpKern(page);
+  await geefNaam(page, "Noor");
+  await page.click("#cmdStarten");
+  const zin = await tekst(page, "#lblZin");
+  await page.click("#cmdKlaar");
+  // Typed as a tablet keyboard types it: typographic quotes and apostrophes count as the plain ones.
+  let open = true;
+  const tablet = zin.replace(/"/g, () => ((open = !open) ? "\u201D" : "\u201C")).replace(/'/g, "\u2019");
+  await page.type("#txtAntwoord", tablet);
+  await page.keyboard.press("Enter");
+  assert.equal((await sluitBericht(page)).titel, "PRIMA !", tablet);
+  await page.setOfflineMode(false);
+  netwerkUit = false;
+});
+
+await geval("on a tablet (1024 x 768, touch) every control is at least 44 px and works by touch", async () => {
+  const tablet = await nieuwePagina({ width: 1024, height: 768, hasTouch: true, isMobile: true });
+  await tablet.goto(`${oorsprong}/`);
+  await wachtOpKern(tablet);
+  await geefNaam(tablet, "Sem");
+  await tablet.screenshot({ path: path.join(schermen, "1024-start.png") });
+  await tablet.tap("#cmdStarten");
+  await tablet.waitForFunction(() => document.getElementById("vlak").dataset.fase === "Onthouden");
+  const zin = await tekst(tablet, "#lblZin");
+  await tablet.tap("#cmdKlaar");
+  for (const id of ["txtAntwoord", "cmdControleer", "imgSpieken", "imgInstellen", "imgSluiten"]) {
+    const vak = await (await tablet.$(`#${id}`)).boundingBox();
+    assert.ok(vak.width >= 44 && vak.height >= 44, `${id} is ${vak.width} x ${vak.height}`);
+  }
+  // An on-screen keyboard takes the lower 340 px: the field and "Juist ?" stay above it, as large.
+  await tablet.focus("#txtAntwoord");
+  await tablet.setViewport({ width: 1024, height: 428, hasTouch: true, isMobile: true });
+  await tablet.waitForFunction(() => {
+    const r = document.getElementById("cmdControleer").getBoundingClientRect();
+    return r.bottom <= window.innerHeight && r.height >= 44;
+  }, { timeout: 3000 });
+  for (const id of ["txtAntwoord", "cmdControleer"]) {
+    const vak = await (await tablet.$(`#${id}`)).boundingBox();
+    assert.ok(vak.y >= 0 && vak.y + vak.height <= 428 && vak.height >= 44, `${id} above the keyboard: ${JSON.stringify(vak)}`);
+  }
+  await tablet.screenshot({ path: path.join(schermen, "1024-toetsenbord.png") });
+  await tablet.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
+  await tablet.type("#txtAntwoord", zin.slice(0, -1));
+  await tablet.screenshot({ path: path.join(schermen, "1024-antwoorden.png") });
+  await tablet.tap("#cmdControleer");
+  await tablet.waitForFunction(() => document.getElementById("bericht").open);
+  await tablet.screenshot({ path: path.join(schermen, "1024-fout.png") });
+  const knop = await tablet.$("#berichtKnoppen button");
+  const vak = await knop.boundingBox();
+  assert.ok(vak.height >= 44, `the box's button is ${vak.height} px high`);
+  await knop.tap();
+  await tablet.waitForFunction(() => !document.getElementById("bericht").open);
+  await tablet.close();
+});
+
+await geval("the settings panels open and close with the keyboard and the pointer, and start again", async () => {
+  await page.click("#imgInstellen");
+  assert.ok(await zichtbaar(page, "fraInstellen4"));
+  await page.screenshot({ path: path.join(schermen, "1366-instellingen.png") });
+  await page.click("input[name=lengte][value='3']");
+  await page.focus("#cmdInstellen");
+  await page.keyboard.press("Enter");
+  assert.ok(!(await zichtbaar(page, "fraInstellen4")));
+  assert.ok(await zichtbaar(page, "cmdStarten"));
+  assert.equal(await tekst(page, "#lblMaxScore"), "0");
+});
+
+await geval("an accessibility scan finds nothing serious or critical", async () => {
+  const scan = await nieuwePagina({ width: 1366, height: 768 });
+  await scan.setBypassCSP(true);
+  await scan.goto(`${oorsprong}/`);
+  await wachtOpKern(scan);
+  const uitkomsten = [];
+  const scanNu = async () => {
+    await scan.addScriptTag({ content: axeBron });
+    const r = await scan.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+    uitkomsten.push(...r.violations.filter((v) => v.impact === "serious" || v.impact === "critical"));
+  };
+  await scanNu();  // with the name box open
+  await geefNaam(scan, "Lotte");
+  await scan.click("#cmdStarten");
+  await scan.click("#cmdKlaar");
+  await scanNu();  // the answer field
+  await scan.type("#txtAntwoord", "fout");
+  await scan.click("#cmdControleer");
+  await scan.waitForFunction(() => document.getElementById("bericht").open);
+  await scanNu();  // the wrong answer's box
+  await scan.close();
+  assert.deepEqual(uitkomsten.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), []);
+});
+
+await geval("every request stayed on the origin and the page reported no errors", async () => {
+  assert.deepEqual(buitenOorsprong, []);
+  assert.deepEqual(fouten.filter((f) => !/Failed to load resource/.test(f)), []);
+});
+
+console.log(`browser tests: ${geslaagd} passed; screenshots in ${schermen}`);
+await afsluiten(0);

@@ -1,0 +1,268 @@
+// The browser edition's exercise screen. The core (WebAssembly, web/Binding.cpp) runs the exercise;
+// this page is its window: it shows what the core says, reports the child's clicks and the closing
+// of boxes and the end of sounds, and keeps the results folder in IndexedDB.
+
+import { Berichten } from "./berichten.js";
+import { Opslag } from "./opslag.js";
+
+const TWIPS_PER_PIXEL = 15;
+const TITEL_TICK_MS = 600;
+const $ = (id) => document.getElementById(id);
+
+// ---- layout ----------------------------------------------------------------------------------
+
+function legUit() {
+  for (const el of document.querySelectorAll("[data-twips]")) {
+    const [x, y, b, h] = el.dataset.twips.split(" ").map((t) => Number(t) / TWIPS_PER_PIXEL);
+    Object.assign(el.style, { left: `${x}px`, top: `${y}px`, width: `${b}px`, height: `${h}px` });
+  }
+}
+
+// The whole window scales to the page without distortion. An on-screen keyboard makes the visible
+// part lower (the layout viewport shrinks with it, or only the visual one): the scale then stays as
+// it was, so nothing gets smaller under the child's fingers, and the window moves up just enough
+// to keep the answer field and "Juist ?" above the keyboard.
+let volleHoogte = 0;
+let vorigeBreedte = 0;
+function pasSchaalAan() {
+  const vv = window.visualViewport;
+  const breedte = window.innerWidth;
+  const zichtbaar = vv ? Math.min(vv.height, window.innerHeight) : window.innerHeight;
+  if (breedte !== vorigeBreedte) {
+    vorigeBreedte = breedte;
+    volleHoogte = 0;
+  }
+  const veldActief = document.activeElement === $("txtAntwoord");
+  const toetsenbord = veldActief && volleHoogte > 0 && zichtbaar < volleHoogte * 0.85;
+  if (!toetsenbord) volleHoogte = Math.max(volleHoogte, zichtbaar);
+  const schaal = Math.min(breedte / 800, (toetsenbord ? volleHoogte : zichtbaar) / 600);
+  document.documentElement.style.setProperty("--schaal", String(schaal));
+  let verschuiving = 0;
+  if (toetsenbord) {
+    const onderkant = (40 + (3360 + 735) / TWIPS_PER_PIXEL + 6) * schaal;
+    verschuiving = Math.max(0, onderkant - zichtbaar);
+  }
+  $("venster").style.top = `${(vv ? vv.offsetTop : 0) - verschuiving}px`;
+}
+
+function zetTeksten(teksten) {
+  for (const el of document.querySelectorAll("[data-tekst]")) el.textContent = teksten[el.dataset.tekst];
+  for (const el of document.querySelectorAll("[data-tekst-label]")) {
+    el.setAttribute("aria-label", teksten[el.dataset.tekstLabel]);
+    el.title = teksten[el.dataset.tekstLabel];
+  }
+}
+
+// ---- the view of the core --------------------------------------------------------------------
+
+class Venster {
+  constructor(teksten, berichten, opslag) {
+    this.teksten = teksten;
+    this.berichten = berichten;
+    this.opslag = opslag;
+    this.spel = null;
+    this.naamSpeler = teksten.kStandaardNaam;
+    this.titel = "";
+    this.wekker = 0;
+    this.geluiden = { Goed: new Audio("Geluid/goed.wav"), Fout: new Audio("Geluid/fout.wav") };
+    for (const a of Object.values(this.geluiden)) a.preload = "auto";
+    this.fase = "Gereed";
+    setInterval(() => this.schuifTitel(), TITEL_TICK_MS);
+  }
+
+  // Every call into the core goes through here: afterwards the results folder is saved, so that a
+  // closed tab loses nothing. Until the folder has been read from IndexedDB a step waits for it
+  // (only a child faster than the browser's storage notices).
+  doe(stap) {
+    if (!this.opslag.gelezen) {
+      this.opslag.belofte.then(() => this.doe(stap));
+      return;
+    }
+    stap();
+    this.opslag.bewaar();
+  }
+
+  toonStand(stand) {
+    this.fase = stand.fase;
+    for (const [naam, t] of Object.entries(stand.besturingen)) {
+      const el = $(naam);
+      if (!el) continue;
+      el.hidden = !t.zichtbaar;
+      if ("disabled" in el) el.disabled = !t.actief;
+    }
+    const controle = $("imgControle");
+    if (stand.uitslag !== "Geen") {
+      controle.src = stand.uitslag === "Goed" ? "icons/goed.svg" : "icons/fout.svg";
+      controle.alt = stand.uitslag === "Goed" ? "goed" : "fout";
+    }
+    $("vlak").dataset.fase = stand.fase;
+    if (stand.fase === "Antwoorden" && !this.berichten.open()) $("txtAntwoord").focus();
+    if (stand.fase === "Onthouden" && !this.berichten.open()) $("cmdKlaar").focus();
+    if ((stand.fase === "Gereed" || stand.fase === "GeenZin") && !this.berichten.open()) $("cmdStarten").focus();
+    if (stand.fase === "Afgelopen" && !this.berichten.open()) $("cmdOpnieuw").focus();
+  }
+  toonZin(zin) {
+    $("lblZin").textContent = zin;
+    // "Klaar !" stays below a sentence that wraps.
+    const hoogte = $("lblZin").offsetHeight * TWIPS_PER_PIXEL;
+    $("cmdKlaar").style.top = `${Math.max(1200, 600 + hoogte + 120) / TWIPS_PER_PIXEL}px`;
+  }
+  toonTelling(punten, oefeningen) {
+    $("lblScore").textContent = String(punten);
+    $("lblMaxScore").textContent = String(oefeningen);
+  }
+  wisAntwoord() {
+    $("txtAntwoord").value = "";
+  }
+  toonBloem(plek, bloem) {
+    const nummer = typeof bloem === "number" ? bloem : Number(/bloem(\d+)\.jpg$/.exec(bloem)?.[1] ?? 0);
+    const img = $(plek === "Start" ? "img01" : "img02");
+    if (nummer >= 1) img.src = `Beeld/bloem${nummer}.jpg`;
+  }
+  zetWekker(ms) {
+    this.stopWekker();
+    this.wekker = setTimeout(() => {
+      this.wekker = 0;
+      this.doe(() => this.spel.tijdOm());
+    }, ms);
+  }
+  stopWekker() {
+    if (this.wekker) clearTimeout(this.wekker);
+    this.wekker = 0;
+  }
+  toonMelding(melding) {
+    this.berichten.toon(melding, (keuze) => {
+      this.doe(() => this.spel.meldingGesloten(keuze));
+      this.toonStandFocus();
+    });
+  }
+  toonStandFocus() {
+    if (this.berichten.open()) return;
+    const doel = { Antwoorden: "txtAntwoord", Onthouden: "cmdKlaar", Gereed: "cmdStarten", GeenZin: "cmdStarten",
+      Afgelopen: "cmdOpnieuw" }[this.fase];
+    if (doel) $(doel).focus();
+  }
+  toonTitel(tekst) {
+    this.titel = tekst.trimStart();
+    this.titelRuimte = " ".repeat(30);
+    this.schuif = 0;
+    this.schuifTitel();
+  }
+  // The title marquee: the text moves one character to the left every tick, in the tab's title and
+  // in the window's title bar.
+  schuifTitel() {
+    if (!this.titel || document.hidden) return;
+    const rij = this.titelRuimte + this.titel;
+    this.schuif = (this.schuif + 1) % rij.length;
+    const tekst = rij.slice(this.schuif) + rij.slice(0, this.schuif);
+    $("lichtkrant").textContent = tekst;
+    document.title = tekst.trim() === "" ? this.titel : tekst;
+  }
+  instellingen() {
+    return {
+      lengte: Number(document.querySelector("input[name=lengte]:checked").value),
+      aantalOefeningen: Number(document.querySelector("input[name=aantal]:checked").value),
+      geluid: $("chkGeluid").checked,
+      uitlegBijFout: $("chkUitleg").checked,
+      oefenMoeilijk: $("chkMoeilijk").checked,
+    };
+  }
+  startAnimatie() {
+    const img = $("animatie");
+    img.src = "";
+    img.src = "Beeld/bloemen.gif";
+  }
+  speel(effect) {
+    const geluid = this.geluiden[effect];
+    let klaar = false;
+    const gedaan = () => {
+      if (klaar) return;
+      klaar = true;
+      geluid.removeEventListener("ended", gedaan);
+      geluid.removeEventListener("error", gedaan);
+      this.doe(() => this.spel.geluidAfgelopen());
+    };
+    geluid.addEventListener("ended", gedaan);
+    geluid.addEventListener("error", gedaan);
+    geluid.currentTime = 0;
+    // A browser that refuses the sound (no gesture yet, no device) goes on at once.
+    geluid.play().catch(gedaan);
+  }
+  naam() {
+    return this.naamSpeler;
+  }
+}
+
+// ---- start -----------------------------------------------------------------------------------
+
+async function start() {
+  const kern = await TuinzinKern({ locateFile: (bestand) => bestand });
+  performance.mark("tuinzin-kern");
+  const teksten = kern.teksten();
+  zetTeksten(teksten);
+  legUit();
+  pasSchaalAan();
+  window.addEventListener("resize", pasSchaalAan);
+  window.visualViewport?.addEventListener("resize", pasSchaalAan);
+  window.visualViewport?.addEventListener("scroll", pasSchaalAan);
+  $("txtAntwoord").addEventListener("focus", () => setTimeout(pasSchaalAan, 300));
+  $("txtAntwoord").addEventListener("blur", () => setTimeout(pasSchaalAan, 300));
+
+  const berichten = new Berichten(teksten);
+  // The results folder is read from IndexedDB while the screen comes up; the reset below touches
+  // no file, and every later step waits for the folder (Venster.doe).
+  const opslag = new Opslag(kern.FS);
+  opslag.belofte = opslag.open(teksten.kOpslagNietBeschikbaar).then((probleem) => {
+    performance.mark("tuinzin-opslag");
+    if (probleem) berichten.toon({ titel: teksten.kFoutTitel, tekst: probleem, stijl: "Waarschuwing" }, () => {});
+  });
+  const venster = new Venster(teksten, berichten, opslag);
+  const spel = new kern.Spel(venster);
+  venster.spel = spel;
+  window.tuinzin = { kern, spel, venster, opslag };
+
+  performance.mark("tuinzin-scherm");
+  $("laden").hidden = true;
+  $("venster").hidden = false;
+
+  $("cmdStarten").addEventListener("click", () => venster.doe(() => spel.starten()));
+  $("cmdKlaar").addEventListener("click", () => venster.doe(() => spel.klaar()));
+  $("imgSpieken").addEventListener("click", () => venster.doe(() => spel.spieken()));
+  const controleer = () => venster.doe(() => spel.controleer($("txtAntwoord").value));
+  $("cmdControleer").addEventListener("click", controleer);
+  $("txtAntwoord").addEventListener("keydown", (e) => {
+    if (e.key === "Enter" && !e.isComposing && !$("cmdControleer").hidden && !$("cmdControleer").disabled) {
+      e.preventDefault();
+      controleer();
+    }
+  });
+  $("cmdOpnieuw").addEventListener("click", () => venster.doe(() => spel.opnieuw()));
+
+  const panelen = ["fraInstellen2", "fraInstellen3", "fraInstellen", "fraInstellen4"].map($);
+  $("imgInstellen").addEventListener("click", () => {
+    for (const p of panelen) p.hidden = false;
+    document.querySelector("input[name=lengte]:checked").focus();
+  });
+  $("cmdInstellen").addEventListener("click", () => {
+    for (const p of panelen) p.hidden = true;
+    venster.doe(() => spel.opnieuw());
+  });
+  $("imgSluiten").addEventListener("click", () => {
+    berichten.vraag(teksten.kSluitTitel, teksten.kSluitVraag, (keuze) => {
+      if (keuze === "Ja") berichten.top10(teksten, kern.top10(), () => $("cmdStarten").focus());
+    });
+  });
+
+  spel.opnieuw();
+  berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
+    venster.naamSpeler = naam.trim() === "" ? teksten.kStandaardNaam : naam.trim();
+    localStorage.setItem("tuinzin.naam", naam.trim());
+    venster.toonStandFocus();
+  });
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("sw.js").catch(() => {});
+  }
+}
+
+start();
