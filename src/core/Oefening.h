@@ -97,6 +97,7 @@ private:
     std::int16_t beeldNr_ = 1;
     Geluidsdata goedGeluid_;
     Geluidsdata foutGeluid_;
+    std::optional<ScoreRij> reeksRij_;  // the top-10 row this series owns, as last saved
     bool bewaarFoutGemeld_ = false;     // a failing top-10 file is reported once, until it works again
     bool voortgangFoutGemeld_ = false;  // the same for the progress file
 };
