@@ -11,21 +11,26 @@ namespace {
 
 using namespace tuinzin;
 
+// Closes every box at once.
 class StilleView : public OefeningView {
 public:
     void toonStand(const Stand&) override {}
     void toonZin(const std::string&) override {}
     void toonTelling(int, int) override {}
     void wisAntwoord() override {}
-    void toonBloem(Beeldplek, const std::string&) override {}
-    void startSpiekklok() override {}
-    void stopSpiekklok() override {}
-    void toonMelding(const Melding&) override {}
-    void startTitel(const std::string&) override {}
+    void toonBloem(Beeldplek, int) override {}
+    void zetWekker(std::chrono::milliseconds) override {}
+    void stopWekker() override {}
+    void toonMelding(const Melding&) override {
+        if (oefening) oefening->meldingGesloten(Keuze::Ok);
+    }
+    void toonTitel(const std::string&) override {}
     Instellingen instellingen() const override { return {3, 30, false}; }
-    void startAnimatie(const std::string&) override {}
-    Geluidsdata leesGeluid(const std::string&) override { return {}; }
-    void speelGeluid(const Geluidsdata&) override {}
+    void startAnimatie() override {}
+    void speel(Effect) override {
+        if (oefening) oefening->geluidAfgelopen();
+    }
+    Oefening* oefening = nullptr;
 };
 
 void Controle(benchmark::State& state) {
@@ -39,6 +44,7 @@ void Controle(benchmark::State& state) {
     StilleView view;
     KlokToeval toeval;
     Oefening oefening(view, toeval, Mappen{map, [&] { return map; }, map / "Data"}, [] { return std::string("Noor"); });
+    view.oefening = &oefening;
     oefening.Opnieuw();
     oefening.Starten();
     const std::string antwoord = oefening.Opdracht();

@@ -26,8 +26,6 @@ Oefening::Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::funct
                    std::function<std::int64_t()> klok)
     : view_(view),
       toeval_(toeval),
-      programMap_(mappen.programMap),
-      werkmap_(mappen.werkmap),
       naam_(std::move(naam)),
       zinnen_(toeval, mappen.werkmap),
       scores_(mappen.scoresBestand()),
@@ -42,37 +40,85 @@ Oefening::Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::funct
     }
 }
 
-std::filesystem::path Oefening::beeldPad(int n) const {
-    return programMap_ / "Beeld" / ("bloem" + std::to_string(n) + ".jpg");
+// ---- the step queue ---------------------------------------------------------------------------
+
+void Oefening::daarna(std::function<void()> stap) { vervolg_.push_back(std::move(stap)); }
+
+void Oefening::verder() {
+    // A window may report back from inside toonMelding or speel (a box answered at once, no
+    // sound): the loop that runs the steps is then already on the stack and simply goes on.
+    if (bezigMetVerder_) return;
+    bezigMetVerder_ = true;
+    while (wachtOp_ == Wachten::Niets && !vervolg_.empty()) {
+        auto stap = std::move(vervolg_.front());
+        vervolg_.pop_front();
+        // Steps that this step adds come before the ones that were already waiting.
+        std::deque<std::function<void()>> rest;
+        rest.swap(vervolg_);
+        stap();
+        vervolg_.insert(vervolg_.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    }
+    bezigMetVerder_ = false;
 }
+
+void Oefening::meld(Melding m) {
+    wachtOp_ = Wachten::Melding;
+    view_.toonMelding(m);
+}
+
+void Oefening::speel(Effect effect) {
+    wachtOp_ = Wachten::Geluid;
+    view_.speel(effect);
+}
+
+void Oefening::meldingGesloten(Keuze) {
+    if (wachtOp_ != Wachten::Melding) return;
+    wachtOp_ = Wachten::Niets;
+    verder();
+}
+
+void Oefening::geluidAfgelopen() {
+    if (wachtOp_ != Wachten::Geluid) return;
+    wachtOp_ = Wachten::Niets;
+    verder();
+}
+
+// ---- the commands ------------------------------------------------------------------------------
 
 void Oefening::toon(const Stand& stand) {
     stand_ = stand;
     view_.toonStand(stand_);
 }
 
+// A reset asked for while the flow waits (the settings closed during a sound) comes after the
+// steps that are left, so the check it interrupts is finished and counted first.
 void Oefening::Opnieuw() {
-    view_.startTitel(std::string(30, ' ') + std::string(teksten::kTitel));
+    if (wacht()) {
+        daarna([this] { opnieuwNu(); });
+        return;
+    }
+    opnieuwNu();
+}
 
-    view_.toonBloem(Beeldplek::Start, padTekst(beeldPad(trekGetal(toeval_, 18))));
+void Oefening::opnieuwNu() {
+    view_.toonTitel(std::string(teksten::kTitel));
+
+    view_.toonBloem(Beeldplek::Start, trekGetal(toeval_, kAantalBloemen));
     // The exercise is put away before the animation loads, so anything the load has to say comes
     // over a tidy window. A peek of the dropped series runs out on its own.
     toon(Stand{Fase::Gereed, false, false, Uitslag::Geen});
 
-    view_.startAnimatie(padTekst((werkmap_() / kAnimatie).make_preferred()));
+    view_.startAnimatie();
 
     teller_ = 0;
     aantalOef_ = view_.instellingen().aantalOefeningen;
     punten_ = 0;
     view_.toonTelling(punten_, teller_);
 
-    goedGeluid_ = view_.leesGeluid("goed.wav");
-    foutGeluid_ = view_.leesGeluid("fout.wav");
-
     niveau_ = static_cast<std::int16_t>(view_.instellingen().lengte);
     aantalRegels_ = static_cast<std::int16_t>(aantalRegelsVoorNiveau(niveau_));
 
-    beeldNr_ = static_cast<std::int16_t>(trekGetal(toeval_, 18));
+    beeldNr_ = static_cast<std::int16_t>(trekGetal(toeval_, kAantalBloemen));
 
     reeks_.clear();
     nieuweTrekking_ = true;
@@ -99,16 +145,20 @@ void Oefening::kiesZin() {
     zinnen_.ZetRegel(trekking_.trek(), instellingen.lengte);
 }
 
-void Oefening::Starten() { VolgendeOefening(); }
+void Oefening::Starten() {
+    if (wacht()) return;
+    VolgendeOefening();
+    verder();
+}
 
 void Oefening::VolgendeOefening() {
-    view_.stopSpiekklok();
+    view_.stopWekker();
     gespiekt_ = false;
     view_.wisAntwoord();
 
     beeldNr_ = static_cast<std::int16_t>(beeldNr_ + 1);
     if (beeldNr_ > 11) beeldNr_ = 1;
-    view_.toonBloem(Beeldplek::Oefening, padTekst(beeldPad(beeldNr_)));
+    view_.toonBloem(Beeldplek::Oefening, beeldNr_);
 
     kiesZin();
     ZinUitkomst uitkomst = zinnen_.LeesZin();
@@ -157,27 +207,35 @@ void Oefening::zinNietGelezen(const ZinUitkomst& uitkomst) {
     opdracht_.clear();
     view_.toonZin("");
     toon(Stand{Fase::GeenZin, false, false, Uitslag::Geen});
-    view_.toonMelding(melding(teksten::kFoutTitel, tekst, Stijl::Waarschuwing));
+    daarna([this, tekst] { meld(melding(teksten::kFoutTitel, tekst, Stijl::Waarschuwing)); });
 }
 
-void Oefening::Klaar() { toon(Stand{Fase::Antwoorden, false, true, Uitslag::Geen}); }
+void Oefening::Klaar() {
+    if (wacht()) return;
+    toon(Stand{Fase::Antwoorden, false, true, Uitslag::Geen});
+}
 
 void Oefening::Spieken() {
+    if (wacht()) return;
     gespiekt_ = true;
     Stand stand = stand_;
     stand.spiekenKan = false;
     stand.zinInBeeld = true;
     toon(stand);
-    view_.startSpiekklok();
+    view_.zetWekker(kSpiekDuur);
 }
 
+// The peek's time is up: the sentence hides again. The alarm may ring while a check waits for its
+// box; the sentence then stays, as a check shows it for comparison.
 void Oefening::TijdOm() {
+    if (stand_.fase != Fase::Antwoorden) return;
     Stand stand = stand_;
     stand.zinInBeeld = false;
     toon(stand);
 }
 
 void Oefening::Controleer(const std::string& antwoord) {
+    if (wacht()) return;
     teller_ = static_cast<std::int16_t>(teller_ + 1);
     view_.toonTelling(punten_, teller_);
     // The sentence shows again, for comparison; the peek picture stays as it was.
@@ -191,39 +249,50 @@ void Oefening::Controleer(const std::string& antwoord) {
     // The progress is recorded at once, so that closing the program while a box is open loses none
     // of it (the top 10 follows after the boxes); any message about the file waits until then.
     const VoortgangNaOefening voortgang = bewaarVoortgang(resultaat);
-    if (goed) {
-        if (view_.instellingen().geluid) view_.speelGeluid(goedGeluid_);
-        punten_ = static_cast<std::int16_t>(punten_ + niveau_);
-        if (gespiekt_) punten_ = static_cast<std::int16_t>(punten_ - 1);
-    } else {
-        if (view_.instellingen().geluid) view_.speelGeluid(foutGeluid_);
-    }
-    view_.toonTelling(punten_, teller_);
-    Stand uitslag = stand_;
-    uitslag.uitslag = goed ? Uitslag::Goed : Uitslag::Fout;
-    toon(uitslag);
-    if (goed) {
-        view_.toonMelding(melding(teksten::kGoedTitel, std::string(teksten::kGoedTekst), Stijl::Informatie));
-    } else {
-        Melding fout =
-            melding(teksten::kFoutAntwoordTitel, std::string(teksten::kFoutAntwoordTekst), Stijl::Waarschuwing);
-        if (view_.instellingen().uitlegBijFout) fout.verschillen = verschillen;
-        view_.toonMelding(fout);
-    }
+
+    // The sound first; the points, the symbol and the box when it has ended.
+    if (view_.instellingen().geluid) daarna([this, goed] { speel(goed ? Effect::Goed : Effect::Fout); });
+    daarna([this, goed] {
+        if (goed) {
+            punten_ = static_cast<std::int16_t>(punten_ + niveau_);
+            if (gespiekt_) punten_ = static_cast<std::int16_t>(punten_ - 1);
+        }
+        view_.toonTelling(punten_, teller_);
+        Stand uitslag = stand_;
+        uitslag.uitslag = goed ? Uitslag::Goed : Uitslag::Fout;
+        toon(uitslag);
+    });
+    daarna([this, goed, verschillen] {
+        if (goed) {
+            meld(melding(teksten::kGoedTitel, std::string(teksten::kGoedTekst), Stijl::Informatie));
+        } else {
+            Melding fout =
+                melding(teksten::kFoutAntwoordTitel, std::string(teksten::kFoutAntwoordTekst), Stijl::Waarschuwing);
+            if (view_.instellingen().uitlegBijFout) fout.verschillen = verschillen;
+            meld(std::move(fout));
+        }
+    });
 
     if (aantalOef_ == teller_) {
-        view_.toonMelding(melding(teksten::kEindeTitel, teksten::eindeTekst(aantalOef_), Stijl::Informatie));
-        const Samenvatting samenvatting = maakSamenvatting(reeks_);
-        view_.toonMelding(melding(samenvatting.titel, samenvatting.tekst, Stijl::Informatie));
-        Stand einde = stand_;
-        einde.fase = Fase::Afgelopen;
-        toon(einde);
+        daarna([this] { meld(melding(teksten::kEindeTitel, teksten::eindeTekst(aantalOef_), Stijl::Informatie)); });
+        daarna([this] {
+            const Samenvatting samenvatting = maakSamenvatting(reeks_);
+            Melding m = melding(samenvatting.titel, samenvatting.tekst, Stijl::Informatie);
+            m.samenvatting = samenvatting;
+            meld(std::move(m));
+        });
+        daarna([this] {
+            Stand einde = stand_;
+            einde.fase = Fase::Afgelopen;
+            toon(einde);
+        });
     } else {
-        VolgendeOefening();
+        daarna([this] { VolgendeOefening(); });
     }
 
-    bewaarScore();
-    meldVoortgang(voortgang);
+    daarna([this] { bewaarScore(); });
+    daarna([this, voortgang] { meldVoortgang(voortgang); });
+    verder();
 }
 
 void Oefening::bewaarScore() {
@@ -239,18 +308,20 @@ void Oefening::bewaarScore() {
     if (uitkomst.reservekopie) {
         // Kept aside once, so said once.
         logboek(Logonderwerp::Bewaren, "Oude top 10 bewaard als " + padTekst(*uitkomst.reservekopie));
-        view_.toonMelding(melding(
+        Melding m = melding(
             teksten::kFoutTitel,
             teksten::top10ApartTekst(padTekst(scores_.bestand()), padTekst(*uitkomst.reservekopie), uitkomst.teGroot),
-            Stijl::Waarschuwing));
+            Stijl::Waarschuwing);
+        daarna([this, m] { meld(m); });
     }
     if (!uitkomst && !bewaarFoutGemeld_) {
         bewaarFoutGemeld_ = true;
         const std::string bestand = padTekst(scores_.bestand());
-        view_.toonMelding(
+        Melding m =
             melding(teksten::kFoutTitel,
                     uitkomst.nietGelezen ? teksten::nietGelezenTekst(bestand) : teksten::nietBewaardTekst(bestand),
-                    Stijl::Waarschuwing));
+                    Stijl::Waarschuwing);
+        daarna([this, m] { meld(m); });
     } else if (uitkomst) {
         bewaarFoutGemeld_ = false;
     }
@@ -269,20 +340,20 @@ void Oefening::meldVoortgang(const VoortgangNaOefening& uitkomst) {
         const std::string kopie = padTekst(*uitkomst.bewaard.reservekopie);
         logboek(Logonderwerp::Bewaren, "Oude voortgang bewaard als " + kopie);
         const auto soort = uitkomst.gelezen.soort;
-        view_.toonMelding(melding(teksten::kFoutTitel,
-                                  soort == VoortgangGelezen::Soort::TeGroot
-                                      ? teksten::voortgangTeGrootTekst(bestand, kopie)
-                                  : soort == VoortgangGelezen::Soort::TeVeel
-                                      ? teksten::voortgangTeVeelTekst(bestand, kopie, Voortgang::kMaxKinderen)
-                                      : teksten::voortgangHersteldTekst(bestand, kopie),
-                                  Stijl::Waarschuwing));
+        Melding m = melding(teksten::kFoutTitel,
+                            soort == VoortgangGelezen::Soort::TeGroot ? teksten::voortgangTeGrootTekst(bestand, kopie)
+                            : soort == VoortgangGelezen::Soort::TeVeel
+                                ? teksten::voortgangTeVeelTekst(bestand, kopie, Voortgang::kMaxKinderen)
+                                : teksten::voortgangHersteldTekst(bestand, kopie),
+                            Stijl::Waarschuwing);
+        daarna([this, m] { meld(m); });
     }
     if (!uitkomst.bewaard) {
         logboek(Logonderwerp::Bewaren, "Voortgang niet bewaard: " + bestand + ": " + uitkomst.bewaard.fout.message());
         if (!voortgangFoutGemeld_) {
             voortgangFoutGemeld_ = true;
-            view_.toonMelding(
-                melding(teksten::kFoutTitel, teksten::voortgangNietBewaardTekst(bestand), Stijl::Waarschuwing));
+            Melding m = melding(teksten::kFoutTitel, teksten::voortgangNietBewaardTekst(bestand), Stijl::Waarschuwing);
+            daarna([this, m] { meld(m); });
         }
     } else {
         voortgangFoutGemeld_ = false;

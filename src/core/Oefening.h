@@ -5,6 +5,10 @@
 // Phases: Gereed -> Starten -> Onthouden -> Klaar -> Antwoorden (one peek allowed) -> Controleer ->
 // Beantwoord -> the next exercise (Onthouden), or Afgelopen -> Opnieuw -> Gereed. The flow tells
 // its window the phase and what else the child sees (OefeningView); the window decides the controls.
+//
+// No call waits. A check is a row of steps; a step that plays a sound or opens a box ends there,
+// and the next step runs when the window reports that the sound has ended or the box was closed.
+// While the flow waits, the child's commands are not taken (a reset waits its turn).
 
 #include "core/Mappen.h"
 #include "core/OefeningView.h"
@@ -15,7 +19,9 @@
 #include "core/Voortgang.h"
 #include "core/Zinnen.h"
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +43,16 @@ public:
     void TijdOm();
     void Controleer(const std::string& antwoord);
 
+    // The window's reports: the box of the last toonMelding was closed with `keuze`; the sound of
+    // the last speel has ended. A report the flow does not wait for is ignored.
+    void meldingGesloten(Keuze keuze);
+    void geluidAfgelopen();
+    // The flow waits for a box or a sound, or has steps left to run.
+    bool wacht() const { return wachtOp_ != Wachten::Niets || !vervolg_.empty(); }
+
+    // How long a peek shows the sentence.
+    static constexpr std::chrono::milliseconds kSpiekDuur{1000};
+
     // The state of the series, for the window and for tests.
     const Stand& stand() const { return stand_; }
     std::int16_t Teller() const { return teller_; }
@@ -53,13 +69,17 @@ public:
     const std::filesystem::path& voortgangBestand() const { return voortgangBestand_; }
     const Zinnen& zinnen() const { return zinnen_; }
 
-    // The picture file of flower number n, under the program folder.
-    std::filesystem::path beeldPad(int n) const;
-
-    // The animated flower, under the working folder.
-    static constexpr const char* kAnimatie = "Beeld/bloemen.gif";
-
 private:
+    enum class Wachten { Niets, Melding, Geluid };
+
+    // The step queue: `daarna` adds a step; `verder` runs steps until one waits or none is left.
+    void daarna(std::function<void()> stap);
+    void verder();
+    // A step that opens a box or plays a sound ends with one of these.
+    void meld(Melding melding);
+    void speel(Effect effect);
+
+    void opnieuwNu();
     void VolgendeOefening();
     void zinNietGelezen(const ZinUitkomst& uitkomst);
     void bewaarScore();
@@ -70,8 +90,6 @@ private:
 
     OefeningView& view_;
     Toeval& toeval_;
-    std::filesystem::path programMap_;
-    std::function<std::filesystem::path()> werkmap_;
     std::function<std::string()> naam_;
     Zinnen zinnen_;
     Scores scores_;
@@ -95,8 +113,9 @@ private:
     std::int16_t niveau_ = 2;
     std::int16_t aantalRegels_ = 322;
     std::int16_t beeldNr_ = 1;
-    Geluidsdata goedGeluid_;
-    Geluidsdata foutGeluid_;
+    std::deque<std::function<void()>> vervolg_;
+    Wachten wachtOp_ = Wachten::Niets;
+    bool bezigMetVerder_ = false;
     std::optional<ScoreRij> reeksRij_;  // the top-10 row this series owns, as last saved
     bool bewaarFoutGemeld_ = false;     // a failing top-10 file is reported once, until it works again
     bool voortgangFoutGemeld_ = false;  // the same for the progress file

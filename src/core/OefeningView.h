@@ -1,10 +1,14 @@
 #pragma once
 // What the exercise flow tells its window, and asks of it. The flow says what happens (the phase
-// of the exercise, the sentence, the points, a message); which controls that means on screen is
-// the window's own business. The main window implements this; tests use a fake.
+// of the exercise, the sentence, the points, a message, a sound effect, a flower); which controls,
+// files and sound bytes that means is the window's own business. No call waits: a box or a sound
+// is started, and the window reports back when it has ended (Oefening::meldingGesloten,
+// Oefening::geluidAfgelopen). The desktop window and the browser page implement this; tests use a fake.
 
+#include "core/Samenvatting.h"
 #include "core/Vergelijking.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -34,6 +38,11 @@ struct Stand {
 
 // Where a flower picture goes.
 enum class Beeldplek { Start, Oefening };
+// The number of flower photographs; a flower is named by its number, 1 .. kAantalBloemen.
+inline constexpr int kAantalBloemen = 18;
+
+// The two sound effects of a check.
+enum class Effect { Goed, Fout };
 
 // Message boxes: information + OK, warning + OK, information + Yes/No.
 enum class Stijl { Informatie, Waarschuwing, VraagJaNee };
@@ -45,6 +54,8 @@ struct Melding {
     Stijl stijl = Stijl::Informatie;
     // A wrong answer with the explanation on: what differs, shown below the text.
     std::optional<Vergelijking> verschillen;
+    // The summary after a series, as data; `tekst` holds the same in words.
+    std::optional<Samenvatting> samenvatting;
 };
 
 // The settings the flow reads, each at its own moment.
@@ -56,9 +67,6 @@ struct Instellingen {
     bool oefenMoeilijk = false;  // the draw favours sentences whose rules this child still gets wrong
 };
 
-// Sound data: the bytes of a WAVE file held in memory.
-using Geluidsdata = std::string;
-
 class OefeningView {
 public:
     virtual ~OefeningView() = default;
@@ -68,21 +76,23 @@ public:
     // The running points and the number of exercises done in this series.
     virtual void toonTelling(int punten, int oefeningen) = 0;
     virtual void wisAntwoord() = 0;
-    // Loads a flower picture file (a missing file shows no picture).
-    virtual void toonBloem(Beeldplek plek, const std::string& pad) = 0;
-    // The peek clock: one tick a second after it starts, which ends the peek.
-    virtual void startSpiekklok() = 0;
-    virtual void stopSpiekklok() = 0;
-    // Modal: returns when the child has closed the box.
+    // Flower photograph `nummer` (1 .. kAantalBloemen); one that cannot be shown shows nothing.
+    virtual void toonBloem(Beeldplek plek, int nummer) = 0;
+    // The flow's alarm: Oefening::TijdOm() is to be called once, `na` from now. A new alarm
+    // replaces the one set before.
+    virtual void zetWekker(std::chrono::milliseconds na) = 0;
+    virtual void stopWekker() = 0;
+    // Opens a box and returns at once; the window calls Oefening::meldingGesloten with the
+    // button the child pressed when the box is closed.
     virtual void toonMelding(const Melding& melding) = 0;
-    // The text of the title marquee, from its start.
-    virtual void startTitel(const std::string& tekst) = 0;
+    // The text of the title marquee; the window scrolls it.
+    virtual void toonTitel(const std::string& tekst) = 0;
     virtual Instellingen instellingen() const = 0;
-
-    // Media requests.
-    virtual void startAnimatie(const std::string& bestand) = 0;
-    virtual Geluidsdata leesGeluid(const std::string& naam) = 0;
-    virtual void speelGeluid(const Geluidsdata& data) = 0;
+    // (Re)starts the animated flower from its first frame.
+    virtual void startAnimatie() = 0;
+    // Starts a sound effect and returns at once; the window calls Oefening::geluidAfgelopen when it
+    // has ended, at once when nothing plays.
+    virtual void speel(Effect effect) = 0;
 };
 
 }  // namespace tuinzin

@@ -8,8 +8,6 @@
 // whole sample frames that are held. Only that rebuilt image reaches SDL, through a memory reader
 // that is bounded by its size, so no byte beyond the given data is ever read.
 
-#include "core/OefeningView.h"  // Geluidsdata
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +20,13 @@
 
 namespace tuinzin {
 
+// Sound data: the bytes of a WAVE file held in memory.
+using Geluidsdata = std::string;
+
 // Sound files larger than this are not read at all.
 inline constexpr std::uintmax_t kMaxGeluidBestand = 16u * 1024u * 1024u;
 
-// Sounds longer than this are not played: the window takes no input until a sound has ended, so a
+// Sounds longer than this are not played: the exercise goes on only when a sound has ended, so a
 // sound effect is a short one.
 inline constexpr std::chrono::seconds kMaxGeluidDuur{5};
 

@@ -1,30 +1,48 @@
 #include "ui/AnimatieVenster.h"
 
-#include "ui/Beeldvak.h"
 #include "ui/Diensten.h"
 #include "ui/Ontwerp.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QWidget>
 
 namespace tuinzin {
 namespace {
-const char* kWachttijd = "wachttijd";
+constexpr int kTwipsPerPixel = 15;
 }
+
+// The one surface the elements are painted on.
+class Animatiedoek : public QWidget {
+public:
+    Animatiedoek(AnimatieVenster& animatie, QWidget* ouder) : QWidget(ouder), animatie_(animatie) {
+        setObjectName(QStringLiteral("imgAnimGif"));
+        // Clicks go through to whatever lies below, as they would on the picture.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QImage& beeld = animatie_.samengesteld();
+        if (beeld.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(rect()), beeld);
+    }
+
+private:
+    AnimatieVenster& animatie_;
+};
 
 AnimatieVenster::AnimatieVenster(Ontwerpvlak& vlak, const QRect& gebied, QWidget* venster)
     : vlak_(vlak),
       ontwerp_(gebied),
-      gebied_(new QWidget(&vlak)),
+      doek_(new Animatiedoek(*this, &vlak)),
       venster_(venster),
       animatie_(*this, *this, *this) {
-    gebied_->setObjectName(QStringLiteral("imgAnimGif"));
-    // Clicks go through to whatever lies below, as they would on the picture.
-    gebied_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    vlak_.plaats(gebied_, gebied);
-    auto* nul = new Beeldvak(gebied_);
-    nul->setObjectName(QStringLiteral("imgAnimGif0"));
-    vlak_.plaats(nul, {0, 0, gebied.width(), gebied.height()});
-    elementen_.push_back(nul);
+    vlak_.plaats(doek_, gebied);
+    elementen_.emplace_back(Element{QImage(), QPoint(0, 0), true, std::nullopt});
+    volgorde_.push_back(0);
     tmrAnimGif_.setObjectName(QStringLiteral("tmrAnimGif"));
     tmrAnimGif_.setInterval(0);
     QObject::connect(&tmrAnimGif_, &QTimer::timeout, [this] { animatie_.stap(); });
@@ -32,67 +50,127 @@ AnimatieVenster::AnimatieVenster(Ontwerpvlak& vlak, const QRect& gebied, QWidget
 
 AnimatieVenster::~AnimatieVenster() { tmrAnimGif_.stop(); }
 
-Beeldvak* AnimatieVenster::element(int k) const {
-    return k >= 0 && k < static_cast<int>(elementen_.size()) ? elementen_[static_cast<std::size_t>(k)] : nullptr;
+QWidget* AnimatieVenster::gebied() const { return doek_; }
+
+AnimatieVenster::Element* AnimatieVenster::element(int k) {
+    if (k < 0 || k >= aantal()) return nullptr;
+    auto& e = elementen_[static_cast<std::size_t>(k)];
+    return e ? &*e : nullptr;
+}
+
+const AnimatieVenster::Element* AnimatieVenster::element(int k) const {
+    return const_cast<AnimatieVenster*>(this)->element(k);
+}
+
+bool AnimatieVenster::zichtbaar(int k) const {
+    const Element* e = element(k);
+    return e && e->zichtbaar;
 }
 
 int AnimatieVenster::aantal() const { return static_cast<int>(elementen_.size()); }
 
 bool AnimatieVenster::maak(int k) {
     if (k != aantal()) return false;  // elements are made in order
-    Beeldvak* nul = elementen_.front();
-    auto* element = new Beeldvak(gebied_);
-    element->setObjectName(QStringLiteral("imgAnimGif%1").arg(k));
-    element->hide();
-    vlak_.plaats(element, vlak_.ontwerp(nul));
-    elementen_.push_back(element);
+    elementen_.emplace_back(Element{QImage(), elementen_.front()->plek, false, std::nullopt});
+    volgorde_.push_back(k);
     return true;
 }
 
 // Numbered elements keep their numbers: destroying one leaves a gap, not a shift.
 void AnimatieVenster::vernietig(int k) {
-    if (k <= 0 || k >= aantal()) return;
-    delete elementen_[static_cast<std::size_t>(k)];
-    elementen_[static_cast<std::size_t>(k)] = nullptr;
-    while (elementen_.size() > 1 && elementen_.back() == nullptr) elementen_.pop_back();
+    if (k <= 0 || k >= aantal() || !element(k)) return;
+    const bool zag = element(k)->zichtbaar;
+    elementen_[static_cast<std::size_t>(k)].reset();
+    std::erase(volgorde_, k);
+    while (elementen_.size() > 1 && !elementen_.back()) elementen_.pop_back();
+    if (zag) tekenOpnieuw();
 }
 
 void AnimatieVenster::naarVoren(int k) {
-    if (Beeldvak* e = element(k)) e->raise();
+    if (!element(k) || volgorde_.back() == k) return;
+    std::erase(volgorde_, k);
+    volgorde_.push_back(k);
+    if (element(k)->zichtbaar) tekenOpnieuw();
 }
 
 // Places are window twips; inside its area an element stands relative to the area's corner.
-int AnimatieVenster::links(int k) const { return element(k) ? ontwerp_.x() + vlak_.ontwerp(element(k)).x() : 0; }
+int AnimatieVenster::links(int k) const { return element(k) ? ontwerp_.x() + element(k)->plek.x() : 0; }
 
-int AnimatieVenster::boven(int k) const { return element(k) ? ontwerp_.y() + vlak_.ontwerp(element(k)).y() : 0; }
+int AnimatieVenster::boven(int k) const { return element(k) ? ontwerp_.y() + element(k)->plek.y() : 0; }
 
 void AnimatieVenster::zetPlaats(int k, int links, int boven) {
-    if (Beeldvak* e = element(k)) vlak_.verplaats(e, links - ontwerp_.x(), boven - ontwerp_.y());
+    Element* e = element(k);
+    if (!e) return;
+    e->plek = QPoint(links - ontwerp_.x(), boven - ontwerp_.y());
+    if (e->zichtbaar) tekenOpnieuw();
 }
 
+// One picture pixel is 15 twips: the element takes the size of its picture.
 void AnimatieVenster::laadBeeld(int k, const QImage& beeld) {
-    Beeldvak* e = element(k);
+    Element* e = element(k);
     if (!e) return;
-    e->zetBeeld(beeld);
-    // The element takes the size of its picture: one picture pixel is 15 twips.
-    QRect twips = vlak_.ontwerp(e);
-    twips.setSize(beeld.size() * 15);
-    vlak_.plaats(e, twips);
+    e->beeld = beeld;
+    if (e->zichtbaar) tekenOpnieuw();
 }
 
 void AnimatieVenster::toon(int k, bool zichtbaar) {
-    if (Beeldvak* e = element(k)) e->setVisible(zichtbaar);
+    Element* e = element(k);
+    if (!e || e->zichtbaar == zichtbaar) return;
+    e->zichtbaar = zichtbaar;
+    if (zichtbaar && bovenaan(k)) {
+        tekenErbij(k);
+    } else {
+        tekenOpnieuw();
+    }
 }
 
 void AnimatieVenster::zetWachttijd(int k, std::int32_t ms) {
-    if (Beeldvak* e = element(k)) e->setProperty(kWachttijd, ms);
+    if (Element* e = element(k)) e->wachttijd = ms;
 }
 
 std::optional<std::int32_t> AnimatieVenster::wachttijd(int k) const {
-    const Beeldvak* e = element(k);
-    const QVariant w = e ? e->property(kWachttijd) : QVariant();
-    if (!w.isValid()) return std::nullopt;
-    return w.toInt();
+    const Element* e = element(k);
+    return e ? e->wachttijd : std::nullopt;
+}
+
+bool AnimatieVenster::bovenaan(int k) const {
+    for (auto it = volgorde_.rbegin(); it != volgorde_.rend() && *it != k; ++it) {
+        if (zichtbaar(*it)) return false;
+    }
+    return true;
+}
+
+void AnimatieVenster::tekenOpnieuw() {
+    heelOpnieuw_ = true;
+    doek_->update();
+}
+
+void AnimatieVenster::tekenErbij(int k) {
+    if (heelOpnieuw_) {
+        doek_->update();
+        return;
+    }
+    const Element& e = *element(k);
+    if (!e.beeld.isNull()) {
+        QPainter p(&beeld_);
+        p.drawImage(e.plek / kTwipsPerPixel, e.beeld);
+    }
+    doek_->update();
+}
+
+const QImage& AnimatieVenster::samengesteld() {
+    if (heelOpnieuw_) {
+        heelOpnieuw_ = false;
+        ++keerSamengesteld_;
+        beeld_ = QImage(ontwerp_.size() / kTwipsPerPixel, QImage::Format_ARGB32_Premultiplied);
+        beeld_.fill(Qt::transparent);
+        QPainter p(&beeld_);
+        for (const int k : volgorde_) {
+            const Element* e = element(k);
+            if (e && e->zichtbaar && !e->beeld.isNull()) p.drawImage(e->plek / kTwipsPerPixel, e->beeld);
+        }
+    }
+    return beeld_;
 }
 
 void AnimatieVenster::zetInterval(int ms) {

@@ -29,6 +29,14 @@ Keuze QtDiensten::bericht(QWidget* ouder, const QString& tekst, const QString& t
     return box.keuze();
 }
 
+void QtDiensten::openBericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl, QWidget* extra,
+                             std::function<void(Keuze)> gesloten) {
+    auto* box = new Berichtvenster(ouder, tekst, titel, stijl, extra);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, box, [box, gesloten = std::move(gesloten)] { gesloten(box->keuze()); });
+    box->open();  // modal to its window; the event loop goes on as before
+}
+
 QString QtDiensten::invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens) {
     Invoervenster dialoog(ouder, vraag, titel, maxTekens);
     return dialoog.exec() == QDialog::Accepted ? dialoog.tekst() : QString();

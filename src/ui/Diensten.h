@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -22,6 +23,13 @@ public:
     // text and is owned by the box. Returns the button pressed.
     virtual Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
                           QWidget* extra = nullptr) = 0;
+    // The same box, modal to `ouder`'s window, without waiting for it: returns at once, and
+    // `gesloten` runs with the button pressed when the box closes. Services that answer at once
+    // (tests) may run it before returning; this default does so through `bericht`.
+    virtual void openBericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl, QWidget* extra,
+                             std::function<void(Keuze)> gesloten) {
+        gesloten(bericht(ouder, tekst, titel, stijl, extra));
+    }
     // Modal input box with OK and Cancel; returns the text, empty on Cancel. `maxTekens` 0: no limit.
     virtual QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) = 0;
     // Modal dialog to choose where to save a file; `voorstel` is the path offered first and `filter`
@@ -44,6 +52,8 @@ class QtDiensten : public Diensten {
 public:
     Keuze bericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl,
                   QWidget* extra = nullptr) override;
+    void openBericht(QWidget* ouder, const QString& tekst, const QString& titel, Stijl stijl, QWidget* extra,
+                     std::function<void(Keuze)> gesloten) override;
     QString invoer(QWidget* ouder, const QString& vraag, const QString& titel, int maxTekens = 0) override;
     QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
                               const QString& filter) override;

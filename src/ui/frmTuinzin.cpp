@@ -1,5 +1,6 @@
 #include "ui/frmTuinzin.h"
 
+#include "core/Tekst.h"
 #include "core/Teksten.h"
 #include "ui/Algemeen.h"
 #include "ui/AnimatieVenster.h"
@@ -52,22 +53,16 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
 
 frmTuinzin::~frmTuinzin() = default;
 
-void frmTuinzin::doe(const std::function<void()>& stap) {
-    ++bezig_;
-    stap();
-    --bezig_;
-}
-
 void frmTuinzin::verbind() {
-    connect(oefenpaneel_, &Oefenpaneel::starten, this, [this] { doe([this] { oefening_->Starten(); }); });
+    connect(oefenpaneel_, &Oefenpaneel::starten, this, [this] { oefening_->Starten(); });
     connect(oefenpaneel_, &Oefenpaneel::klaar, this, [this] { oefening_->Klaar(); });
     connect(oefenpaneel_, &Oefenpaneel::spieken, this, [this] { oefening_->Spieken(); });
-    connect(oefenpaneel_, &Oefenpaneel::controleer, this, [this](const QString& antwoord) {
-        doe([this, antwoord] { oefening_->Controleer(antwoord.toStdString()); });
-    });
-    connect(oefenpaneel_, &Oefenpaneel::opnieuw, this, [this] { doe([this] { oefening_->Opnieuw(); }); });
+    connect(oefenpaneel_, &Oefenpaneel::controleer, this,
+            [this](const QString& antwoord) { oefening_->Controleer(antwoord.toStdString()); });
+    connect(oefenpaneel_, &Oefenpaneel::opnieuw, this, [this] { oefening_->Opnieuw(); });
     connect(&tmrTitel_, &QTimer::timeout, this, &frmTuinzin::tmrTitel_Timer);
     connect(&tmrTijd_, &QTimer::timeout, this, &frmTuinzin::tmrTijd_Timer);
+    connect(&tmrGeluid_, &QTimer::timeout, this, &frmTuinzin::tmrGeluid_Timer);
 
     connect(icoonbalk_, &Icoonbalk::info, this, &frmTuinzin::imgInfo_Click);
     connect(icoonbalk_, &Icoonbalk::muziekAanUit, this, &frmTuinzin::imgMuziek_Click);
@@ -93,7 +88,7 @@ void frmTuinzin::open() {
     if (QScreen* scherm = screen()) setGeometry(scherm->availableGeometry());
     showMaximized();
     tmrTitel_.start();
-    doe([this] { oefening_->Opnieuw(); });
+    oefening_->Opnieuw();
 }
 
 void frmTuinzin::resizeEvent(QResizeEvent* e) {
@@ -111,18 +106,11 @@ void frmTuinzin::mousePressEvent(QMouseEvent* e) {
 void frmTuinzin::closeEvent(QCloseEvent* e) {
     // The window has no close button; a close request from the desktop (such as Alt+F4) takes the
     // same way out as the "AFSLUITEN" icon, so the program always ends properly.
-    if (e->spontaneous()) {
-        if (bezig_ > 0) {
-            // In the middle of a reset or a check (waiting for its sound): the window must outlive
-            // the step that runs. The child can ask again a moment later.
-            e->ignore();
-            return;
-        }
-        vraagEnSluit();
-    }
+    if (e->spontaneous()) vraagEnSluit();
     sluitHelpVensters();
     tmrTitel_.stop();
     tmrTijd_.stop();
+    tmrGeluid_.stop();
     animatie_->zetAan(false);
     QWidget::closeEvent(e);
 }
@@ -137,13 +125,14 @@ void frmTuinzin::toonTelling(int punten, int oefeningen) { oefenpaneel_->zetTell
 
 void frmTuinzin::wisAntwoord() { oefenpaneel_->wisAntwoord(); }
 
-void frmTuinzin::toonBloem(Beeldplek plek, const std::string& pad) {
-    oefenpaneel_->laadBloem(plek, QString::fromStdString(pad));
+void frmTuinzin::toonBloem(Beeldplek plek, int nummer) {
+    const auto pad = Algemeen::programMap() / "Beeld" / ("bloem" + std::to_string(nummer) + ".jpg");
+    oefenpaneel_->laadBloem(plek, QString::fromStdString(padTekst(pad)));
 }
 
-void frmTuinzin::startSpiekklok() { tmrTijd_.start(); }
+void frmTuinzin::zetWekker(std::chrono::milliseconds na) { tmrTijd_.start(na); }
 
-void frmTuinzin::stopSpiekklok() { tmrTijd_.stop(); }
+void frmTuinzin::stopWekker() { tmrTijd_.stop(); }
 
 void frmTuinzin::toonMelding(const Melding& melding) {
     QWidget* uitleg = nullptr;
@@ -151,12 +140,14 @@ void frmTuinzin::toonMelding(const Melding& melding) {
         // In the sentence's own letter, at the window's scale.
         uitleg = new VerschilWeergave(*melding.verschillen, oefenpaneel_->zinLetter());
     }
-    Diensten::huidig().bericht(this, QString::fromStdString(melding.tekst), QString::fromStdString(melding.titel),
-                               melding.stijl, uitleg);
+    // The flow goes on when the box is closed; the box may outlive neither this window nor its flow.
+    Diensten::huidig().openBericht(this, QString::fromStdString(melding.tekst), QString::fromStdString(melding.titel),
+                                   melding.stijl, uitleg, [this](Keuze keuze) { oefening_->meldingGesloten(keuze); });
 }
 
-void frmTuinzin::startTitel(const std::string& tekst) {
-    titel_ = QString::fromStdString(tekst);
+// The marquee starts with a stretch of blanks, so the title enters from the right.
+void frmTuinzin::toonTitel(const std::string& tekst) {
+    titel_ = QString(30, QLatin1Char(' ')) + QString::fromStdString(tekst);
     setWindowTitle(titel_);
 }
 
@@ -174,9 +165,7 @@ void frmTuinzin::tmrTijd_Timer() { oefening_->TijdOm(); }
 
 // ---- icons and panels ------------------------------------------------------------------------
 
-void frmTuinzin::cmdInstellen_Click() {
-    doe([this] { oefening_->Opnieuw(); });
-}
+void frmTuinzin::cmdInstellen_Click() { oefening_->Opnieuw(); }
 
 void frmTuinzin::imgHelp_Click() {
     std::erase_if(helpVensters_, [](const QPointer<frmHelp>& v) { return v.isNull(); });

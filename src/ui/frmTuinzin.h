@@ -44,6 +44,7 @@ public:
     // Timer handlers, public so tests can tick them without waiting.
     void tmrTitel_Timer();
     void tmrTijd_Timer();
+    void tmrGeluid_Timer();
 
     // Closes every help window that is open.
     void sluitHelpVensters();
@@ -54,15 +55,14 @@ public:
     void toonZin(const std::string& zin) override;
     void toonTelling(int punten, int oefeningen) override;
     void wisAntwoord() override;
-    void toonBloem(Beeldplek plek, const std::string& pad) override;
-    void startSpiekklok() override;
-    void stopSpiekklok() override;
+    void toonBloem(Beeldplek plek, int nummer) override;
+    void zetWekker(std::chrono::milliseconds na) override;
+    void stopWekker() override;
     void toonMelding(const Melding& melding) override;
-    void startTitel(const std::string& tekst) override;
+    void toonTitel(const std::string& tekst) override;
     Instellingen instellingen() const override;
-    void startAnimatie(const std::string& bestand) override;
-    Geluidsdata leesGeluid(const std::string& naam) override;
-    void speelGeluid(const Geluidsdata& data) override;
+    void startAnimatie() override;
+    void speel(Effect effect) override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -71,9 +71,6 @@ protected:
 
 private:
     void verbind();
-    // Runs a step of the exercise flow. A reset processes events while it loads the animation and
-    // a check waits for its sound; meanwhile the window refuses to be closed from the desktop.
-    void doe(const std::function<void()>& stap);
 
     void imgInfo_Click();
     void imgMuziek_Click();
@@ -95,8 +92,8 @@ private:
     std::unique_ptr<GeluidSpeler> geluidSpeler_;
     QTimer tmrTitel_{this};
     QTimer tmrTijd_{this};
+    QTimer tmrGeluid_{this};  // looks whether the sound effect has ended
     QString titel_;
-    int bezig_ = 0;
     std::vector<QPointer<frmHelp>> helpVensters_;
 };
 

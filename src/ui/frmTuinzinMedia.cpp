@@ -8,60 +8,35 @@
 #include "ui/AnimatieVenster.h"
 #include "ui/Geluidsbron.h"
 
-#include <QApplication>
-#include <QEvent>
-
 namespace tuinzin {
-namespace {
 
-// While a sound plays the window does not react; clicks, keys and close requests given meanwhile
-// are dropped instead of arriving afterwards at whatever control then lies under the mouse. The
-// window keeps painting meanwhile and its timers run (the marquee, the animated flower, the peek
-// timer that hides the sentence): none of them starts a step of the exercise. The input that
-// waited is emptied by one pass of the event loop after the sound.
-class Invoerslot : public QObject {
-public:
-    Invoerslot() { qApp->installEventFilter(this); }
-    ~Invoerslot() override {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);  // swallows the input that waited
-        qApp->removeEventFilter(this);
-    }
+void frmTuinzin::startAnimatie() {
+    animatie_->animatie().LaadAnimGif(padTekst((Algemeen::werkmap() / "Beeld" / "bloemen.gif").make_preferred()));
+}
 
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-            return true;
-        case QEvent::Close:
-            return e->spontaneous();
-        default:
-            return false;
-        }
-    }
-};
-
-}  // namespace
-
-void frmTuinzin::startAnimatie(const std::string& bestand) { animatie_->animatie().LaadAnimGif(bestand); }
-
-Geluidsdata frmTuinzin::leesGeluid(const std::string& naam) {
-    Geluidsdata geluid = LeesGeluid(Algemeen::programMap(), naam);
+// The sound is read from the program folder each time, so a mended file counts at the next check.
+// The flow hears when it has ended: at once when nothing plays (no file, no device), otherwise from
+// the timer that looks every kGeluidWachtStap; the window paints and reacts meanwhile.
+void frmTuinzin::speel(Effect effect) {
+    const std::string naam = effect == Effect::Goed ? "goed.wav" : "fout.wav";
+    const Geluidsdata geluid = LeesGeluid(Algemeen::programMap(), naam);
     if (geluid.empty()) {
         logboek(Logonderwerp::Geluid, "Geluid niet te lezen: " + padTekst(Algemeen::programMap() / "Geluid" / naam));
     }
-    return geluid;
+    if (!geluidSpeler_) geluidSpeler_ = maakGeluidSpeler();
+    tmrGeluid_.stop();
+    if (!geluidSpeler_->begin(geluid) || geluidSpeler_->wachtOpEinde(std::chrono::milliseconds(0))) {
+        oefening_->geluidAfgelopen();
+        return;
+    }
+    tmrGeluid_.start(kGeluidWachtStap);
 }
 
-void frmTuinzin::speelGeluid(const Geluidsdata& geluid) {
-    if (!geluidSpeler_) geluidSpeler_ = maakGeluidSpeler();
-    Invoerslot slot;
-    geluidSpeler_->speel(geluid, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+void frmTuinzin::tmrGeluid_Timer() {
+    if (!geluidSpeler_ || geluidSpeler_->wachtOpEinde(std::chrono::milliseconds(0))) {
+        tmrGeluid_.stop();
+        oefening_->geluidAfgelopen();
+    }
 }
 
 }  // namespace tuinzin

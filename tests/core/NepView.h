@@ -1,10 +1,14 @@
 #pragma once
-// A stand-in for the main window: records what the exercise flow tells it, answers message boxes
-// at once and serves settings, pictures and sounds from plain fields.
+// A stand-in for the main window: records what the exercise flow tells it and serves its settings
+// from a plain field. Boxes are answered and sounds end at once, from inside the call, unless a test
+// holds them open (`houdVast`) to report back itself.
 
+#include "core/Oefening.h"
 #include "core/OefeningView.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,26 +50,26 @@ public:
         oefeningen = o;
     }
     void wisAntwoord() override { ++antwoordGewist; }
-    void toonBloem(Beeldplek plek, const std::string& pad) override {
-        (plek == Beeldplek::Start ? startBloem : oefenBloem) = pad;
+    void toonBloem(Beeldplek plek, int nummer) override {
+        (plek == Beeldplek::Start ? startBloem : oefenBloem) = nummer;
     }
-    void startSpiekklok() override { spiekklok = true; }
-    void stopSpiekklok() override { spiekklok = false; }
+    void zetWekker(std::chrono::milliseconds na) override { wekker = na; }
+    void stopWekker() override { wekker.reset(); }
     void toonMelding(const Melding& m) override {
         meldingen.push_back(m);
         stappen.push_back("bericht " + m.titel);
         if (bijMelding) bijMelding(meldingen.back());
+        if (!houdVast && oefening != nullptr)
+            oefening->meldingGesloten(m.stijl == Stijl::VraagJaNee ? Keuze::Nee : Keuze::Ok);
     }
-    void startTitel(const std::string& tekst) override { titelTekst = tekst; }
+    void toonTitel(const std::string& tekst) override { titelTekst = tekst; }
     Instellingen instellingen() const override { return instelling; }
-    void startAnimatie(const std::string& bestand) override { animaties.push_back(bestand); }
-    Geluidsdata leesGeluid(const std::string& naam) override {
-        gelezenGeluiden.push_back(naam);
-        return "data:" + naam;
-    }
-    void speelGeluid(const Geluidsdata& data) override {
-        gespeeld.push_back(data);
-        stappen.push_back("geluid " + data);
+    void startAnimatie() override { ++animaties; }
+    void speel(Effect effect) override {
+        const std::string naam = effect == Effect::Goed ? "goed" : "fout";
+        gespeeld.push_back(naam);
+        stappen.push_back("geluid " + naam);
+        if (!houdVast && oefening != nullptr) oefening->geluidAfgelopen();
     }
 
     Stand stand;
@@ -73,17 +77,18 @@ public:
     int punten = -1;
     int oefeningen = -1;
     int antwoordGewist = 0;
-    std::string startBloem;
-    std::string oefenBloem;
-    bool spiekklok = false;
+    int startBloem = 0;
+    int oefenBloem = 0;
+    std::optional<std::chrono::milliseconds> wekker;  // the alarm that is set
     std::vector<Melding> meldingen;
     std::vector<std::string> stappen;                // the order of what the flow did that the child notices
     std::function<void(const Melding&)> bijMelding;  // runs while a box is "open"
     std::string titelTekst;
     Instellingen instelling;
-    std::vector<std::string> animaties;
-    std::vector<std::string> gelezenGeluiden;
-    std::vector<Geluidsdata> gespeeld;
+    int animaties = 0;
+    std::vector<std::string> gespeeld;  // "goed", "fout"
+    Oefening* oefening = nullptr;       // the flow to report back to
+    bool houdVast = false;              // boxes stay open and sounds play on until the test reports
 };
 
 }  // namespace tuinzin::test

@@ -35,6 +35,7 @@ protected:
             for (int r = 1; r <= aantalRegelsVoorNiveau(niveau); ++r) inhoud += zinVan(niveau, r) + "|noot\r\n";
             map.schrijf("werk/Data/zinnen" + std::to_string(niveau) + ".txt", inhoud);
         }
+        view.oefening = &oefening;
     }
 
     // A reset with StartBeeld and BeeldNr drawn as given.
@@ -105,20 +106,17 @@ TEST_F(OefeningTest, AWrongAnswerShowsTheWrongSymbolAndAPeekIsGoneUntilTheNextEx
     EXPECT_EQ(view.stand, stand(Fase::Onthouden, true, false));
 }
 
-TEST_F(OefeningTest, TheResetShowsTheStartPictureAndLoadsSoundsAndAnimationEveryTime) {
+TEST_F(OefeningTest, TheResetShowsTheTitleTheStartPictureAndRestartsTheAnimationEveryTime) {
     opnieuw(7, 1);
-    EXPECT_EQ(view.titelTekst, std::string(30, ' ') + "TUINZIN");
-    EXPECT_EQ(view.startBloem, padTekst(map.pad() / "prog" / "Beeld" / "bloem7.jpg"));
-    EXPECT_EQ(view.animaties,
-              std::vector<std::string>{padTekst((map.pad() / "werk" / "Beeld" / "bloemen.gif").make_preferred())});
-    EXPECT_EQ(view.gelezenGeluiden, (std::vector<std::string>{"goed.wav", "fout.wav"}));
+    EXPECT_EQ(view.titelTekst, "TUINZIN");
+    EXPECT_EQ(view.startBloem, 7);
+    EXPECT_EQ(view.animaties, 1);
     EXPECT_EQ(view.punten, 0);
     EXPECT_EQ(view.oefeningen, 0);
 
-    view.instelling.geluid = false;
-    opnieuw();
-    EXPECT_EQ(view.gelezenGeluiden.size(), 4u) << "the sounds are read even with the sound off";
-    EXPECT_EQ(view.animaties.size(), 2u);
+    opnieuw(18, 1);
+    EXPECT_EQ(view.startBloem, 18);
+    EXPECT_EQ(view.animaties, 2);
 }
 
 struct PuntenGeval {
@@ -142,7 +140,7 @@ TEST_P(OefeningPunten, ARightAnswerIsWorthTheLevelLessOneAfterAPeek) {
     EXPECT_EQ(oefening.Punten(), GetParam().punten);
     EXPECT_EQ(view.punten, GetParam().punten);
     EXPECT_EQ(symbool, GetParam().goed ? Uitslag::Goed : Uitslag::Fout);
-    EXPECT_EQ(view.gespeeld, std::vector<Geluidsdata>{GetParam().goed ? "data:goed.wav" : "data:fout.wav"});
+    EXPECT_EQ(view.gespeeld, std::vector<std::string>{GetParam().goed ? "goed" : "fout"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,18 +208,74 @@ TEST_F(OefeningTest, ACheckGoesSoundPointsSymbolMessageNextSentenceAndThenTheTop
         return view.stappen;
     };
 
-    EXPECT_EQ(controle(true, 5), (std::vector<std::string>{"geluid data:goed.wav", "punten 2", "symbool goed",
-                                                           "bericht PRIMA !", "top ", "zin " + zinVan(2, 5)}));
+    EXPECT_EQ(controle(true, 5), (std::vector<std::string>{"geluid goed", "punten 2", "symbool goed", "bericht PRIMA !",
+                                                           "top ", "zin " + zinVan(2, 5)}));
     EXPECT_EQ(eersteRij(), "\"Noor\",2,2") << "the top 10 is saved after the next sentence is shown";
-    EXPECT_EQ(controle(false, 6),
-              (std::vector<std::string>{"geluid data:fout.wav", "symbool fout", "bericht OEPS ! FOUT !",
-                                        "top \"Noor\",2,2", "zin " + zinVan(2, 6)}));
+    EXPECT_EQ(controle(false, 6), (std::vector<std::string>{"geluid fout", "symbool fout", "bericht OEPS ! FOUT !",
+                                                            "top \"Noor\",2,2", "zin " + zinVan(2, 6)}));
     for (int i = 3; i < 10; ++i) controle(true, 7);
     EXPECT_EQ(controle(true, 7),
-              (std::vector<std::string>{"geluid data:goed.wav", "punten 18", "symbool goed", "bericht PRIMA !",
+              (std::vector<std::string>{"geluid goed", "punten 18", "symbool goed", "bericht PRIMA !",
                                         "top \"Noor\",16,2", "bericht EINDE VAN DE OEFENING !", "top \"Noor\",16,2",
                                         "bericht Zo ging het", "top \"Noor\",16,2"}));
     EXPECT_EQ(eersteRij(), "\"Noor\",18,2");
+}
+
+TEST_F(OefeningTest, ACheckWaitsForTheWindowsReportsAndTakesNoCommandMeanwhile) {
+    view.houdVast = true;
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    volgendeRegel(5);
+    const std::string eerste = oefening.Opdracht();
+    view.stappen.clear();
+    antwoordGoed();
+    EXPECT_EQ(view.stappen, std::vector<std::string>{"geluid goed"}) << "the call returns while the sound plays";
+    EXPECT_TRUE(oefening.wacht());
+
+    // What the child does meanwhile is not taken; a report the flow does not wait for is ignored.
+    oefening.Controleer(eerste);
+    oefening.Klaar();
+    oefening.Spieken();
+    oefening.meldingGesloten(Keuze::Ok);
+    EXPECT_EQ(oefening.Teller(), 1);
+    EXPECT_EQ(view.stappen, std::vector<std::string>{"geluid goed"});
+
+    oefening.geluidAfgelopen();
+    EXPECT_EQ(view.stappen, (std::vector<std::string>{"geluid goed", "punten 2", "symbool goed", "bericht PRIMA !"}));
+    EXPECT_EQ(view.stand.fase, Fase::Beantwoord) << "the box is open: the next sentence waits";
+    EXPECT_EQ(topBestand(), "") << "the top 10 follows the boxes";
+
+    opnieuw();  // the settings closed while the box is open: the reset comes after the check
+    EXPECT_EQ(view.stand.fase, Fase::Beantwoord);
+    oefening.meldingGesloten(Keuze::Ok);
+    EXPECT_FALSE(oefening.wacht());
+    EXPECT_EQ(view.stand.fase, Fase::Gereed);
+    EXPECT_EQ(oefening.Teller(), 0);
+    EXPECT_EQ(topBestand().substr(0, 12), "\"Noor\",2,2\r\n") << "the interrupted check was counted first";
+}
+
+TEST_F(OefeningTest, TheLastCheckWaitsForEachOfItsBoxesInTurn) {
+    view.instelling.geluid = false;
+    opnieuw();
+    oefening.Starten();
+    for (int i = 1; i < 10; ++i) {
+        oefening.Klaar();
+        antwoordGoed();
+    }
+    view.houdVast = true;
+    oefening.Klaar();
+    view.stappen.clear();
+    antwoordFout();
+    const std::vector<std::string> titels{"OEPS ! FOUT !", "EINDE VAN DE OEFENING !", "Zo ging het"};
+    for (std::size_t i = 0; i < titels.size(); ++i) {
+        ASSERT_EQ(view.meldingen.back().titel, titels[i]);
+        EXPECT_NE(view.stand.fase, Fase::Afgelopen) << "box " << i;
+        oefening.meldingGesloten(Keuze::Ok);
+    }
+    ASSERT_TRUE(view.meldingen.back().samenvatting) << "the summary also comes as data";
+    EXPECT_EQ(view.stand.fase, Fase::Afgelopen);
+    EXPECT_FALSE(oefening.wacht());
 }
 
 TEST_F(OefeningTest, APeekAfterTheLastCheckChangesNoPoints) {
@@ -244,10 +298,10 @@ TEST_F(OefeningTest, AResetLeavesThePeekTimerAndFlagToTheNextExercise) {
     oefening.Klaar();
     oefening.Spieken();
     opnieuw();
-    EXPECT_TRUE(view.spiekklok);
+    EXPECT_TRUE(view.wekker);
     EXPECT_TRUE(oefening.Gespiekt());
     oefening.Starten();
-    EXPECT_FALSE(view.spiekklok);
+    EXPECT_FALSE(view.wekker);
     EXPECT_FALSE(oefening.Gespiekt());
 }
 
@@ -319,8 +373,7 @@ TEST_F(OefeningTest, ExercisePicturesCycleThroughOneToEleven) {
                 oefening.Klaar();
                 antwoordGoed();
             }
-            EXPECT_EQ(view.oefenBloem, padTekst(oefening.beeldPad(g.beelden[i])))
-                << "start " << g.beeldNr << ", exercise " << i + 1;
+            EXPECT_EQ(view.oefenBloem, g.beelden[i]) << "start " << g.beeldNr << ", exercise " << i + 1;
         }
     }
 }
@@ -369,11 +422,11 @@ TEST_F(OefeningTest, APeekShowsTheSentenceUntilTheNextTick) {
     oefening.Spieken();
     EXPECT_TRUE(oefening.Gespiekt());
     EXPECT_EQ(view.stand, stand(Fase::Antwoorden, true, false));
-    EXPECT_TRUE(view.spiekklok);
+    EXPECT_EQ(view.wekker, Oefening::kSpiekDuur);
     oefening.TijdOm();
     EXPECT_EQ(view.stand, stand(Fase::Antwoorden, false, false));
     antwoordGoed();
-    EXPECT_FALSE(view.spiekklok) << "stopped when the next exercise starts";
+    EXPECT_FALSE(view.wekker) << "stopped when the next exercise starts";
     EXPECT_FALSE(oefening.Gespiekt());
 }
 

@@ -1,5 +1,5 @@
 // The animated flower in the real main window: frames as picture elements, their places, the
-// timer and the cycle, a reload, and a missing file at a later reset.
+// timer and the cycle, what the one surface shows, a reload, and a missing file at a later reset.
 #include "UiTest.h"
 
 #include "core/Bestand.h"
@@ -9,6 +9,7 @@
 
 #include "../media/gif_bouw.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include "ui/frmTuinzin.h"
@@ -53,10 +54,13 @@ protected:
     ~AnimatieTest() override { delete venster; }
 
     AnimatieVenster& animatie() { return venster->animatie(); }
-    Beeldvak* element(std::size_t k) { return animatie().element(static_cast<int>(k)); }
+    bool zichtbaar(std::size_t k) { return animatie().zichtbaar(static_cast<int>(k)); }
+    int wachttijd(std::size_t k) { return animatie().wachttijd(static_cast<int>(k)).value_or(-1); }
     std::size_t aantal() { return static_cast<std::size_t>(animatie().aantal()); }
-    // Where element k stands in the window's design area, in pixels.
-    QPoint plek(std::size_t k) { return element(k)->mapTo(&venster->vlak(), QPoint(0, 0)); }
+    // Where element k stands in the window, in twips.
+    QPoint plek(std::size_t k) {
+        return {animatie().links(static_cast<int>(k)), animatie().boven(static_cast<int>(k))};
+    }
     void stap() { animatie().animatie().stap(); }
     const QTimer& timer() { return animatie().timer(); }
 
@@ -70,30 +74,61 @@ TEST_F(AnimatieTest, EveryFrameIsAnElementAtItsOffsetWithItsOwnDelay) {
     ASSERT_GE(frames.size(), 8u);
     ASSERT_EQ(aantal(), frames.size());
     const QPoint nul = plek(0);
-    EXPECT_EQ(nul, QPoint(1080 * 2 / 15, 5880 * 2 / 15));
-    EXPECT_TRUE(element(0)->isVisible());
+    EXPECT_EQ(nul, QPoint(1080, 5880));
+    EXPECT_TRUE(zichtbaar(0));
     for (std::size_t k = 1; k < frames.size(); ++k) {
-        EXPECT_FALSE(element(k)->isVisible()) << k;
-        EXPECT_EQ(plek(k), nul + QPoint(frames[k].links, frames[k].boven) * 2) << "frame " << k + 1;
-        EXPECT_EQ(element(k)->property("wachttijd").toInt(), frames[k].wachttijd) << k;
+        EXPECT_FALSE(zichtbaar(k)) << k;
+        EXPECT_EQ(plek(k), nul + QPoint(frames[k].links, frames[k].boven) * 15) << "frame " << k + 1;
+        EXPECT_EQ(wachttijd(k), frames[k].wachttijd) << k;
     }
     EXPECT_TRUE(timer().isActive());
     EXPECT_EQ(timer().interval(), frames[0].wachttijd);
-    // Placed once, the elements follow the window's scale.
+    // The surface follows the window's scale.
+    EXPECT_EQ(animatie().gebied()->geometry(), QRect(1080 * 2 / 15, 5880 * 2 / 15, 300, 200));
     venster->resize(800, 560);
-    EXPECT_EQ(plek(3), nul / 2 + QPoint(frames[3].links, frames[3].boven));
+    EXPECT_EQ(animatie().gebied()->geometry(), QRect(1080 / 15, 5880 / 15, 150, 100));
 }
 
 TEST_F(AnimatieTest, TheTimerRevealsFrameByFrameThenStartsOver) {
     const auto n = static_cast<int>(aantal());
     for (int k = 1; k < n; ++k) {
         stap();
-        EXPECT_TRUE(element(static_cast<std::size_t>(k))->isVisible()) << k;
-        EXPECT_EQ(timer().interval(), element(static_cast<std::size_t>(k))->property("wachttijd").toInt());
+        EXPECT_TRUE(zichtbaar(static_cast<std::size_t>(k))) << k;
+        EXPECT_EQ(timer().interval(), wachttijd(static_cast<std::size_t>(k)));
     }
     stap();
-    for (int k = 1; k < n; ++k) EXPECT_FALSE(element(static_cast<std::size_t>(k))->isVisible()) << k;
-    EXPECT_TRUE(element(0)->isVisible());
+    for (int k = 1; k < n; ++k) EXPECT_FALSE(zichtbaar(static_cast<std::size_t>(k))) << k;
+    EXPECT_TRUE(zichtbaar(0));
+}
+
+// Each step draws its frame over what is there; only the cycle's restart composes afresh. The
+// picture is the same as the frames composed one over the other.
+TEST_F(AnimatieTest, AStepDrawsOnlyItsOwnFrameAndTheSurfaceShowsTheFramesOneOverTheOther) {
+    const auto n = static_cast<int>(aantal());
+    animatie().samengesteld();
+    const int voor = animatie().keerSamengesteld();
+    QImage stapvoorstap;
+    std::vector<QImage> tussenbeelden;
+    for (int k = 1; k < n; ++k) {
+        stap();
+        stapvoorstap = animatie().samengesteld().copy();
+        tussenbeelden.push_back(stapvoorstap);
+    }
+    EXPECT_EQ(animatie().keerSamengesteld(), voor) << "no step composed all frames";
+
+    // The same state composed from scratch: hide and show the last frame again.
+    animatie().toon(n - 1, false);
+    animatie().toon(n - 2, false);
+    animatie().toon(n - 2, true);
+    animatie().toon(n - 1, true);
+    EXPECT_EQ(animatie().samengesteld(), stapvoorstap);
+    EXPECT_EQ(animatie().keerSamengesteld(), voor + 1);
+
+    stap();  // the cycle starts again: only the first frame
+    const QImage opnieuw = animatie().samengesteld().copy();
+    EXPECT_EQ(animatie().keerSamengesteld(), voor + 2);
+    EXPECT_TRUE(std::any_of(tussenbeelden.begin(), tussenbeelden.end(), [&](const QImage& b) { return b != opnieuw; }))
+        << "the restart shows the first frame alone again";
 }
 
 TEST_F(AnimatieTest, AResetLoadsAgainAndAMissingFileKeepsTheRunningAnimation) {
@@ -103,7 +138,7 @@ TEST_F(AnimatieTest, AResetLoadsAgainAndAMissingFileKeepsTheRunningAnimation) {
     QTest::mouseClick(vind(venster, "imgInstellen"), Qt::LeftButton);
     QTest::mouseClick(vind(venster, "cmdInstellen"), Qt::LeftButton);  // "Sluiten": a reset, so a new load
     EXPECT_EQ(aantal(), n);
-    EXPECT_FALSE(element(1)->isVisible()) << "the cycle starts again at frame 1";
+    EXPECT_FALSE(zichtbaar(1)) << "the cycle starts again at frame 1";
     EXPECT_TRUE(diensten->berichten.empty());
 
     std::filesystem::remove(werkmap() / "Beeld" / "bloemen.gif");
