@@ -33,9 +33,10 @@ struct Leesuitkomst {
     bool gelezen() const { return soort == Soort::Gelezen; }
 };
 
-// Reads the file in blocks, never more than `maxBytes` (plus one byte to notice a larger file):
-// the size the file system reports is not trusted, so a device or a growing file cannot exhaust
-// the memory.
+// The one capped reader of every file the program reads. Reads the file in blocks, never more than
+// `maxBytes` (plus one byte to notice a larger file): the size the file system reports is not
+// trusted, so a device or a growing file cannot exhaust the memory. The file is opened without
+// waiting, so a named pipe or a device at the path reads as unreadable instead of hanging.
 Leesuitkomst leesBestandUitkomst(const std::filesystem::path& pad, std::uintmax_t maxBytes = kMaxBestand,
                                  Koppeling koppeling = Koppeling::Volgen);
 
@@ -46,17 +47,21 @@ std::optional<std::string> leesBestand(const std::filesystem::path& pad, std::ui
 // the old file or the new one, never a mix or an empty file: the bytes go to a temporary file in the
 // same folder, are flushed to disk, and that file is renamed over the old one. The folder is made
 // when it is missing. On failure the old file is untouched and no temporary file is left behind.
-// The new file gets `modus` when given; else the mode of the regular file it replaces (a link at the
-// path is never followed); else what the umask leaves of read and write for everyone (on POSIX).
+// The new file gets `modus` when given, whatever the umask; else what the umask leaves of read and
+// write for everyone (on POSIX). On a file system without modes the file gets what it gets.
 std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_view inhoud,
                                 std::optional<std::filesystem::perms> modus = std::nullopt);
 
-// An advisory lock on a lock file (made when missing, never removed), held until the object goes.
-// Processes that take the lock on the same file take turns; one that cannot have it within `wacht`
-// gives up. The system drops the lock of a process that dies, so a crash never leaves it held.
+// An advisory lock on a lock file (made with `modus` when missing, never removed), held until the
+// object goes. Processes that take the lock on the same file take turns; one that cannot have it
+// within `wacht` gives up. The system drops the lock of a process that dies, so a crash never leaves
+// it held. A lock file that is no regular file (a link, a named pipe, a folder) is never used: the
+// lock fails at once, so that no one can make the program wait forever.
 class Bestandsslot {
 public:
-    Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht);
+    Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht,
+                 std::filesystem::perms modus = std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_write);
     ~Bestandsslot();
     Bestandsslot(const Bestandsslot&) = delete;
     Bestandsslot& operator=(const Bestandsslot&) = delete;

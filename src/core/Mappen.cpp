@@ -39,6 +39,16 @@ MapKeuze kiesMappen(const MapSituatie& s) {
     return keuze;
 }
 
+fs::path eigenDataMap(std::string_view xdgDataHome, std::string_view home, std::string_view accountMap,
+                      std::string_view app) {
+    const fs::path xdg(xdgDataHome);
+    if (xdg.is_absolute()) return xdg / app;
+    for (const fs::path thuis : {fs::path(home), fs::path(accountMap)}) {
+        if (thuis.is_absolute()) return thuis / ".local" / "share" / app;
+    }
+    return {};
+}
+
 std::vector<fs::path> moduleMappen(const fs::path& uitvoerMap) {
     return {uitvoerMap, (uitvoerMap / TUINZIN_MODULEMAP).lexically_normal()};
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace tuinzin {
@@ -64,6 +65,13 @@ MapKeuze kiesMappen(const MapSituatie& situatie);
 // The working folder alone, for the moments between starts (see kiesMappen).
 std::filesystem::path kiesWerkmap(const std::filesystem::path& huidigeMap, bool huidigeMapHeeftZinnen,
                                   const std::filesystem::path& programMap);
+
+// The user's own data folder on a system that follows the XDG rules: XDG_DATA_HOME/<app> when that is
+// an absolute path, else <home>/.local/share/<app> with HOME when that is an absolute path, else with
+// the account's home folder from the system (a program started without HOME). Empty when none of
+// them is known, so that the caller never writes in a folder that an empty HOME made up.
+std::filesystem::path eigenDataMap(std::string_view xdgDataHome, std::string_view home, std::string_view accountMap,
+                                   std::string_view app);
 
 // The folders in which the sound module is looked for, in order: beside the executable, then the
 // installed module folder (../lib/tuinzin from it).

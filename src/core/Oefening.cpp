@@ -183,6 +183,12 @@ void Oefening::zinNietGelezen(const ZinUitkomst& uitkomst) {
     case ZinUitkomst::Soort::BestandOntbreekt:
         tekst = teksten::zinOntbreektTekst(bestand);
         break;
+    case ZinUitkomst::Soort::BestandTeGroot:
+        tekst = teksten::zinBestandTeGrootTekst(bestand);
+        break;
+    case ZinUitkomst::Soort::BestandOnleesbaar:
+        tekst = teksten::zinBestandOnleesbaarTekst(bestand);
+        break;
     case ZinUitkomst::Soort::TeWeinigRegels:
         tekst = teksten::regelOntbreektTekst(bestand, regel);
         break;
@@ -291,7 +297,9 @@ void Oefening::Controleer(const std::string& antwoord) {
 }
 
 void Oefening::bewaarScore() {
-    const SchrijfUitkomst uitkomst = scores_.bewaarScore(naam_(), punten_, niveau_);
+    // A series owns one row of the top 10, from its first check on.
+    if (teller_ == 1) reeksRij_.reset();
+    const SchrijfUitkomst uitkomst = scores_.bewaarScore(naam_(), punten_, niveau_, reeksRij_);
     if (uitkomst.nietGelezen) {
         logboek(Logonderwerp::Bewaren, "Top 10 niet te lezen, dus niet vervangen: " + padTekst(scores_.bestand()));
     } else if (!uitkomst) {
@@ -299,7 +307,13 @@ void Oefening::bewaarScore() {
                 "Top 10 niet bewaard: " + padTekst(scores_.bestand()) + ": " + uitkomst.fout.message());
     }
     if (uitkomst.reservekopie) {
+        // Kept aside once, so said once.
         logboek(Logonderwerp::Bewaren, "Oude top 10 bewaard als " + padTekst(*uitkomst.reservekopie));
+        Melding m = melding(
+            teksten::kFoutTitel,
+            teksten::top10ApartTekst(padTekst(scores_.bestand()), padTekst(*uitkomst.reservekopie), uitkomst.teGroot),
+            Stijl::Waarschuwing);
+        daarna([this, m] { meld(m); });
     }
     if (!uitkomst && !bewaarFoutGemeld_) {
         bewaarFoutGemeld_ = true;
@@ -318,30 +332,20 @@ void Oefening::bewaarScore() {
 // Every check counts for each rule of the sentence: practised, and right or wrong. Nothing leaves
 // the computer; a file that cannot be saved is reported once, until saving works again.
 VoortgangNaOefening Oefening::bewaarVoortgang(const OefeningUitslag& uitslag) {
-    VoortgangNaOefening uitkomst;
-    // The data folder is made on the first save, whichever file comes first.
-    if (voortgangBestand_.has_parent_path()) {
-        std::filesystem::create_directories(voortgangBestand_.parent_path(), uitkomst.bewaard.fout);
-        if (uitkomst.bewaard.fout) return uitkomst;
-    }
-    {
-        // Under a lock of its own, like the top 10: two copies of the program lose no exercise.
-        Bestandsslot slot(voortgangBestand_.string() + ".lock", std::chrono::seconds(2));
-        if (slot.vast()) {
-            uitkomst = bewaarOefening(voortgangBestand_, naam_(), uitslag.regels, uitslag.gemist, klok_());
-        } else {
-            uitkomst.bewaard.fout = std::make_error_code(std::errc::resource_unavailable_try_again);
-        }
-    }
-    return uitkomst;
+    return bewaarOefening(voortgangBestand_, naam_(), uitslag.regels, uitslag.gemist, klok_());
 }
 
 void Oefening::meldVoortgang(const VoortgangNaOefening& uitkomst) {
     const std::string bestand = padTekst(voortgangBestand_);
     if (uitkomst.bewaard.reservekopie) {
-        logboek(Logonderwerp::Bewaren, "Beschadigde voortgang bewaard als " + padTekst(*uitkomst.bewaard.reservekopie));
+        const std::string kopie = padTekst(*uitkomst.bewaard.reservekopie);
+        logboek(Logonderwerp::Bewaren, "Oude voortgang bewaard als " + kopie);
+        const auto soort = uitkomst.gelezen.soort;
         Melding m = melding(teksten::kFoutTitel,
-                            teksten::voortgangHersteldTekst(bestand, padTekst(*uitkomst.bewaard.reservekopie)),
+                            soort == VoortgangGelezen::Soort::TeGroot ? teksten::voortgangTeGrootTekst(bestand, kopie)
+                            : soort == VoortgangGelezen::Soort::TeVeel
+                                ? teksten::voortgangTeVeelTekst(bestand, kopie, Voortgang::kMaxKinderen)
+                                : teksten::voortgangHersteldTekst(bestand, kopie),
                             Stijl::Waarschuwing);
         daarna([this, m] { meld(m); });
     }

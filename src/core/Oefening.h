@@ -116,6 +116,7 @@ private:
     std::deque<std::function<void()>> vervolg_;
     Wachten wachtOp_ = Wachten::Niets;
     bool bezigMetVerder_ = false;
+    std::optional<ScoreRij> reeksRij_;  // the top-10 row this series owns, as last saved
     bool bewaarFoutGemeld_ = false;     // a failing top-10 file is reported once, until it works again
     bool voortgangFoutGemeld_ = false;  // the same for the progress file
 };

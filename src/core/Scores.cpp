@@ -1,8 +1,7 @@
 #include "core/Scores.h"
 
-#include "core/Bestand.h"
+#include "core/Spelernaam.h"
 #include "core/Tekst.h"
-#include "core/Teksten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +14,6 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr double kGrootsteGetal = 1e15;  // larger numbers cannot be whole numbers we write exactly
-// How long a save waits for another copy of the program that is saving on the same table.
-constexpr std::chrono::milliseconds kSlotWacht{2000};
 // Ten rows take a few hundred bytes; no more than this is read of a table, whatever its size.
 constexpr std::uintmax_t kMaxTabel = 1024 * 1024;
 
@@ -88,7 +85,7 @@ std::optional<ScoreRij> leesRij(std::string_view regel) {
     const auto niveau = leesGetal(rest.substr(komma + 1));
     if (!score || !niveau) return std::nullopt;
     // A name that the layout cannot hold (a quote, a control character) reads as it would be written.
-    return ScoreRij{Scores::bewaarbareNaam(cp1252NaarUtf8(naam)), *score, *niveau};
+    return ScoreRij{veiligeNaam(cp1252NaarUtf8(naam)), *score, *niveau};
 }
 
 // Sort order of the table: highest score first; an empty row is a free place below every score.
@@ -101,71 +98,64 @@ bool hoger(const ScoreRij& a, const ScoreRij& b) {
 
 }  // namespace
 
-Scores::Scores(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
+Scores::Scores(std::filesystem::path bestand) : plek_(std::move(bestand), kMaxTabel) {}
 
-void Scores::LeesScores() {
-    // A link is not followed: what it names may belong to someone else, and its bytes must not be
-    // copied into a backup beside the table.
-    auto uitkomst = leesBestandUitkomst(bestand_, kMaxTabel, Koppeling::NietVolgen);
-    switch (uitkomst.soort) {
-    case Leesuitkomst::Soort::Gelezen:
-        leesInhoud(uitkomst.inhoud);
-        break;
-    case Leesuitkomst::Soort::Ontbreekt:
-        leesInhoud(std::nullopt);
-        break;
-    case Leesuitkomst::Soort::TeGroot: {
-        // The rows in the part that was read count; the line the cap cut off does not. The file
-        // itself is kept whole before the table replaces it.
-        const auto einde = uitkomst.inhoud.find_last_of("\r\n");
-        uitkomst.inhoud.resize(einde == std::string::npos ? 0 : einde + 1);
-        leesInhoud(uitkomst.inhoud);
-        onregelmatig_.reset();
-        teGroot_ = true;
-        break;
-    }
-    case Leesuitkomst::Soort::Onleesbaar:
-        leesInhoud(std::nullopt);
-        onleesbaar_ = true;
-        break;
-    }
-    rechten_ = uitkomst.rechten;
-}
+void Scores::LeesScores() { neemOver(plek_.lees()); }
 
 void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
+    neemOver(inhoud ? Leesuitkomst{Leesuitkomst::Soort::Gelezen, *inhoud} : Leesuitkomst{});
+}
+
+void Scores::neemOver(const Leesuitkomst& gelezen) {
     // The file is the truth: rows it no longer holds (deleted or trimmed by hand) do not come back.
     rijen_ = {};
-    onregelmatig_.reset();
-    onleesbaar_ = false;
-    teGroot_ = false;
-    rechten_ = std::filesystem::perms::unknown;
-    if (inhoud) {
-        std::string_view tekst = *inhoud;
-        if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
-        int gelezen = 0;
-        bool verloren = false;  // a line the table cannot take over
-        for (const auto regel : tekstregels(tekst)) {
-            const auto rij = leesRij(regel);
-            if (!rij || gelezen == kAantalRijen) {
-                verloren = true;
-                continue;
-            }
-            rijen_[gelezen++] = *rij;
+    gelezen_ = gelezen;
+    onregelmatig_ = false;
+    if (gelezen.soort != Leesuitkomst::Soort::Gelezen && gelezen.soort != Leesuitkomst::Soort::TeGroot) return;
+    // Of a file too large the rows in the part that was read count; the line the cap cut off does
+    // not. The file itself is kept whole before the table replaces it.
+    std::string_view tekst =
+        gelezen.soort == Leesuitkomst::Soort::TeGroot ? heleRegels(gelezen.inhoud) : std::string_view(gelezen.inhoud);
+    if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
+    int aantal = 0;
+    while (!tekst.empty()) {
+        const auto rij = leesRij(volgendeRegel(tekst));
+        if (!rij || aantal == kAantalRijen) {
+            onregelmatig_ = true;  // a line the table cannot take over
+            continue;
         }
-        if (verloren) onregelmatig_ = *inhoud;
+        rijen_[aantal++] = *rij;
     }
 }
 
 void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau) {
+    std::optional<ScoreRij> nieuweRij;
+    VoegScoreIn(naam, punten, niveau, nieuweRij);
+}
+
+void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau, std::optional<ScoreRij>& reeksRij) {
     // A table edited by hand may be out of order, and the insertion needs it in order. Equal scores
     // keep their order from the file, so a table already in order is written back byte for byte.
     std::stable_sort(rijen_.begin(), rijen_.end(), hoger);
-    const std::string kandidaat = bewaarbareNaam(naam.empty() ? teksten::kStandaardNaam : naam);
+    const std::string kandidaat = spelerNaam(naam);
+    if (reeksRij) {
+        const auto eigen = std::find(rijen_.begin(), rijen_.end(), *reeksRij);
+        if (eigen != rijen_.end()) {
+            if (!(punten > eigen->score)) return;
+            // The series' row leaves its place and is entered anew with its new points: it can only
+            // move up, as the points of a series only grow.
+            std::move(eigen + 1, rijen_.end(), eigen);
+            rijen_.back() = ScoreRij{};
+        }
+        // Else the row is gone (pushed out, or removed by hand): the series starts a new one.
+        reeksRij.reset();
+    }
     if (!(punten > rijen_[kAantalRijen - 1].score)) return;
     int p = 0;
     while (rijen_[p].score >= punten) ++p;
     for (int r = kAantalRijen - 1; r > p; --r) rijen_[r] = rijen_[r - 1];
     rijen_[p] = ScoreRij{kandidaat, punten, niveau};
+    reeksRij = rijen_[p];
 }
 
 std::string Scores::bestandsInhoud() const {
@@ -183,62 +173,34 @@ std::string Scores::bestandsInhoud() const {
 }
 
 SchrijfUitkomst Scores::SchrijfScores() {
-    SchrijfUitkomst uitkomst;
-    if (onleesbaar_) {
-        // Something is there that could not be read: it may hold ten champions, so it stays.
-        uitkomst.fout = std::make_error_code(std::errc::permission_denied);
-        uitkomst.nietGelezen = true;
-        return uitkomst;
+    SchrijfUitkomst uitkomst = plek_.schrijf(gelezen_, onregelmatig_, bestandsInhoud());
+    if (uitkomst) {
+        gelezen_ = {Leesuitkomst::Soort::Gelezen, {}};
+        onregelmatig_ = false;
     }
-    // The copy is as private as the table was, and so is the new table.
-    const auto modus = rechten_ == std::filesystem::perms::unknown ? std::nullopt : std::optional(rechten_);
-    if (onregelmatig_ || teGroot_) {
-        auto kopie = bestand_;
-        kopie += ".bak";
-        for (int n = 2;; ++n) {
-            // Anything at the name, a link too, takes it: a copy is never written through a link.
-            const auto status = std::filesystem::symlink_status(kopie, uitkomst.fout);
-            if (status.type() == std::filesystem::file_type::not_found) break;
-            if (uitkomst.fout) return uitkomst;  // the folder cannot even be looked into
-            kopie = bestand_;
-            kopie += ".bak" + std::to_string(n);
-        }
-        uitkomst.fout.clear();
-        if (onregelmatig_) {
-            uitkomst.fout = schrijfAtomisch(kopie, *onregelmatig_, modus);
-        } else {
-            // Too large to copy (perhaps a sparse file of gigabytes): the file itself is kept, under a
-            // second name, or moved aside where the file system has no second names.
-            std::filesystem::create_hard_link(bestand_, kopie, uitkomst.fout);
-            if (uitkomst.fout) std::filesystem::rename(bestand_, kopie, uitkomst.fout);
-        }
-        if (uitkomst.fout) return uitkomst;  // never replace a file whose content is not kept
-        uitkomst.reservekopie = kopie;
-        onregelmatig_.reset();
-        teGroot_ = false;
-    }
-    uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud(), modus);
     return uitkomst;
 }
 
 SchrijfUitkomst Scores::bewaarScore(std::string_view naam, double punten, double niveau) {
+    std::optional<ScoreRij> nieuweRij;
+    return bewaarScore(naam, punten, niveau, nieuweRij);
+}
+
+SchrijfUitkomst Scores::bewaarScore(std::string_view naam, double punten, double niveau,
+                                    std::optional<ScoreRij>& reeksRij) {
     // Two copies of the program on one table: without the lock, one could read, the other write,
     // and the first write over the second's row.
-    SchrijfUitkomst uitkomst;
-    if (bestand_.has_parent_path()) std::filesystem::create_directories(bestand_.parent_path(), uitkomst.fout);
-    if (uitkomst.fout) return uitkomst;
-    auto slotBestand = bestand_;
-    slotBestand += ".lock";
-    const Bestandsslot slot(slotBestand, kSlotWacht);
-    if (!slot.vast()) {
-        uitkomst.fout = slot.fout();
-        return uitkomst;
-    }
-    // Under the lock no other copy is saving, so what a killed save left behind can go.
-    ruimOudeTijdelijkeOp(bestand_);
-    LeesScores();
-    VoegScoreIn(naam, punten, niveau);
-    return SchrijfScores();
+    std::optional<ScoreRij> rij = reeksRij;
+    SchrijfUitkomst uitkomst = plek_.bewaar([&](const Leesuitkomst& gelezen, bool& oudApart) {
+        neemOver(gelezen);
+        VoegScoreIn(naam, punten, niveau, rij);
+        oudApart = onregelmatig_;
+        gelezen_ = {Leesuitkomst::Soort::Gelezen, {}};
+        onregelmatig_ = false;
+        return bestandsInhoud();
+    });
+    if (uitkomst) reeksRij = rij;
+    return uitkomst;
 }
 
 std::string Scores::ScoreRegel(int r) const {
@@ -254,22 +216,33 @@ std::string Scores::ScoreRegel(int r) const {
     return regel;
 }
 
+std::string Scores::vensterRegel(int r) const {
+    constexpr std::size_t kNaamKolom = 25;
+    const ScoreRij& rij = rijen_.at(static_cast<std::size_t>(r - 1));
+    std::string regel = r < 10 ? std::to_string(r) + ". " : std::to_string(r) + ".";
+    if (aantalTekens(rij.naam) > kNaamKolom) {
+        std::size_t i = 0;
+        for (std::size_t teken = 0; teken < kNaamKolom - 1; ++teken) leesUtf8(rij.naam, i);
+        regel += rij.naam.substr(0, i);
+        regel += "\u2026";
+    } else {
+        regel += rij.naam;
+        regel.append(kNaamKolom - aantalTekens(rij.naam), ' ');
+    }
+    regel += "  ";
+    const std::string score = getalTekst(rij.score);
+    regel += score;
+    // Four blanks before the level, as in the list line; a longer score takes them from the gap, so
+    // that the level stands where it stands after a score of two digits.
+    regel.append(score.size() <= 2 ? 4 : (score.size() < 6 ? 6 - score.size() : 1), ' ');
+    regel += getalTekst(rij.niveau);
+    return regel;
+}
+
 std::array<std::string, Scores::kAantalRijen> Scores::regels() const {
     std::array<std::string, kAantalRijen> regels;
     for (int r = 1; r <= kAantalRijen; ++r) regels[r - 1] = ScoreRegel(r);
     return regels;
-}
-
-std::string Scores::bewaarbareNaam(std::string_view naam) {
-    std::string schoon(naam);
-    for (char& c : schoon) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '"')
-            c = '\'';
-        else if (b < 0x20 || b == 0x7F)
-            c = ' ';
-    }
-    return cp1252NaarUtf8(utf8NaarCp1252(schoon));
 }
 
 std::string Scores::getalTekst(double getal) {

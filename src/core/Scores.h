@@ -2,6 +2,8 @@
 // The top-10 table: ten rows of name, score and level, kept in scores1.dat in the top-10 folder
 // (core/Mappen.h) as ten lines `"name",score,level` in Windows-1252 with CR LF line ends.
 
+#include "core/Bewaren.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -19,12 +21,7 @@ struct ScoreRij {
 };
 
 // What the last write did, so the window can tell the child about a failure.
-struct SchrijfUitkomst {
-    std::error_code fout;                               // empty when the table was saved
-    std::optional<std::filesystem::path> reservekopie;  // set when an irregular old file was kept
-    bool nietGelezen = false;                           // the file is there but could not be read, so it was left alone
-    explicit operator bool() const { return !fout; }
-};
+using SchrijfUitkomst = Bewaaruitkomst;
 
 class Scores {
 public:
@@ -46,45 +43,55 @@ public:
     // An empty name is entered as "vriendje".
     void VoegScoreIn(std::string_view naam, double punten, double niveau);
 
-    // Writes the ten rows, atomically. When the file that was last read held anything the table could
-    // not take over (a line that is not a row, more than ten rows, anything after the last row), that
-    // file is first kept beside it as scores1.dat.bak (or .bak2, .bak3, ...), with the table's mode.
-    // When the last read found something it could not read (no permission, a link, a folder, a
-    // device), nothing is written and the result says so: such a file is never replaced. A file too
-    // large to read whole (only its first megabyte is read, and the rows in it) is kept as it is
-    // under the backup name before the table is written.
+    // The same for a series of checks that owns one row (`reeksRij`: that row as it was last written
+    // for the series, nothing before the series has one). While the table holds that row, the series
+    // raises it to its new points (it moves up past the rows it now beats); otherwise the points are
+    // entered as a new row when they beat row 10, and the series owns that row. Other rows stay as
+    // they are. `reeksRij` is set to the series' row as it is now (or nothing when it has none).
+    void VoegScoreIn(std::string_view naam, double punten, double niveau, std::optional<ScoreRij>& reeksRij);
+
+    // Writes the ten rows, atomically, the way every kept file is written (core/Bewaren.h). When the
+    // file that was last read held anything the table could not take over (a line that is not a row,
+    // more than ten rows, anything after the last row), that file is first kept beside it as
+    // scores1.dat.bak (or .bak2, .bak3, ...). When the last read found something it could not read (no
+    // permission, a link, a folder, a device), nothing is written and the result says so. A file too
+    // large to read whole (only its first megabyte is read, and the rows in it) is kept whole under
+    // the backup name before the table is written.
     SchrijfUitkomst SchrijfScores();
 
     // Reads the file, enters the candidate and writes the table, as one step under the lock on
     // scores1.dat.lock beside the table, so that copies of the program saving on the same table take
-    // turns. A copy that cannot have the lock within two seconds does not save (the result says why).
+    // turns (Bewaarplek::bewaar).
     SchrijfUitkomst bewaarScore(std::string_view naam, double punten, double niveau);
+    // The same for a series that owns one row (see VoegScoreIn); `reeksRij` changes only when the
+    // table was saved.
+    SchrijfUitkomst bewaarScore(std::string_view naam, double punten, double niveau, std::optional<ScoreRij>& reeksRij);
 
     // The list line of row r (1 to 10), and all ten of them.
     std::string ScoreRegel(int r) const;
+    // The line of row r as the top-10 window shows it: the list line, but a name of more than 25
+    // characters is cut to 24 and "…", and a score of three or more digits takes blanks from the gap
+    // after it, so that the level stays in its column and the line in the window.
+    std::string vensterRegel(int r) const;
     std::array<std::string, kAantalRijen> regels() const;
 
     const std::array<ScoreRij, kAantalRijen>& rijen() const { return rijen_; }
-    const std::filesystem::path& bestand() const { return bestand_; }
+    const std::filesystem::path& bestand() const { return plek_.bestand(); }
 
     // The bytes SchrijfScores writes for the current rows.
     std::string bestandsInhoud() const;
-
-    // Makes a name safe for the file layout: a double quote becomes an apostrophe, line breaks and
-    // other control characters become a space, and characters Windows-1252 cannot hold get a readable
-    // fallback. Everything else stays exactly as it is.
-    static std::string bewaarbareNaam(std::string_view naam);
 
     // A number as the file and the list show it: a whole number without decimal point.
     static std::string getalTekst(double getal);
 
 private:
-    std::filesystem::path bestand_;
+    // Takes the rows from what was read.
+    void neemOver(const Leesuitkomst& gelezen);
+
+    Bewaarplek plek_;
     std::array<ScoreRij, kAantalRijen> rijen_{};
-    std::optional<std::string> onregelmatig_;  // raw bytes of an irregular file, kept until the next write
-    bool onleesbaar_ = false;                  // the last read found something it could not read
-    bool teGroot_ = false;                     // the last read found a file larger than a table can be
-    std::filesystem::perms rechten_ = std::filesystem::perms::unknown;  // of the file last read
+    Leesuitkomst gelezen_;       // what the last read found, kept until the next write
+    bool onregelmatig_ = false;  // it held what the table cannot take over
 };
 
 }  // namespace tuinzin

@@ -228,17 +228,24 @@ bool isGeldigeUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string_view volgendeRegel(std::string_view& tekst) {
+    // Two memchr searches are far quicker than one search for either line end.
+    std::size_t einde = tekst.find('\n');
+    const std::size_t cr = tekst.substr(0, einde).find('\r');
+    if (cr != std::string_view::npos) einde = cr;
+    const std::string_view regel = tekst.substr(0, einde);
+    if (einde == std::string_view::npos) {
+        tekst = {};
+        return regel;
+    }
+    // CR LF is one line end; so are a lone CR and a lone LF.
+    tekst.remove_prefix(einde + (tekst[einde] == '\r' && einde + 1 < tekst.size() && tekst[einde + 1] == '\n' ? 2 : 1));
+    return regel;
+}
+
 std::vector<std::string_view> tekstregels(std::string_view tekst, std::size_t maxRegels) {
     std::vector<std::string_view> regels;
-    std::size_t begin = 0;
-    while (begin < tekst.size() && regels.size() < maxRegels) {
-        const std::size_t einde = std::min(tekst.find_first_of("\r\n", begin), tekst.size());
-        regels.push_back(tekst.substr(begin, einde - begin));
-        begin = einde;
-        // CR LF is one line end; so are a lone CR and a lone LF.
-        if (begin < tekst.size() && tekst[begin] == '\r') ++begin;
-        if (begin < tekst.size() && tekst[begin] == '\n') ++begin;
-    }
+    while (!tekst.empty() && regels.size() < maxRegels) regels.push_back(volgendeRegel(tekst));
     return regels;
 }
 

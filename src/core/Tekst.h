@@ -37,6 +37,10 @@ bool isGeldigeUtf8(std::string_view bytes);
 // start another, empty line. At most `maxRegels` lines are returned.
 std::vector<std::string_view> tekstregels(std::string_view tekst, std::size_t maxRegels = SIZE_MAX);
 
+// The next line of `tekst`, found as tekstregels finds it; `tekst` moves past the line and its end.
+// For long texts read line by line without a list of them all.
+std::string_view volgendeRegel(std::string_view& tekst);
+
 // A path as UTF-8 text, for messages.
 std::string padTekst(const std::filesystem::path& pad);
 

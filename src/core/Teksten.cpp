@@ -162,6 +162,14 @@ std::string zinOntbreektTekst(const std::string& bestand) {
     return regels({"Het bestand met zinnen is niet gevonden:", bestand, "", kProbeerOpnieuw});
 }
 
+std::string zinBestandTeGrootTekst(const std::string& bestand) {
+    return regels({"Het bestand met zinnen is te groot:", bestand, "", kProbeerOpnieuw});
+}
+
+std::string zinBestandOnleesbaarTekst(const std::string& bestand) {
+    return regels({"Het bestand met zinnen kan niet gelezen worden:", bestand, "", kProbeerOpnieuw});
+}
+
 std::string regelOntbreektTekst(const std::string& bestand, int regel) {
     return regels(
         {"In het bestand met zinnen staat geen regel " + std::to_string(regel) + ":", bestand, "", kProbeerOpnieuw});
@@ -193,6 +201,28 @@ std::string nietGelezenTekst(const std::string& bestand) {
     return regels({"De top 10 kon niet gelezen worden uit het bestand:", bestand, "",
                    "Het bestand blijft zoals het is. Je kunt gewoon verder oefenen, maar je score komt nu niet "
                    "in de top 10."});
+}
+
+std::string top10ApartTekst(const std::string& bestand, const std::string& reservekopie, bool teGroot) {
+    return regels({teGroot ? "Het bestand met de top 10 was te groot:" : "Het bestand met de top 10 was kapot:",
+                   bestand, "", "Het oude bestand is apart bewaard als:", reservekopie, "",
+                   teGroot ? "De nieuwe top 10 heeft de scores die aan het begin van het oude bestand stonden."
+                           : "De nieuwe top 10 heeft alle scores die nog te lezen waren."});
+}
+
+std::string voortgangTeGrootTekst(const std::string& bestand, const std::string& reservekopie) {
+    return regels({"Het bestand waarin staat wat je geoefend hebt, was te groot:", bestand, "",
+                   "Het hele bestand is apart bewaard als:", reservekopie, "",
+                   "Er is een nieuw bestand gemaakt met wat aan het begin van het oude bestand stond. Je kunt "
+                   "gewoon verder oefenen."});
+}
+
+std::string voortgangTeVeelTekst(const std::string& bestand, const std::string& reservekopie, int maxKinderen) {
+    return regels({"In het bestand waarin staat wat kinderen geoefend hebben, stonden meer dan " +
+                       std::to_string(maxKinderen) + " kinderen:",
+                   bestand, "", "Het oude bestand is apart bewaard als:", reservekopie, "",
+                   "Het nieuwe bestand heeft de " + std::to_string(maxKinderen) +
+                       " kinderen die het laatst geoefend hebben. Je kunt gewoon verder oefenen."});
 }
 
 std::string voortgangHersteldTekst(const std::string& bestand, const std::string& reservekopie) {

@@ -146,6 +146,8 @@ inline constexpr std::string_view kOefenNogEens = "Oefen nog een keer, dan lukt 
 
 // A sentence that could not be read.
 std::string zinOntbreektTekst(const std::string& bestand);
+std::string zinBestandTeGrootTekst(const std::string& bestand);
+std::string zinBestandOnleesbaarTekst(const std::string& bestand);
 std::string regelOntbreektTekst(const std::string& bestand, int regel);
 std::string geenZinTekst(const std::string& bestand, int regel);
 std::string onleesbareRegelTekst(const std::string& bestand, int regel);
@@ -155,9 +157,14 @@ std::string teLangeRegelTekst(const std::string& bestand, int regel, int maxTeke
 std::string nietBewaardTekst(const std::string& bestand);
 // The top 10 is there but could not be read, so it is left as it is.
 std::string nietGelezenTekst(const std::string& bestand);
+// The old top 10 was kept aside before a new one was written: it was damaged, or too large.
+std::string top10ApartTekst(const std::string& bestand, const std::string& reservekopie, bool teGroot);
 
 // The progress file (what each child practised) was damaged and kept aside, or could not be saved.
 std::string voortgangHersteldTekst(const std::string& bestand, const std::string& reservekopie);
+// The progress file was too large, or held more children than it keeps; it was kept aside.
+std::string voortgangTeGrootTekst(const std::string& bestand, const std::string& reservekopie);
+std::string voortgangTeVeelTekst(const std::string& bestand, const std::string& reservekopie, int maxKinderen);
 std::string voortgangNietBewaardTekst(const std::string& bestand);
 
 // The teacher's overview was saved for a spreadsheet, or could not be.

@@ -1,9 +1,7 @@
 #include "core/Voortgang.h"
 
-#include "core/Bestand.h"
-#include "core/Scores.h"
+#include "core/Spelernaam.h"
 #include "core/Tekst.h"
-#include "core/Teksten.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,38 +50,10 @@ std::optional<std::pair<Regel, RegelVoortgang>> leesRegelRij(std::string_view re
     return std::pair{*regel, RegelVoortgang{*geoefend, *goed, *laatst, Uitslagen(recent)}};
 }
 
-// The next line of a text, as tekstregels (core/Tekst.h) finds it: CR LF, LF and a lone CR end a line.
-// Looks for the two line ends with memchr, which is far quicker than a search for either at once.
-std::string_view volgendeRegel(std::string_view& tekst) {
-    std::size_t einde = tekst.find('\n');
-    const std::size_t cr = tekst.substr(0, einde).find('\r');
-    if (cr != std::string_view::npos) einde = cr;
-    const std::string_view regel = tekst.substr(0, einde);
-    if (einde == std::string_view::npos) {
-        tekst = {};
-        return regel;
-    }
-    tekst.remove_prefix(einde + (tekst[einde] == '\r' && einde + 1 < tekst.size() && tekst[einde + 1] == '\n' ? 2 : 1));
-    return regel;
-}
-
 void voegGetalToe(std::string& uit, std::int64_t getal) {
     char buffer[24];
     const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, getal);
     uit.append(buffer, eind);
-}
-
-// Cuts a UTF-8 text after `max` characters, never inside one.
-std::string knipTekens(std::string tekst, std::size_t max) {
-    std::size_t tekens = 0;
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        if ((static_cast<unsigned char>(tekst[i]) & 0xC0) == 0x80) continue;
-        if (tekens++ == max) {
-            tekst.resize(i);
-            break;
-        }
-    }
-    return tekst;
 }
 
 }  // namespace
@@ -154,47 +124,35 @@ std::vector<Regel> regelsVanZin(std::string_view notitie) {
     return regels;
 }
 
-Voortgang::Voortgang(std::filesystem::path bestand) : bestand_(std::move(bestand)) {}
+Voortgang::Voortgang(std::filesystem::path bestand) : plek_(std::move(bestand), kMaxBestand) {}
 
-std::string Voortgang::bewaarbareNaam(std::string_view naam) {
-    std::string veilig = knipTekens(Scores::bewaarbareNaam(naam), kMaxNaam);
-    // Also a name of which nothing is left (a Cyrillic soft sign has no Latin letter).
-    if (veilig.empty()) veilig = teksten::kStandaardNaam;
-    return veilig;
-}
-
-VoortgangGelezen Voortgang::lees() {
-    auto bestand = leesBestandUitkomst(bestand_, kMaxBestand);
-    switch (bestand.soort) {
-    case Leesuitkomst::Soort::Gelezen:
-        return leesInhoud(std::move(bestand.inhoud));
-    case Leesuitkomst::Soort::Ontbreekt:
-        return leesInhoud(std::nullopt);
-    case Leesuitkomst::Soort::TeGroot:
-        // Not ours: start afresh, and keep (the readable start of) it aside.
-        leesInhoud(std::nullopt);
-        beschadigd_ = std::move(bestand.inhoud);
-        return {VoortgangGelezen::Soort::Beschadigd};
-    case Leesuitkomst::Soort::Onleesbaar:
-        break;
-    }
-    leesInhoud(std::nullopt);
-    onleesbaar_ = true;
-    return {VoortgangGelezen::Soort::Onleesbaar};
-}
+VoortgangGelezen Voortgang::lees() { return neemOver(plek_.lees()); }
 
 VoortgangGelezen Voortgang::leesInhoud(const std::optional<std::string>& inhoud) {
-    kinderen_.clear();
-    beschadigd_.reset();
-    onleesbaar_ = false;
-    if (!inhoud) return {VoortgangGelezen::Soort::Ontbreekt};
+    return neemOver(inhoud ? Leesuitkomst{Leesuitkomst::Soort::Gelezen, *inhoud} : Leesuitkomst{});
+}
 
-    std::string_view tekst = *inhoud;
+VoortgangGelezen Voortgang::neemOver(const Leesuitkomst& gelezen) {
+    kinderen_.clear();
+    gelezen_ = gelezen;
+    oudApart_ = false;
+    switch (gelezen.soort) {
+    case Leesuitkomst::Soort::Ontbreekt:
+        return {VoortgangGelezen::Soort::Ontbreekt};
+    case Leesuitkomst::Soort::Onleesbaar:
+        return {VoortgangGelezen::Soort::Onleesbaar};
+    case Leesuitkomst::Soort::Gelezen:
+    case Leesuitkomst::Soort::TeGroot:
+        break;
+    }
+    const bool teGroot = gelezen.soort == Leesuitkomst::Soort::TeGroot;
+    // Of a file too large, the children in the part that was read are taken over.
+    std::string_view tekst = teGroot ? heleRegels(gelezen.inhoud) : std::string_view(gelezen.inhoud);
     if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
     if (tekst.empty() || volgendeRegel(tekst) != kKop) {
         // Another layout, or a later version of this one: nothing in it can be trusted.
-        beschadigd_ = *inhoud;
-        return {VoortgangGelezen::Soort::Beschadigd};
+        oudApart_ = true;
+        return {teGroot ? VoortgangGelezen::Soort::TeGroot : VoortgangGelezen::Soort::Beschadigd};
     }
     bool fout = false;
     std::unordered_set<std::string> namen;
@@ -203,8 +161,7 @@ VoortgangGelezen Voortgang::leesInhoud(const std::optional<std::string>& inhoud)
         const std::string_view regel = volgendeRegel(tekst);
         if (regel.empty()) continue;
         if (regel.starts_with(kKind) && regel.size() > kKind.size() && regel.back() == '"') {
-            std::string naam =
-                bewaarbareNaam(cp1252NaarUtf8(regel.substr(kKind.size(), regel.size() - kKind.size() - 1)));
+            std::string naam = spelerNaam(cp1252NaarUtf8(regel.substr(kKind.size(), regel.size() - kKind.size() - 1)));
             kind = nullptr;
             if (!namen.insert(naam).second) {
                 fout = true;  // a second block for the same child
@@ -229,9 +186,13 @@ VoortgangGelezen Voortgang::leesInhoud(const std::optional<std::string>& inhoud)
         }
     }
     std::erase_if(kinderen_, [](const KindVoortgang& k) { return k.regels.empty(); });
+    // Children past the limit leave, but not without a copy of the file that still holds them.
+    const bool teVeel = kinderen_.size() > static_cast<std::size_t>(kMaxKinderen);
     houdGrens({});
-    if (fout) beschadigd_ = *inhoud;
-    return {fout ? VoortgangGelezen::Soort::Beschadigd : VoortgangGelezen::Soort::Gelezen};
+    oudApart_ = fout || teVeel;
+    if (teGroot) return {VoortgangGelezen::Soort::TeGroot};
+    if (fout) return {VoortgangGelezen::Soort::Beschadigd};
+    return {teVeel ? VoortgangGelezen::Soort::TeVeel : VoortgangGelezen::Soort::Gelezen};
 }
 
 void Voortgang::houdGrens(std::string_view behoud) {
@@ -253,7 +214,7 @@ void Voortgang::houdGrens(std::string_view behoud) {
 void Voortgang::registreer(std::string_view naam, std::span<const Regel> geoefend, std::span<const Regel> gemist,
                            std::int64_t tijd) {
     if (geoefend.empty() && gemist.empty()) return;
-    const std::string veilig = bewaarbareNaam(naam);
+    const std::string veilig = spelerNaam(naam);
     auto it =
         std::find_if(kinderen_.begin(), kinderen_.end(), [&](const KindVoortgang& k) { return k.naam == veilig; });
     if (it == kinderen_.end()) {
@@ -313,31 +274,16 @@ std::string Voortgang::bestandsInhoud() const {
 }
 
 VoortgangBewaard Voortgang::schrijf() {
-    VoortgangBewaard uitkomst;
-    if (onleesbaar_) {
-        // Whatever is there may hold every child's progress: never write over what could not be read.
-        uitkomst.fout = std::make_error_code(std::errc::io_error);
-        return uitkomst;
+    VoortgangBewaard uitkomst = plek_.schrijf(gelezen_, oudApart_, bestandsInhoud());
+    if (uitkomst) {
+        gelezen_ = {Leesuitkomst::Soort::Gelezen, {}};
+        oudApart_ = false;
     }
-    if (beschadigd_) {
-        auto kopie = bestand_;
-        kopie += ".bak";
-        for (int n = 2; std::filesystem::exists(kopie, uitkomst.fout); ++n) {
-            kopie = bestand_;
-            kopie += ".bak" + std::to_string(n);
-        }
-        if (uitkomst.fout) return uitkomst;
-        uitkomst.fout = schrijfAtomisch(kopie, *beschadigd_);
-        if (uitkomst.fout) return uitkomst;  // never replace a file whose content is not kept
-        uitkomst.reservekopie = kopie;
-        beschadigd_.reset();
-    }
-    uitkomst.fout = schrijfAtomisch(bestand_, bestandsInhoud());
     return uitkomst;
 }
 
 const KindVoortgang* Voortgang::kind(std::string_view naam) const {
-    const std::string veilig = bewaarbareNaam(naam);
+    const std::string veilig = spelerNaam(naam);
     const auto it =
         std::find_if(kinderen_.begin(), kinderen_.end(), [&](const KindVoortgang& k) { return k.naam == veilig; });
     return it == kinderen_.end() ? nullptr : &*it;
@@ -347,9 +293,13 @@ VoortgangNaOefening bewaarOefening(const std::filesystem::path& bestand, std::st
                                    std::span<const Regel> geoefend, std::span<const Regel> gemist, std::int64_t tijd) {
     Voortgang voortgang(bestand);
     VoortgangNaOefening uitkomst;
-    uitkomst.gelezen = voortgang.lees();
-    voortgang.registreer(naam, geoefend, gemist, tijd);
-    uitkomst.bewaard = voortgang.schrijf();
+    // Under the lock, like the top 10: two copies of the program lose no exercise.
+    uitkomst.bewaard = voortgang.plek_.bewaar([&](const Leesuitkomst& gelezen, bool& oudApart) {
+        uitkomst.gelezen = voortgang.neemOver(gelezen);
+        voortgang.registreer(naam, geoefend, gemist, tijd);
+        oudApart = voortgang.oudApart_;
+        return voortgang.bestandsInhoud();
+    });
     return uitkomst;
 }
 

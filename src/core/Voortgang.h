@@ -13,21 +13,25 @@
 //     ...
 //
 // The first line names the layout and its version. A `kind` line starts a child; its name is made
-// safe the way the top 10 makes names safe (no double quote, no control characters, only characters
-// Windows-1252 holds) and is at most kMaxNaam characters long. Each `regel` line below it gives one
+// safe as every kept name is (core/Spelernaam.h: no double quote, no control characters, only
+// characters Windows-1252 holds, at most kMaxNaam characters). Each `regel` line below it gives one
 // rule the child has practised: its tag (core/Regels.h), the number of exercises that practised it,
 // how many of those were right the first time, the time of the last one (seconds, as the caller
 // counts them), and the last results, oldest first, 1 for right and 0 for wrong (at most kRecent).
 // A child without `regel` lines is not written. The file holds at most kMaxKinderen children: past
 // that, the children who practised longest ago are dropped.
 //
-// A damaged file is kept beside it as voortgang.dat.bak (or .bak2, ...) before the next write. When
+// The file is kept as every kept file is (core/Bewaren.h). A damaged file is kept beside it as
+// voortgang.dat.bak (or .bak2, ...) before the next write; so is a file with more than kMaxKinderen
+// children, and a file too large to read whole (which is kept whole, while the children in its first
+// kMaxBestand bytes are taken over). When
 // its first line is not the one above (another layout, a later version), nothing of it is taken over;
 // otherwise the lines that read are. A `regel` line that does not read is left out; after any other
 // line that does not read (a broken `kind` line, a second block for the same child, anything else)
 // the `regel` lines up to the next good `kind` line are left out too. Blank lines, a UTF-8 byte order
 // mark and LF or CR line ends are read without complaint.
 
+#include "core/Bewaren.h"
 #include "core/Regels.h"
 #include "core/Zekerheid.h"
 
@@ -82,7 +86,7 @@ struct RegelVoortgang {
 };
 
 struct KindVoortgang {
-    std::string naam;  // UTF-8, made safe (Voortgang::bewaarbareNaam)
+    std::string naam;  // UTF-8, made safe (spelerNaam, core/Spelernaam.h)
     // The rules the child practised, in the order of the Regel enum, each once.
     std::vector<std::pair<Regel, RegelVoortgang>> regels;
 
@@ -104,16 +108,20 @@ struct VoortgangGelezen {
         Gelezen,     // the file read as it is
         Ontbreekt,   // no file yet: an empty progress
         Beschadigd,  // (part of) the file did not read: it is kept aside at the next write
-        Onleesbaar,  // the file is there but cannot be read: it is never written over
+        TeGroot,     // larger than kMaxBestand: what its start holds is taken over, it is kept aside whole
+        TeVeel,      // more than kMaxKinderen children: the newest are taken over, the file is kept aside
+        Onleesbaar,  // the file is there but cannot be read (also a link): it is never written over
     };
     Soort soort = Soort::Ontbreekt;
 };
 
 // What a write did.
-struct VoortgangBewaard {
-    std::error_code fout;                               // empty when the file was saved
-    std::optional<std::filesystem::path> reservekopie;  // set when a damaged file was kept aside
-    explicit operator bool() const { return !fout; }
+using VoortgangBewaard = Bewaaruitkomst;
+
+// What one save after a check found and did (bewaarOefening).
+struct VoortgangNaOefening {
+    VoortgangGelezen gelezen;
+    VoortgangBewaard bewaard;
 };
 
 // The rules a sentence practises: those of its note, after the start capital every sentence has.
@@ -123,7 +131,6 @@ class Voortgang {
 public:
     static constexpr int kMaxKinderen = 500;
     static constexpr int kRecent = static_cast<int>(Uitslagen::kMax);
-    static constexpr std::size_t kMaxNaam = 64;  // characters
     // Far more than kMaxKinderen children with every rule need; a larger file is not ours.
     static constexpr std::uintmax_t kMaxBestand = 4 * 1024 * 1024;
     static constexpr std::string_view kBestandsnaam = "voortgang.dat";
@@ -151,30 +158,30 @@ public:
     // The bytes schrijf writes for what is held now.
     std::string bestandsInhoud() const;
 
-    // The child of that name (made safe first), or nothing.
+    // The child of that name (made safe first, core/Spelernaam.h), or nothing.
     const KindVoortgang* kind(std::string_view naam) const;
     // Every child, in the order of the file (new children at the end).
     const std::vector<KindVoortgang>& kinderen() const { return kinderen_; }
-    const std::filesystem::path& bestand() const { return bestand_; }
-
-    // A name as the file keeps it: made safe, cut to kMaxNaam, and "vriendje" when nothing is left.
-    static std::string bewaarbareNaam(std::string_view naam);
+    const std::filesystem::path& bestand() const { return plek_.bestand(); }
 
 private:
+    friend VoortgangNaOefening bewaarOefening(const std::filesystem::path&, std::string_view, std::span<const Regel>,
+                                              std::span<const Regel>, std::int64_t);
+
     // Drops the children who practised longest ago, never `behoud`, until kMaxKinderen are left.
     void houdGrens(std::string_view behoud);
 
-    std::filesystem::path bestand_;
+    // Takes the children over from what was read.
+    VoortgangGelezen neemOver(const Leesuitkomst& gelezen);
+
+    Bewaarplek plek_;
     std::vector<KindVoortgang> kinderen_;
-    std::optional<std::string> beschadigd_;  // raw bytes of a damaged file, kept until the next write
-    bool onleesbaar_ = false;
+    Leesuitkomst gelezen_;   // what the last read found, kept until the next write
+    bool oudApart_ = false;  // it is to be kept aside before the next write
 };
 
-// After a check: reads the file, counts the exercise and writes the file, in one call.
-struct VoortgangNaOefening {
-    VoortgangGelezen gelezen;
-    VoortgangBewaard bewaard;
-};
+// After a check: reads the file, counts the exercise and writes the file, as one step under the
+// file's lock (Bewaarplek::bewaar).
 VoortgangNaOefening bewaarOefening(const std::filesystem::path& bestand, std::string_view naam,
                                    std::span<const Regel> geoefend, std::span<const Regel> gemist, std::int64_t tijd);
 

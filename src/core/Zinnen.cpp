@@ -55,7 +55,16 @@ bool leesbaar(std::string_view regel, bool utf8) {
 
 ZinUitkomst Zinnen::LeesZin() const {
     const auto bestand = leesBestandUitkomst(zinBestand_, kMaxZinBestand);
-    if (!bestand.gelezen()) return {ZinUitkomst::Soort::BestandOntbreekt, {}, {}};
+    switch (bestand.soort) {
+    case Leesuitkomst::Soort::Gelezen:
+        break;
+    case Leesuitkomst::Soort::Ontbreekt:
+        return {ZinUitkomst::Soort::BestandOntbreekt, {}, {}};
+    case Leesuitkomst::Soort::TeGroot:
+        return {ZinUitkomst::Soort::BestandTeGroot, {}, {}};
+    case Leesuitkomst::Soort::Onleesbaar:
+        return {ZinUitkomst::Soort::BestandOnleesbaar, {}, {}};
+    }
     return zinOpRegel(bestand.inhoud, regel_);
 }
 

@@ -23,6 +23,8 @@ struct ZinUitkomst {
     enum class Soort {
         Gelezen,
         BestandOntbreekt,
+        BestandTeGroot,     // the sentence file is larger than any sentence file can be
+        BestandOnleesbaar,  // something is there that cannot be read (no permission, a folder, a pipe)
         TeWeinigRegels,
         LegeRegel,
         OnleesbareRegel,  // a character that cannot be shown or typed (NUL, a byte Windows-1252 leaves undefined)

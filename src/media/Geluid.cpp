@@ -1,9 +1,10 @@
 #include "media/Geluid.h"
 
+#include "core/Bestand.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <fstream>
 #include <system_error>
 
 namespace tuinzin {
@@ -16,30 +17,9 @@ using std::chrono::milliseconds;
 
 Geluidsdata LeesGeluid(const fs::path& programMap, std::string_view naam) {
     try {
-        const fs::path pad = programMap / "Geluid" / fs::path(naam);
-        std::error_code fout;
-        if (!fs::is_regular_file(pad, fout)) {
-            return {};
-        }
-        std::ifstream in(pad, std::ios::binary);
-        if (!in) {
-            return {};
-        }
-        // Read in blocks rather than trusting the size reported beforehand: the file may change,
-        // and the cap must hold whatever happens.
-        std::string inhoud;
-        std::array<char, 64 * 1024> blok{};
-        while (in) {
-            in.read(blok.data(), static_cast<std::streamsize>(blok.size()));
-            const auto gelezen = static_cast<std::size_t>(in.gcount());
-            if (inhoud.size() + gelezen > kMaxGeluidBestand) {
-                return {};
-            }
-            inhoud.append(blok.data(), gelezen);
-        }
-        if (in.bad()) {
-            return {};
-        }
+        auto bestand = leesBestandUitkomst(programMap / "Geluid" / fs::path(naam), kMaxGeluidBestand);
+        if (!bestand.gelezen()) return {};
+        const std::string& inhoud = bestand.inhoud;
         const auto begin = inhoud.find_first_not_of(' ');
         if (begin == std::string::npos) {
             return {};

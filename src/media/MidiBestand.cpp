@@ -1,9 +1,10 @@
 #include "media/MidiBestand.h"
 
+#include "core/Bestand.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -203,19 +204,10 @@ MidiUitslag leesMidi(std::string_view bytes) {
 
 MidiUitslag leesMidiBestand(const fs::path& pad) {
     try {
-        std::error_code f;
-        if (!fs::is_regular_file(pad, f)) return fout(MidiFout::Onleesbaar);
-        std::ifstream in(pad, std::ios::binary);
-        if (!in) return fout(MidiFout::Onleesbaar);
-        // Read in blocks up to one byte past the cap, whatever size the file claims beforehand.
-        std::string inhoud;
-        std::array<char, 64 * 1024> blok{};
-        while (in && inhoud.size() <= kMaxDeuntjeBestand) {
-            in.read(blok.data(), static_cast<std::streamsize>(blok.size()));
-            inhoud.append(blok.data(), static_cast<std::size_t>(in.gcount()));
-        }
-        if (in.bad()) return fout(MidiFout::Onleesbaar);
-        return leesMidi(inhoud);
+        const auto bestand = leesBestandUitkomst(pad, kMaxDeuntjeBestand);
+        if (bestand.soort == Leesuitkomst::Soort::TeGroot) return fout(MidiFout::TeGroot);
+        if (!bestand.gelezen()) return fout(MidiFout::Onleesbaar);
+        return leesMidi(bestand.inhoud);
     } catch (...) {
         return fout(MidiFout::Onleesbaar);
     }

@@ -1,6 +1,8 @@
 #include "ui/Algemeen.h"
 
+#include "core/Spelernaam.h"
 #include "core/Teksten.h"
+#include "core/platform/Platform.h"
 #include "ui/Instellingenbestand.h"
 
 #include <QCoreApplication>
@@ -18,7 +20,7 @@ QString& Naam() {
 void zetNaam(const QString& naam) {
     // A letter typed as a base letter and a combining accent is stored as the one letter it is.
     const QString samengesteld = naam.normalized(QString::NormalizationForm_C);
-    Naam() = samengesteld.trimmed().isEmpty() ? qTekst(teksten::kStandaardNaam) : samengesteld;
+    Naam() = qTekst(spelerNaam(samengesteld.toStdString()));
 }
 
 namespace {
@@ -56,6 +58,18 @@ bool isBestand(const std::filesystem::path& pad) {
 }
 
 // A folder in which this account may make and replace files.
+// The user's own data folder. Where the XDG rules hold, a missing HOME does not make it
+// "//.local/share/Tuinzin": the account's home folder stands in.
+std::filesystem::path gebruikersMap() {
+#ifdef _WIN32
+    return naarPad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+#else
+    const auto eigen = eigenDataMap(qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString(),
+                                    platform::accountMap(), QCoreApplication::applicationName().toStdString());
+    return eigen.empty() ? naarPad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) : eigen;
+#endif
+}
+
 bool beschrijfbaar(const std::filesystem::path& map) {
     const QFileInfo info(naarTekst(map));
     return info.isDir() && info.isWritable();
@@ -77,7 +91,7 @@ MapSituatie situatie(bool metTop10) {
     s.huidigeMapHeeftZinnen = isBestand(s.huidigeMap / "Data" / "zinnen1.txt");
     if (metTop10) {
         s.eigenDataBeschrijfbaar = s.uitvoerMapHeeftData && beschrijfbaar(s.uitvoerMap / "Data");
-        s.gebruikersMap = naarPad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        s.gebruikersMap = gebruikersMap();
         // One top 10 for every account on the computer: a folder the administrator made writable
         // for all and named in the setting Tuinzin/Tuinzin.conf of the configuration folders (on
         // Linux /etc/xdg, or the folders of XDG_CONFIG_DIRS; the user's own ~/.config comes first).

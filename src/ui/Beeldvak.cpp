@@ -1,5 +1,9 @@
 #include "ui/Beeldvak.h"
 
+#include "core/Bestand.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,11 +12,23 @@
 #include <algorithm>
 
 namespace tuinzin {
+namespace {
+
+// A flower photo is a few hundred kilobytes; nothing larger is read.
+constexpr std::uintmax_t kMaxBeeldBestand = 32 * 1024 * 1024;
+
+}  // namespace
 
 Beeldvak::Beeldvak(QWidget* ouder) : QWidget(ouder) { setAttribute(Qt::WA_TranslucentBackground); }
 
 bool Beeldvak::laadBestand(const QString& pad) {
-    QImageReader lezer(pad);
+    // Read by the core's capped reader, which never waits on opening: a named pipe or a device in
+    // place of a photo leaves the picture empty instead of holding the window.
+    const auto bytes = leesBestand(QFile::encodeName(pad).toStdString(), kMaxBeeldBestand);
+    QByteArray gegevens = bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+    QBuffer buffer(&gegevens);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lezer(&buffer);
     lezer.setAutoTransform(true);
     QImage beeld = lezer.read();
     zetBeeld(beeld);

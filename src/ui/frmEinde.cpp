@@ -1,6 +1,7 @@
 #include "ui/frmEinde.h"
 
 #include "core/Logboek.h"
+#include "core/Spelernaam.h"
 #include "core/Tekst.h"
 #include "core/Teksten.h"
 
@@ -89,7 +90,7 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
 
     // Opening: caption, name, picture.
     setWindowTitle(QStringLiteral("  TUINZIN."));
-    lblNaam->setText(Algemeen::Naam().isEmpty() ? qTekst(teksten::kStandaardNaam) : Algemeen::Naam());
+    lblNaam->setText(qTekst(spelerNaam(Algemeen::Naam().toStdString())));
     vlak_->legUit(lblNaam);
     // A missing or unreadable rose leaves the picture empty; the window still ends the program.
     const auto pad = Algemeen::programMap() / "Beeld" / "roos.wmf";

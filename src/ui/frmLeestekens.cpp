@@ -1,5 +1,7 @@
 #include "ui/frmLeestekens.h"
 
+#include "core/Spelernaam.h"
+
 #include "ui/Algemeen.h"
 #include "ui/Berichtvenster.h"
 #include "ui/Bouwstenen.h"
@@ -137,8 +139,8 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     vlak_ = new Ontwerpvlak(kBreedte, kHoogte, true, this);
     const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
     maakLabel(*vlak_, "lblTitel", QStringLiteral("Mijn leestekens"), {360, 150, 4200, 420}, kMarine, kop, false);
-    lblNaam = maakLabel(*vlak_, "lblNaam", qTekst(Voortgang::bewaarbareNaam(naam.toStdString())),
-                        {4800, 150, 5940, 420}, kMarine, Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
+    lblNaam = maakLabel(*vlak_, "lblNaam", qTekst(spelerNaam(naam.toStdString())), {4800, 150, 5940, 420}, kMarine,
+                        Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
     lblNaam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUitleg = maakLabel(*vlak_, "lblUitleg",
                           kind ? QStringLiteral("Zo vaak had je het goed bij de laatste zinnen:")

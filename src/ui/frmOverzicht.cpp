@@ -1,6 +1,7 @@
 #include "ui/frmOverzicht.h"
 
 #include "core/Bestand.h"
+#include "core/Rekenblad.h"
 #include "core/Teksten.h"
 #include "ui/Algemeen.h"
 #include "ui/Diensten.h"
@@ -58,17 +59,8 @@ QColor celKleur(Zekerheidsniveau niveau) {
     return kGeelVlak;
 }
 
-// One CSV field: quoted when it has to be, and never read as a formula.
-QString csvVeld(const QString& tekst) {
-    QString veld = tekst;
-    if (!veld.isEmpty() && QStringLiteral("=+-@").contains(veld.front())) veld.prepend(QLatin1Char('\''));
-    const bool quoten = veld.contains(QLatin1Char(';')) || veld.contains(QLatin1Char('"')) ||
-                        veld.contains(QLatin1Char('\n')) || veld.contains(QLatin1Char('\r')) ||
-                        veld.startsWith(QLatin1Char(' ')) || veld.endsWith(QLatin1Char(' ')) || veld != tekst;
-    if (!quoten) return veld;
-    veld.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + veld + QLatin1Char('"');
-}
+// One CSV field, by the core's rule.
+QString csvVeld(const QString& tekst) { return QString::fromStdString(rekenbladVeld(tekst.toStdString())); }
 
 std::filesystem::path naarPad(const QString& tekst) { return std::filesystem::path(tekst.toStdU16String()); }
 

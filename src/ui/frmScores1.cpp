@@ -74,8 +74,8 @@ frmScores1::frmScores1(QWidget* ouder) : QDialog(ouder, Qt::Tool | Qt::Customize
     lstScores->clear();
     // All ten rows fit in the list, evenly spaced.
     const int rijHoogte = (lstScores->height() - 2 * lstScores->frameWidth()) / Scores::kAantalRijen;
-    for (const auto& regel : tabel.regels()) {
-        auto* rij = new QListWidgetItem(QString::fromStdString(regel), lstScores);
+    for (int r = 1; r <= Scores::kAantalRijen; ++r) {
+        auto* rij = new QListWidgetItem(QString::fromStdString(tabel.vensterRegel(r)), lstScores);
         rij->setSizeHint(QSize(lstScores->width(), rijHoogte));
     }
 }

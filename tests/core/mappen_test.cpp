@@ -144,3 +144,28 @@ TEST(ModuleMappen, LookForTheSoundModuleBesideTheExecutableFirstThenInItsInstall
 }
 
 }  // namespace
+
+// The user's own data folder follows XDG_DATA_HOME, then HOME, then the account's home folder; a
+// variable that is empty or not an absolute path is passed over, so no folder is made up.
+struct EigenMapGeval {
+    const char* naam;
+    std::string xdg, home, account;
+    std::filesystem::path verwacht;
+};
+
+class EigenDataMap : public testing::TestWithParam<EigenMapGeval> {};
+
+TEST_P(EigenDataMap, NeverComesFromAnEmptyHome) {
+    EXPECT_EQ(eigenDataMap(GetParam().xdg, GetParam().home, GetParam().account, "Tuinzin"), GetParam().verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, EigenDataMap,
+    testing::Values(
+        EigenMapGeval{"xdg_data_home_first", "/data", "/home/noor", "/home/noor", "/data/Tuinzin"},
+        EigenMapGeval{"home", "", "/home/noor", "/home/x", "/home/noor/.local/share/Tuinzin"},
+        EigenMapGeval{"relative_xdg_is_passed_over", "data", "/home/noor", "", "/home/noor/.local/share/Tuinzin"},
+        EigenMapGeval{"home_unset_takes_the_account", "", "", "/home/noor", "/home/noor/.local/share/Tuinzin"},
+        EigenMapGeval{"relative_home_takes_the_account", "", "noor", "/home/noor", "/home/noor/.local/share/Tuinzin"},
+        EigenMapGeval{"nothing_known", "", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.naam); });

@@ -8,9 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -425,18 +430,32 @@ TEST_F(OefeningTest, APeekShowsTheSentenceUntilTheNextTick) {
     EXPECT_FALSE(oefening.Gespiekt());
 }
 
-TEST_F(OefeningTest, EveryCheckOffersTheRunningScoreToTheTopTen) {
+std::string legeRijen(int aantal) {
+    std::string s;
+    for (int i = 0; i < aantal; ++i) s += "\"\",0,0\r\n";
+    return s;
+}
+
+TEST_F(OefeningTest, EveryCheckSavesTheRunningScoreInTheOneRowOfTheSeries) {
     naam = "";
     opnieuw();
     oefening.Starten();
     oefening.Klaar();
     antwoordGoed();
+    EXPECT_EQ(topBestand().substr(0, 16), "\"vriendje\",2,2\r\n") << "saved at once";
     oefening.Klaar();
-    antwoordFout();  // same points again: entered again, below the first
+    antwoordFout();  // same points again: the row stays as it is
     oefening.Klaar();
     antwoordGoed();
-    EXPECT_EQ(topBestand().substr(0, 36), "\"vriendje\",4,2\r\n\"vriendje\",2,2\r\n\"vri");
+    EXPECT_EQ(topBestand(), "\"vriendje\",4,2\r\n" + legeRijen(9));
     EXPECT_EQ(oefening.scores().ScoreRegel(1), "1. vriendje                   4    2");
+
+    // The next series has a row of its own; the first one's stays.
+    opnieuw();
+    oefening.Starten();
+    oefening.Klaar();
+    antwoordGoed();
+    EXPECT_EQ(topBestand(), "\"vriendje\",4,2\r\n\"vriendje\",2,2\r\n" + legeRijen(8));
 }
 
 // A teacher empties or trims the top 10 while the program runs: the file is the truth at the next check.
@@ -469,12 +488,6 @@ TEST_P(OefeningTopTienIngreep, RowsRemovedFromTheFileDoNotComeBackAtTheNextCheck
     antwoordGoed();
     EXPECT_EQ(topBestand(), GetParam().verwacht);
     EXPECT_EQ(oefening.scores().bestandsInhoud(), GetParam().verwacht) << "the list shows what the file holds";
-}
-
-std::string legeRijen(int aantal) {
-    std::string s;
-    for (int i = 0; i < aantal; ++i) s += "\"\",0,0\r\n";
-    return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -615,6 +628,67 @@ TEST_F(OefeningTest, ATopTenThatCannotBeReadIsLeftAloneReportedOnceAndTheChildGo
     EXPECT_EQ(view.stand.fase, Fase::Onthouden);
     EXPECT_TRUE(std::filesystem::is_directory(map.pad() / "prog" / "Data" / "scores1.dat" / "iets"));
 }
+
+TEST_F(OefeningTest, ADamagedTopTenIsKeptAsideAndSaidOnce) {
+    map.schrijf("prog/Data/scores1.dat", "\"Kampioen\",50,5\r\nkapot\r\n");
+    opnieuw();
+    oefening.Starten();
+    for (int i = 0; i < 2; ++i) {
+        oefening.Klaar();
+        antwoordGoed();
+    }
+    std::vector<std::string> teksten;
+    for (const auto& b : view.meldingen) {
+        if (b.titel == "OEPS ! EEN FOUT !") teksten.push_back(b.tekst);
+    }
+    const auto tabel = map.pad() / "prog" / "Data" / "scores1.dat";
+    ASSERT_EQ(teksten.size(), 1u);
+    EXPECT_EQ(teksten[0], "Het bestand met de top 10 was kapot:\r\n" + padTekst(tabel) +
+                              "\r\n\r\nHet oude bestand is apart bewaard als:\r\n" + padTekst(tabel) +
+                              ".bak\r\n\r\nDe nieuwe top 10 heeft alle scores die nog te lezen waren.");
+    EXPECT_EQ(map.lees("prog/Data/scores1.dat.bak"), "\"Kampioen\",50,5\r\nkapot\r\n");
+}
+
+// A sentence file that is there but cannot be used says why, and names the file.
+struct ZinBestandGeval {
+    const char* naam;
+    std::function<void(const std::filesystem::path&)> maak;
+    std::string eersteRegel;
+};
+
+class OefeningZinBestand : public OefeningTest, public testing::WithParamInterface<ZinBestandGeval> {};
+
+TEST_P(OefeningZinBestand, IsNamedWithItsOwnReason) {
+    const auto pad = map.pad() / "werk" / "Data" / "zinnen2.txt";
+    std::filesystem::remove(pad);
+    GetParam().maak(pad);
+    opnieuw();
+    oefening.Starten();
+    ASSERT_EQ(view.meldingen.size(), 1u);
+    EXPECT_EQ(view.meldingen[0].tekst.substr(0, view.meldingen[0].tekst.find("\r\n\r\n")),
+              GetParam().eersteRegel + "\r\n" + padTekst(pad));
+    EXPECT_EQ(view.stand, stand(Fase::GeenZin, false, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, OefeningZinBestand,
+    testing::Values(
+        ZinBestandGeval{"missing", [](const std::filesystem::path&) {}, "Het bestand met zinnen is niet gevonden:"},
+        ZinBestandGeval{"too_large",
+                        [](const std::filesystem::path& p) {
+                            std::ofstream(p) << "Een zin.\r\n";
+                            std::filesystem::resize_file(p, 64 * 1024 * 1024);
+                        },
+                        "Het bestand met zinnen is te groot:"},
+        ZinBestandGeval{"folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); },
+                        "Het bestand met zinnen kan niet gelezen worden:"}
+#ifndef _WIN32
+        ,
+        ZinBestandGeval{"named_pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); },
+                        "Het bestand met zinnen kan niet gelezen worden:"}
+#endif
+        ),
+    [](const auto& info) { return std::string(info.param.naam); });
 
 // A sentence file where every odd line practises addressing someone and every even line only the
 // full stop, so a test can tell which rule a draw favoured.

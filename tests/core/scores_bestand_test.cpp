@@ -150,49 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
             [](const TijdelijkeMap& map) { std::filesystem::create_directories(map.pad() / "Data" / "scores1.dat"); }}),
     [](const auto& info) { return std::string(info.param.geval); });
 
-// What is written gets the mode of the regular file it replaces, or else what the umask allows; a
-// copy of an irregular table is as private as the table itself.
-struct Rechten {
-    const char* geval;
-    mode_t umaskWaarde;
-    std::optional<std::string> oudeInhoud;  // a table already there, with mode `oudeModus`
-    mode_t oudeModus;
-    mode_t verwacht;                      // of the new table
-    std::optional<mode_t> kopieVerwacht;  // of scores1.dat.bak
-};
-
-class ScoresRechten : public testing::TestWithParam<Rechten> {};
-
-TEST_P(ScoresRechten, NewFilesFollowTheUmaskAndReplacementsKeepTheOldMode) {
-    TijdelijkeMap map;
-    const auto tabel = map.pad() / "Data" / "scores1.dat";
-    if (GetParam().oudeInhoud) {
-        map.schrijf("Data/scores1.dat", *GetParam().oudeInhoud);
-        ::chmod(tabel.c_str(), GetParam().oudeModus);
-    }
-    const mode_t vorige = ::umask(GetParam().umaskWaarde);
-    Scores s(tabel);
-    const SchrijfUitkomst uitkomst = s.bewaarScore("Nieuw", 99, 5);
-    ::umask(vorige);
-    ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
-    EXPECT_EQ(modusVan(tabel), GetParam().verwacht);
-    EXPECT_EQ(modusVan(map.pad() / "Data" / "scores1.dat.lock"), 0666 & ~GetParam().umaskWaarde);
-    const auto kopie = map.pad() / "Data" / "scores1.dat.bak";
-    if (GetParam().kopieVerwacht) {
-        EXPECT_EQ(modusVan(kopie), *GetParam().kopieVerwacht);
-    } else {
-        EXPECT_FALSE(std::filesystem::exists(kopie));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Gevallen, ScoresRechten,
-    testing::Values(Rechten{"new_table_under_umask_077", 077, std::nullopt, 0, 0600, std::nullopt},
-                    Rechten{"new_table_under_umask_022", 022, std::nullopt, 0, 0644, std::nullopt},
-                    Rechten{"replaced_table_keeps_its_mode", 077, tabelMet("Oud", 10), 0640, 0640, std::nullopt},
-                    Rechten{"copy_of_a_private_irregular_table_stays_private", 022, "kapot\r\n", 0600, 0600, 0600}),
-    [](const auto& info) { return std::string(info.param.geval); });
-
 // A table too large to read whole (ten good rows and then junk, or a sparse file of gigabytes) is
 // never replaced without keeping it; its first rows go on in the new table.
 struct GrootBestand {
@@ -347,22 +304,32 @@ TEST(ScoresOpSchijf, AProcessKilledWhileSavingAlwaysLeavesACompleteTable) {
         ASSERT_FALSE(s.rijen()[0].naam.empty()) << "round " << ronde;
     }
 }
-TEST(ScoresOpSchijf, TemporaryFilesOfSavesThatWereKilledAreClearedAtTheNextSave) {
+
+TEST(ScoresOpSchijf, ASeriesKilledWhileSavingLeavesAWholeTableWithOneRowPerSeries) {
     TijdelijkeMap map;
     const auto tabel = map.pad() / "Data" / "scores1.dat";
-    map.schrijf("Data/scores1.dat", tabelMet("Start", 0));
-    std::mt19937 rng(777);
-    for (int ronde = 0; ronde < 20; ++ronde) {
+    std::mt19937 rng(4242);
+    for (int ronde = 0; ronde < 30; ++ronde) {
+        const std::string reeks = "Reeks " + std::to_string(ronde);
         const pid_t pid = ::fork();
         if (pid == 0) {
-            for (int i = 1;; ++i) Scores(tabel).bewaarScore("Speler", i + 1000.0 * ronde, 3);
+            std::optional<ScoreRij> rij;
+            for (int i = 1;; ++i) Scores(tabel).bewaarScore(reeks, i, 3, rij);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 20000));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+
+        Scores s(tabel);
+        s.LeesScores();
+        ASSERT_EQ(map.lees("Data/scores1.dat"), s.bestandsInhoud()) << "round " << ronde << ": not a whole table";
+        for (int eerder = 0; eerder <= ronde; ++eerder) {
+            const std::string naam = "Reeks " + std::to_string(eerder);
+            ASSERT_LE(
+                std::count_if(s.rijen().begin(), s.rijen().end(), [&](const ScoreRij& r) { return r.naam == naam; }), 1)
+                << "round " << ronde << ": " << naam << " has more than one row";
+        }
     }
-    ASSERT_TRUE(Scores(tabel).bewaarScore("Laatste", 1e6, 3));
-    EXPECT_EQ(overgeblevenBestanden(map.pad() / "Data"), (std::vector<std::string>{"scores1.dat", "scores1.dat.lock"}));
 }
 
 // Only our own leftovers go: a name of our pattern for this table, a regular file, and either a

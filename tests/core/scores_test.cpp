@@ -1,8 +1,13 @@
 #include "core/Scores.h"
+#include "core/Tekst.h"
 
 #include "TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -38,6 +43,24 @@ protected:
 };
 
 }  // namespace
+
+// The window's line keeps the list line where it fits, and stays in its columns where it would not.
+TEST_F(ScoresTest, WindowLinesKeepTheLevelColumnAndCutLongNames) {
+    zetBestand(
+        bestandMet({"\"Jan\",120,3", "\"Maximiliaan van der Heijden-Smit\",9999,1", "\"Bo\",12,5",
+                    "\"\xCBlla \xCBlla \xCBlla \xCBlla \xCBlla \xCBlla\",7,2", "\"Vijfentwintig tekens lang\",1,1"}));
+    const Scores s = tabel();
+    EXPECT_EQ(s.vensterRegel(1), "1. Jan                        120   3");
+    EXPECT_EQ(s.vensterRegel(2), "2. Maximiliaan van der Heij\u2026  9999  1");
+    EXPECT_EQ(s.vensterRegel(3), s.ScoreRegel(3)) << "a line that fits is the list line";
+    EXPECT_EQ(s.vensterRegel(3), "3. Bo                         12    5");
+    EXPECT_EQ(s.vensterRegel(5), s.ScoreRegel(5)) << "25 characters fit";
+    EXPECT_EQ(s.vensterRegel(4), "4. Ëlla Ëlla Ëlla Ëlla Ëlla\u2026  7    2") << "cut between letters";
+    EXPECT_EQ(s.vensterRegel(6), s.ScoreRegel(6));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(aantalTekens(s.vensterRegel(r)), aantalTekens(s.vensterRegel(3))) << "row " << r;
+    }
+}
 
 TEST_F(ScoresTest, ListLinesStandInColumns) {
     zetBestand(bestandMet({"\"Jan\",12,3", "\"Annemarie-Charlotte Groen\",9,5",
@@ -199,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     Namen, ScoresNamen,
     testing::Values(NaamGeval{"quote_cannot_forge_a_row", "x\",999,9", "x',999,9"},
                     NaamGeval{"line_breaks_become_blanks", "Lotte\r\n\"Hacker\",99,5", "Lotte  'Hacker',99,5"},
-                    NaamGeval{"long_name_kept_whole", std::string(300, 'm'), std::string(300, 'm')},
+                    NaamGeval{"long_name_cut_to_64_characters", std::string(300, 'm'), std::string(64, 'm')},
                     NaamGeval{"emoji_falls_back", "Sam😀", "Sam?"}, NaamGeval{"cyrillic_transliterated", "Иван", "Ivan"},
                     NaamGeval{"turkish_letter_loses_its_accent", "Doğa", "Doga"},
                     NaamGeval{"windows_1252_kept_byte_for_byte", "Zoë €Šž", "Zo\xEB \x80\x8A\x9E"},
@@ -297,3 +320,98 @@ TEST(ScoresGetal, FractionsAreWrittenInTheirShortestExactForm) {
     EXPECT_EQ(Scores::getalTekst(1e16 + 2), "10000000000000002");
     EXPECT_EQ(Scores::getalTekst(1234e-10), "1.234e-07");
 }
+
+// A series owns one row of the top 10: entered the first time its points beat row 10, raised at its
+// later checks, and never a second row; rows already in the table stay. A kill between two checks
+// ends the series: its row stays, and the next series starts a row of its own.
+struct ReeksStap {
+    enum class Soort { Controle, AndereKopie, Gedood };
+    Soort soort;
+    double punten = 0;
+};
+ReeksStap controle(double punten) { return {ReeksStap::Soort::Controle, punten}; }
+ReeksStap andereKopie(double punten) { return {ReeksStap::Soort::AndereKopie, punten}; }
+const ReeksStap kGedood{ReeksStap::Soort::Gedood};
+
+struct ReeksGeval {
+    const char* naam;
+    std::string begin;               // the table before the series
+    std::vector<ReeksStap> stappen;  // checks of the series, saves of another copy, a kill
+    std::vector<int> rij;            // after each check: the row the series owns (0: none)
+    std::string einde;               // the table at the end
+};
+
+class ScoresReeks : public ScoresTest, public testing::WithParamInterface<ReeksGeval> {};
+
+TEST_P(ScoresReeks, OwnsOneRowThatItsChecksRaise) {
+    zetBestand(GetParam().begin);
+    const auto pad = map.pad() / "Data" / "scores1.dat";
+    std::optional<ScoreRij> reeksRij;
+    std::vector<int> rij;
+    for (const ReeksStap& stap : GetParam().stappen) {
+        switch (stap.soort) {
+        case ReeksStap::Soort::Controle: {
+            ASSERT_TRUE(Scores(pad).bewaarScore("Sanne", stap.punten, 3, reeksRij));
+            const Scores s = tabel();
+            const auto plek = reeksRij ? std::find(s.rijen().begin(), s.rijen().end(), *reeksRij) : s.rijen().end();
+            rij.push_back(plek == s.rijen().end() ? 0 : static_cast<int>(plek - s.rijen().begin()) + 1);
+            break;
+        }
+        case ReeksStap::Soort::AndereKopie:
+            ASSERT_TRUE(Scores(pad).bewaarScore("Ander", stap.punten, 1));
+            break;
+        case ReeksStap::Soort::Gedood:
+            reeksRij.reset();  // a new program, a new series
+            break;
+        }
+    }
+    EXPECT_EQ(rij, GetParam().rij);
+    EXPECT_EQ(bestand(), GetParam().einde);
+}
+
+const std::string kVol =
+    "\"A\",100,5\r\n\"B\",90,5\r\n\"C\",80,5\r\n\"D\",70,5\r\n\"E\",60,5\r\n\"F\",50,5\r\n"
+    "\"G\",40,5\r\n\"H\",30,5\r\n\"I\",20,5\r\n\"J\",10,5\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ScoresReeks,
+    testing::Values(ReeksGeval{"a_series_of_ten_leaves_one_row",
+                               leegBestand(),
+                               {controle(3), controle(3), controle(6), controle(9), controle(9), controle(12),
+                                controle(15), controle(15), controle(18), controle(21)},
+                               {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+                               "\"Sanne\",21,3\r\n" + leegBestand(9)},
+                    ReeksGeval{"no_points_no_row",
+                               leegBestand(),
+                               {controle(0), controle(3)},
+                               {0, 1},
+                               "\"Sanne\",3,3\r\n" + leegBestand(9)},
+                    ReeksGeval{"enters_when_it_beats_row_10_and_moves_up",
+                               kVol,
+                               {controle(5), controle(15), controle(35), controle(35)},
+                               {0, 10, 8, 8},
+                               "\"A\",100,5\r\n\"B\",90,5\r\n\"C\",80,5\r\n\"D\",70,5\r\n\"E\",60,5\r\n\"F\",50,5\r\n"
+                               "\"G\",40,5\r\n\"Sanne\",35,3\r\n\"H\",30,5\r\n\"I\",20,5\r\n"},
+                    ReeksGeval{"rows_of_earlier_series_stay",
+                               "\"Sanne\",6,3\r\n\"Noor\",4,2\r\n" + leegBestand(8),
+                               {controle(3), controle(9)},
+                               {3, 1},
+                               "\"Sanne\",9,3\r\n\"Sanne\",6,3\r\n\"Noor\",4,2\r\n" + leegBestand(7)},
+                    ReeksGeval{"another_copy_saving_between_checks",
+                               leegBestand(),
+                               {controle(3), andereKopie(5), controle(6), andereKopie(6), controle(9)},
+                               {1, 1, 1},
+                               "\"Sanne\",9,3\r\n\"Ander\",6,1\r\n\"Ander\",5,1\r\n" + leegBestand(7)},
+                    ReeksGeval{
+                        "row_pushed_out_by_another_copy_starts_anew",
+                        kVol,
+                        {controle(15), andereKopie(95), controle(25)},
+                        {10, 10},
+                        "\"A\",100,5\r\n\"Ander\",95,1\r\n\"B\",90,5\r\n\"C\",80,5\r\n\"D\",70,5\r\n\"E\",60,5\r\n"
+                        "\"F\",50,5\r\n\"G\",40,5\r\n\"H\",30,5\r\n\"Sanne\",25,3\r\n"},
+                    ReeksGeval{"a_kill_between_checks_leaves_the_row_and_the_next_series_has_its_own",
+                               leegBestand(),
+                               {controle(3), controle(6), kGedood, controle(3), controle(9)},
+                               {1, 1, 2, 1},
+                               "\"Sanne\",9,3\r\n\"Sanne\",6,3\r\n" + leegBestand(8)}),
+    [](const auto& info) { return std::string(info.param.naam); });

@@ -1,18 +1,12 @@
 // The progress file: counting exercises per child and rule, its layout, names that do not fit the
-// layout, damaged and unreadable files, the limit on children, and a process killed while saving.
+// layout, damaged, too large and unreadable files, and the limit on children (what every kept file
+// shares is tested in bewaren_test.cpp).
 #include "core/Voortgang.h"
+#include "core/Spelernaam.h"
 
 #include "TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
-#include <random>
-#include <thread>
-#endif
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -140,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NaamGeval{"other_scripts_get_a_fallback", "Иван 李", "Ivan ?"},
                     NaamGeval{"keyword_inside_the_name", "kind \"x\"", "kind 'x'"},
                     NaamGeval{"long_names_are_cut_to_64_characters", std::string(70, 'e') + "ë",
-                              std::string(Voortgang::kMaxNaam, 'e')},
+                              std::string(kMaxNaam, 'e')},
                     NaamGeval{"cut_never_splits_a_letter", std::string(63, 'e') + "ëë", std::string(63, 'e') + "ë"}),
     [](const auto& info) { return std::string(info.param.naam); });
 
@@ -208,15 +202,18 @@ TEST_F(VoortgangTest, ReadsBlankLinesABomAndOtherLineEndsWithoutComplaint) {
     EXPECT_EQ(*v.kind("Noor")->regel(R::Punt), (RegelVoortgang{2, 1, 9, "10"}));
 }
 
-TEST_F(VoortgangTest, ATooLargeFileIsKeptAsideAndAFreshOneBegins) {
+TEST_F(VoortgangTest, ATooLargeFileIsKeptAsideWholeAndTheChildrenAtItsStartGoOn) {
     std::string groot = kKop + kNoor;
     groot.resize(Voortgang::kMaxBestand + 10, '#');
     zetBestand(groot);
-    Voortgang v = gelezen(VoortgangGelezen::Soort::Beschadigd);
-    EXPECT_TRUE(v.kinderen().empty());
+    Voortgang v = gelezen(VoortgangGelezen::Soort::TeGroot);
+    ASSERT_NE(v.kind("Noor"), nullptr);
     v.registreer("Daan", Regels{R::Punt}, {}, 1);
-    EXPECT_TRUE(v.schrijf().reservekopie);
-    EXPECT_EQ(gelezen().kinderen().size(), 1u);
+    const VoortgangBewaard bewaard = v.schrijf();
+    ASSERT_TRUE(bewaard.reservekopie);
+    EXPECT_TRUE(bewaard.teGroot);
+    EXPECT_EQ(std::filesystem::file_size(*bewaard.reservekopie), groot.size());
+    EXPECT_EQ(gelezen().kinderen().size(), 2u);
 }
 
 TEST_F(VoortgangTest, NeverWritesOverAFileItCannotRead) {
@@ -256,11 +253,15 @@ TEST_F(VoortgangTest, PastTheLimitTheChildWhoPractisedLongestAgoLeaves) {
         inhoud += "kind \"K" + std::to_string(i) + "\"\r\nregel punt 1 1 " + std::to_string(10 + i) + " 1\r\n";
     }
     zetBestand(inhoud);
-    const Voortgang gelezenBestand = gelezen();
+    Voortgang gelezenBestand = gelezen(VoortgangGelezen::Soort::TeVeel);
     EXPECT_EQ(gelezenBestand.kinderen().size(), static_cast<std::size_t>(Voortgang::kMaxKinderen));
     EXPECT_EQ(gelezenBestand.kind("K0"), nullptr);
     EXPECT_EQ(gelezenBestand.kind("K1"), nullptr);
     EXPECT_NE(gelezenBestand.kind("K2"), nullptr);
+    // The children who left are not lost: the file that held them is kept aside.
+    const VoortgangBewaard bewaard = gelezenBestand.schrijf();
+    ASSERT_TRUE(bewaard.reservekopie);
+    EXPECT_EQ(map.lees("Data/voortgang.dat.bak"), inhoud);
 }
 
 TEST_F(VoortgangTest, AFileWithTensOfThousandsOfChildrenKeepsTheNewestInTheirOrder) {
@@ -272,35 +273,11 @@ TEST_F(VoortgangTest, AFileWithTensOfThousandsOfChildrenKeepsTheNewestInTheirOrd
         inhoud += "kind \"K" + std::to_string(i) + "\"\r\nregel punt 1 1 " + std::to_string(tijd) + " 1\r\n";
     }
     zetBestand(inhoud);
-    const Voortgang v = gelezen();
+    const Voortgang v = gelezen(VoortgangGelezen::Soort::TeVeel);
     ASSERT_EQ(v.kinderen().size(), static_cast<std::size_t>(Voortgang::kMaxKinderen));
     EXPECT_EQ(v.kinderen().front().naam, "K" + std::to_string(aantal - 2 * Voortgang::kMaxKinderen + 1));
     EXPECT_EQ(v.kinderen().back().naam, "K" + std::to_string(aantal - 1));
 }
-
-#ifndef _WIN32
-TEST_F(VoortgangTest, AProcessKilledWhileSavingAlwaysLeavesAWholeFile) {
-    bewaarOefening(pad(), "Start", Regels{R::Punt}, {}, 0);
-    std::mt19937 rng(2024);
-    for (int ronde = 0; ronde < 30; ++ronde) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            for (int i = 1;; ++i) {
-                bewaarOefening(pad(), "Kind " + std::to_string(i % 300), Regels{R::Punt, R::KommaOpsomming},
-                               i % 3 ? Regels{} : Regels{R::KommaOpsomming}, 1000 * ronde + i);
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 30000));
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-
-        const Voortgang v = gelezen();
-        ASSERT_EQ(v.bestandsInhoud(), bestand()) << "round " << ronde << ": not a whole, clean file";
-        ASSERT_NE(v.kind("Start"), nullptr) << "round " << ronde;
-        ASSERT_FALSE(std::filesystem::exists(map.pad() / "Data" / "voortgang.dat.bak")) << "round " << ronde;
-    }
-}
-#endif
 
 struct NiveauGeval {
     const char* naam;

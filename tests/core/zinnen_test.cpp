@@ -131,7 +131,7 @@ TEST_F(ZinnenTest, ReportsWhyNoSentenceCouldBeRead) {
     EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::BestandOntbreekt);
 
     std::filesystem::create_directories(map.pad() / "Data" / "zinnen2.txt");
-    EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::BestandOntbreekt) << "a folder is not a sentence file";
+    EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::BestandOnleesbaar) << "a folder is not a sentence file";
     std::filesystem::remove(map.pad() / "Data" / "zinnen2.txt");
 
     map.schrijf("Data/zinnen2.txt", "Een.\r\nTwee.\r\n");

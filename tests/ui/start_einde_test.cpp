@@ -11,6 +11,7 @@
 #include "ui/frmTuinzin.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QTest>
 
@@ -120,6 +121,19 @@ TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {
     EXPECT_EQ(top->lstScores->item(2)->text(), QStringLiteral("3.                            0    0"));
     EXPECT_EQ(top->lstScores->item(9)->text(), QStringLiteral("10.Piet                       1    1"));
     EXPECT_FALSE(top->lstScores->isEnabled()) << "the list takes no clicks";
+
+    // Every line stays inside the list: a long name is cut, a score of three digits keeps the level
+    // in its column.
+    schrijf(programMap() / "Data" / "scores1.dat", "\"Maximiliaan van der Heijden-Smit\",120,5\r\n\"Jelle\",12,3\r\n");
+    frmScores1 breed;
+    const QFontMetrics maat(breed.lstScores->font());
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_LE(maat.horizontalAdvance(breed.lstScores->item(r)->text()),
+                  breed.lstScores->width() - 2 * breed.lstScores->frameWidth())
+            << breed.lstScores->item(r)->text().toStdString();
+    }
+    EXPECT_EQ(breed.lstScores->item(0)->text().indexOf(QLatin1Char('5')),
+              breed.lstScores->item(1)->text().indexOf(QLatin1Char('3')));
 
     QTest::keyClick(top, Qt::Key_Return);  // Enter acts as "Sluiten"
     QApplication::processEvents();

@@ -22,8 +22,27 @@
 
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 using namespace tuinzin;
 using namespace tuinzin::test;
+
+#ifndef _WIN32
+// A named pipe in place of a photo (any account can make one in a shared folder) leaves the picture
+// empty instead of holding the window; a photo still loads.
+TEST_F(UiTest, APictureIsNeverWaitedForAndAPhotoStillLoads) {
+    const auto pijp = werkmap() / "bloem.jpg";
+    std::filesystem::create_directories(werkmap());
+    ASSERT_EQ(::mkfifo(pijp.c_str(), 0644), 0);
+    Beeldvak vak;
+    EXPECT_FALSE(vak.laadBestand(QString::fromStdString(pijp.string())));
+    EXPECT_FALSE(vak.laadBestand(QString::fromStdString(werkmap().string())));
+    EXPECT_TRUE(vak.laadBestand(
+        QString::fromStdString((std::filesystem::path(TUINZIN_ASSETS) / "Beeld" / "bloem1.jpg").string())));
+}
+#endif
 
 TEST_F(UiTest, LoadingTheMusicWindowStartsTheTuneAndSwitchesItTwice) {
     NepMuziekSpeler::Log log;

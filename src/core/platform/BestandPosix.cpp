@@ -4,12 +4,14 @@
 #include "core/platform/Platform.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -45,6 +47,17 @@ std::string computerNaam() {
     return naam.data();
 }
 
+std::string accountMap() {
+    std::array<char, 16384> buffer{};
+    struct passwd account {};
+    struct passwd* gevonden = nullptr;
+    if (::getpwuid_r(::getuid(), &account, buffer.data(), buffer.size(), &gevonden) != 0 || !gevonden ||
+        !gevonden->pw_dir) {
+        return {};
+    }
+    return gevonden->pw_dir;
+}
+
 bool procesLeeft(long nummer) {
     if (nummer <= 0) return true;
     return ::kill(static_cast<pid_t>(nummer), 0) == 0 || errno != ESRCH;
@@ -52,11 +65,63 @@ bool procesLeeft(long nummer) {
 
 }  // namespace platform
 
-Bestandsslot::Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht) {
+Leesuitkomst leesBestandUitkomst(const std::filesystem::path& pad, std::uintmax_t maxBytes, Koppeling koppeling) {
+    // Opened without waiting: a named pipe with no writer, or a device, must not hold the program.
+    const int vlaggen =
+        O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (koppeling == Koppeling::NietVolgen ? O_NOFOLLOW : 0);
+    const int fd = ::open(pad.c_str(), vlaggen);
+    if (fd < 0) {
+        return {errno == ENOENT || errno == ENOTDIR ? Leesuitkomst::Soort::Ontbreekt : Leesuitkomst::Soort::Onleesbaar,
+                {}};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {Leesuitkomst::Soort::Onleesbaar, {}};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    Leesuitkomst uitkomst{Leesuitkomst::Soort::Gelezen, {}, static_cast<std::filesystem::perms>(st.st_mode & 07777)};
+    std::array<char, 64 * 1024> blok{};
+    for (;;) {
+        const ssize_t n = ::read(fd, blok.data(), blok.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return {Leesuitkomst::Soort::Onleesbaar, {}};
+        }
+        if (n == 0) break;
+        const std::uintmax_t ruimte = maxBytes - uitkomst.inhoud.size();
+        if (static_cast<std::uintmax_t>(n) > ruimte) {
+            uitkomst.inhoud.append(blok.data(), static_cast<std::size_t>(ruimte));
+            uitkomst.soort = Leesuitkomst::Soort::TeGroot;
+            break;
+        }
+        uitkomst.inhoud.append(blok.data(), static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return uitkomst;
+}
+
+Bestandsslot::Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht,
+                           std::filesystem::perms modus) {
     // Reading is enough for flock, so a lock file that another account made can be used as well.
-    const int fd = ::open(slotBestand.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Never waits on opening (a named pipe), never follows a link, never uses anything but a regular file.
+    const int vlaggen = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+    const auto gewenst = static_cast<mode_t>(modus) & 07777;
+    int fd = ::open(slotBestand.c_str(), vlaggen | O_CREAT | O_EXCL, gewenst);
+    if (fd >= 0) {
+        ::fchmod(fd, gewenst);  // the mode it is meant to have, whatever the umask took away
+    } else if (errno == EEXIST) {
+        fd = ::open(slotBestand.c_str(), vlaggen);
+    }
     if (fd < 0) {
         fout_ = laatsteFout();
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fout_ = std::make_error_code(std::errc::invalid_argument);
+        ::close(fd);
         return;
     }
     const auto tot = std::chrono::steady_clock::now() + wacht;
@@ -88,25 +153,28 @@ std::error_code schrijfAtomisch(const std::filesystem::path& pad, std::string_vi
     std::filesystem::create_directories(map, fout);
     if (fout) return fout;
 
-    // The mode asked for, else that of the regular file being replaced (never of what a link names);
-    // a new file is created with rw for everyone, and the umask takes away what it takes away.
-    std::optional<mode_t> vasteModus;
-    struct stat oud {};
-    if (modus) {
-        vasteModus = static_cast<mode_t>(*modus) & 07777;
-    } else if (::lstat(pad.c_str(), &oud) == 0 && S_ISREG(oud.st_mode)) {
-        vasteModus = oud.st_mode & 07777;
-    }
+    // The mode asked for is set explicitly, whatever the umask; the file is created with no more than
+    // that, so it is never more open than meant, not even for a moment. Without a mode, a new file is
+    // created with rw for everyone, and the umask takes away what it takes away.
+    const bool vast = modus.has_value();
+    const mode_t vasteModus = vast ? static_cast<mode_t>(*modus) & 07777 : 0666;
 
     std::string tijdelijk;
     int fd = -1;
     for (int poging = 0; fd < 0; ++poging) {
         tijdelijk = tijdelijkPad(pad).string();
-        fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, vasteModus);
         if (fd < 0 && (errno != EEXIST || poging == 10)) return laatsteFout();
     }
 
-    if ((vasteModus && ::fchmod(fd, *vasteModus) != 0) || !schrijfAlles(fd, inhoud) || ::fsync(fd) != 0) {
+    // A file system without modes (a FAT stick) refuses fchmod; the file keeps what it got.
+    if (vast && ::fchmod(fd, vasteModus) != 0 && errno != EPERM && errno != ENOTSUP) {
+        fout = laatsteFout();
+        ::close(fd);
+        ::unlink(tijdelijk.c_str());
+        return fout;
+    }
+    if (!schrijfAlles(fd, inhoud) || ::fsync(fd) != 0) {
         fout = laatsteFout();
         ::close(fd);
         ::unlink(tijdelijk.c_str());

@@ -5,6 +5,8 @@
 #include "core/platform/Platform.h"
 
 #include <windows.h>
+#include <array>
+#include <fstream>
 
 namespace tuinzin {
 namespace {
@@ -24,6 +26,8 @@ std::string computerNaam() {
     return std::string(naam, lengte);
 }
 
+std::string accountMap() { return {}; }  // Windows has no HOME to miss
+
 bool procesLeeft(long nummer) {
     if (nummer <= 0) return true;
     HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(nummer));
@@ -36,7 +40,35 @@ bool procesLeeft(long nummer) {
 
 }  // namespace platform
 
-Bestandsslot::Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht) {
+Leesuitkomst leesBestandUitkomst(const std::filesystem::path& pad, std::uintmax_t maxBytes, Koppeling koppeling) {
+    std::error_code fout;
+    const auto status = koppeling == Koppeling::Volgen ? std::filesystem::status(pad, fout)
+                                                       : std::filesystem::symlink_status(pad, fout);
+    if (status.type() == std::filesystem::file_type::not_found) return {Leesuitkomst::Soort::Ontbreekt, {}};
+    if (fout || status.type() != std::filesystem::file_type::regular) return {Leesuitkomst::Soort::Onleesbaar, {}};
+
+    std::ifstream in(pad, std::ios::binary);
+    if (!in) return {Leesuitkomst::Soort::Onleesbaar, {}};
+    Leesuitkomst uitkomst{Leesuitkomst::Soort::Gelezen, {}, status.permissions()};
+    std::array<char, 64 * 1024> blok{};
+    for (;;) {
+        in.read(blok.data(), static_cast<std::streamsize>(blok.size()));
+        const auto n = static_cast<std::size_t>(in.gcount());
+        const std::uintmax_t ruimte = maxBytes - uitkomst.inhoud.size();
+        if (n > ruimte) {
+            uitkomst.inhoud.append(blok.data(), static_cast<std::size_t>(ruimte));
+            uitkomst.soort = Leesuitkomst::Soort::TeGroot;
+            return uitkomst;
+        }
+        uitkomst.inhoud.append(blok.data(), n);
+        if (in.bad()) return {Leesuitkomst::Soort::Onleesbaar, {}};
+        if (in.eof()) return uitkomst;
+    }
+}
+
+// Windows keeps no POSIX mode: `modus` is not used.
+Bestandsslot::Bestandsslot(const std::filesystem::path& slotBestand, std::chrono::milliseconds wacht,
+                           std::filesystem::perms /*modus*/) {
     HANDLE h = ::CreateFileW(slotBestand.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) {

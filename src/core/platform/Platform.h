@@ -15,4 +15,8 @@ std::string computerNaam();
 // False only when it is certain that no process with this id runs on this computer.
 bool procesLeeft(long nummer);
 
+// The home folder of the account running the program, as the system's account list gives it ("" when
+// it cannot tell); not the environment's HOME.
+std::string accountMap();
+
 }  // namespace tuinzin::platform

@@ -1,0 +1,16 @@
+#pragma once
+// The fields of a table written for a spreadsheet (CSV with ';' between fields).
+
+#include <string>
+#include <string_view>
+
+namespace tuinzin {
+
+// One field, UTF-8: never read as a formula, and quoted when it has to be. A field whose first
+// character that is not a blank, a tab or a no-break space is '=', '+', '-' or '@' gets an apostrophe
+// in front, as a spreadsheet would otherwise compute it. A field is quoted (a double quote in it
+// doubled) when it holds ';', '"', a line end, a blank, a tab or a no-break space, or got the
+// apostrophe.
+std::string rekenbladVeld(std::string_view tekst);
+
+}  // namespace tuinzin
