@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(
                           "Je hebt flink geoefend!\n\nLet nog even op de punt aan het eind.\nZo moet het:\n"
                           "   Ja, nee.\n\nLet nog even op de komma na een woord als 'hoera' of 'nee'.\nZo moet het:\n"
                           "   Hoera, we gaan!\n\nOefen nog een keer, dan lukt het vast!"}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });

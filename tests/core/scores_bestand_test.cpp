@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         OnleesbareTabel{
             "folder",
             [](const TijdelijkeMap& map) { std::filesystem::create_directories(map.pad() / "Data" / "scores1.dat"); }}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 // What is written gets the mode of the regular file it replaces, or else what the umask allows; a
 // copy of an irregular table is as private as the table itself.
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Rechten{"new_table_under_umask_022", 022, std::nullopt, 0, 0644, std::nullopt},
                     Rechten{"replaced_table_keeps_its_mode", 077, tabelMet("Oud", 10), 0640, 0640, std::nullopt},
                     Rechten{"copy_of_a_private_irregular_table_stays_private", 022, "kapot\r\n", 0600, 0600, 0600}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 // A table too large to read whole (ten good rows and then junk, or a sparse file of gigabytes) is
 // never replaced without keeping it; its first rows go on in the new table.
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GrootBestand{"junk_line_of_70_megabytes", "", std::uintmax_t{70} * 1000 * 1000},
                     GrootBestand{"three_megabytes_of_letters", std::string(3 * 1024 * 1024, 'x'), 0},
                     GrootBestand{"sparse_file_of_10_gigabytes", "", std::uintmax_t{10} * 1024 * 1024 * 1024}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 TEST(ScoresOpSchijf, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     TijdelijkeMap map;
@@ -423,5 +423,5 @@ INSTANTIATE_TEST_SUITE_P(
                                  false, false},
                     Overblijfsel{"name_almost_ours", "", false, true, ".scores1.dat.pc.1.k3x.tmp", false, false},
                     Overblijfsel{"file_of_the_teacher", "", false, true, "notities.tmp", false, false}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 #endif

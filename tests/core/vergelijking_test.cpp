@@ -3,8 +3,8 @@
 // letters, empty and different answers. Each case states the differences (kind and place) and the
 // Dutch line the child reads. Then the rules a difference counts against, and one property over
 // generated answers: the differences, applied to the answer, give back the sentence.
-#include "core/GemisteRegels.h"
 #include "core/Vergelijking.h"
+#include "core/GemisteRegels.h"
 #include "core/Uitleg.h"
 
 #include <gtest/gtest.h>
@@ -461,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Sanne fietst naar school." + std::string(20000, 'a'),
               {{S::AndereZin, 0, 25, 0, 20025}},
               {"Je typte een heel andere zin."}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 // ---------------------------------------------------------------------------------------------
 // Rules
@@ -606,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {R::KommaAanspreken, R::Vraagteken},
                    "De zon schijnt fel.",
                    {R::HoofdletterBegin, R::Vraagteken, R::KommaAanspreken}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 // ---------------------------------------------------------------------------------------------
 // Property: for any answer the differences are in order, inside both texts, carry the characters
@@ -732,7 +732,9 @@ void controleer(const std::string& zin, const std::string& antwoord) {
     const auto gemist = gemisteRegels(v, alle);
     EXPECT_TRUE(std::is_sorted(gemist.begin(), gemist.end()));
     EXPECT_EQ(std::adjacent_find(gemist.begin(), gemist.end()), gemist.end());
-    if (v.andereZin()) EXPECT_EQ(gemist, alle);
+    if (v.andereZin()) {
+        EXPECT_EQ(gemist, alle);
+    }
 }
 
 TEST(VergelijkingProperty, TheDifferencesAppliedToAnyAnswerGiveBackTheSentence) {

@@ -48,7 +48,8 @@ std::size_t woorden(const std::string& zin) {
 
 double mediaan(std::vector<std::size_t> v) {
     std::sort(v.begin(), v.end());
-    return v.size() % 2 ? static_cast<double>(v[v.size() / 2]) : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+    const auto midden = [&](std::size_t i) { return static_cast<double>(v[i]); };
+    return v.size() % 2 ? midden(v.size() / 2) : (midden(v.size() / 2 - 1) + midden(v.size() / 2)) / 2.0;
 }
 
 bool toegestaan(unsigned char c, int niveau) {
@@ -326,8 +327,12 @@ TEST_P(TekensInDeNotitie, MatchWhatTheSentenceShows) {
     const Teken& t = GetParam();
     for (const auto& z : alleZinnen()) {
         const bool zichtbaar = t.zichtbaar(z.tekst);
-        if (zichtbaar) EXPECT_TRUE(t.genoteerd(z)) << z.waar() << ": the note misses the " << t.naam;
-        if (t.beideKanten && !zichtbaar) EXPECT_FALSE(t.genoteerd(z)) << z.waar() << ": no " << t.naam << " to see";
+        if (zichtbaar) {
+            EXPECT_TRUE(t.genoteerd(z)) << z.waar() << ": the note misses the " << t.naam;
+        }
+        if (t.beideKanten && !zichtbaar) {
+            EXPECT_FALSE(t.genoteerd(z)) << z.waar() << ": no " << t.naam << " to see";
+        }
     }
 }
 
@@ -356,8 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
         Teken{"number in digits", [](const std::string& s) { return bevat(s, "0123456789"); }, genoteerd<Regel::Getal>,
               false},
         Teken{"abbreviation dot", afkortingspunt, genoteerd<Regel::Afkorting>, false}),
-    [](const auto& info) {
-        std::string naam = info.param.naam;
+    [](const auto& rij) {
+        std::string naam = rij.param.naam;
         std::replace(naam.begin(), naam.end(), ' ', '_');
         return naam;
     });
@@ -372,9 +377,15 @@ TEST(Zinnenbank, TheCommaAfterAQuotedSentenceStandsOutsideTheQuotes) {
             if (opent(s, i) || i == 0) continue;
             const char voor = s[i - 1];
             const char na = i + 1 < s.size() ? s[i + 1] : '\0';
-            if (na == ' ') EXPECT_TRUE(voor == '?' || voor == '!') << z.waar() << ": a comma belongs after the quote";
-            if (na == ',') EXPECT_TRUE(isLetter(static_cast<unsigned char>(voor))) << z.waar();
-            if (na == '\0') EXPECT_TRUE(voor == '.' || voor == '?' || voor == '!') << z.waar();
+            if (na == ' ') {
+                EXPECT_TRUE(voor == '?' || voor == '!') << z.waar() << ": a comma belongs after the quote";
+            }
+            if (na == ',') {
+                EXPECT_TRUE(isLetter(static_cast<unsigned char>(voor))) << z.waar();
+            }
+            if (na == '\0') {
+                EXPECT_TRUE(voor == '.' || voor == '?' || voor == '!') << z.waar();
+            }
         }
     }
 }

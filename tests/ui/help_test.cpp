@@ -9,7 +9,6 @@
 #include "ui/frmTuinzin.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <filesystem>
@@ -109,9 +108,7 @@ TEST_F(HelpTest, OpensAtItsPlaceWithCaptionAndBlackPictureAndHiddenButton) {
 
 TEST_F(HelpTest, TheTimerMovesTheTextUp) {
     auto* v = open();
-    QElapsedTimer klok;
-    klok.start();
-    while (v->Verschuiving() == 281 && klok.elapsed() < 3000) QTest::qWait(20);
+    laatAflopen(v->tmrVeld);
     EXPECT_LT(v->Verschuiving(), 281);
 }
 
