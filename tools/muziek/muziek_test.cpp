@@ -91,7 +91,8 @@ TEST(Notentaal, MelodiesGiveTheirKeysAndLengthsAndEveryBarIsChecked) {
                                                        {"A8 | x8", "note letter"},
                                                        {"(2AB A6", "triplets"}};
     for (const auto& [text, message] : bad) {
-        const std::string error = errorOf([&] { parseMelody(text, common, parseKey("C"), 8, "t"); });
+        // Bindings are captured through an initialiser: clang 14 cannot capture them directly.
+        const std::string error = errorOf([&, t = text] { parseMelody(t, common, parseKey("C"), 8, "t"); });
         EXPECT_TRUE(error.find(message) != std::string::npos) << std::string("rejects \"") + text + "\": " + error;
     }
     EXPECT_TRUE(parseMelody("d3 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t").bars == 2)
@@ -122,7 +123,7 @@ TEST(Notentaal, ChordSymbolsSplitTheirBarAndKeepTheirBass) {
     EXPECT_TRUE(cs[3].bass == 9 && cs[3].root == 5) << "slash chord keeps its bass";
     const std::pair<const char*, int> bad[] = {{"C | G", 3}, {"Cmaj9", 1}, {". C", 1}, {"C C C C C C C", 1}, {"h", 1}};
     for (const auto& [text, bars] : bad)
-        EXPECT_TRUE(!errorOf([&] { parseChords(text, waltz, bars, "t"); }).empty())
+        EXPECT_TRUE(!errorOf([&, t = text, n = bars] { parseChords(t, waltz, n, "t"); }).empty())
             << std::string("rejects chords ") + text;
 }
 
