@@ -4,16 +4,27 @@ DEV   := build/dev
 ASAN  := build/asan
 FUZZ  := build/fuzz
 
-.PHONY: run test build package deps configure asan fuzz-build fuzz bench assets clean web web-serve web-test
+.PHONY: run test check format-check build ci-build package deps configure asan fuzz-build fuzz bench assets clean web web-serve web-test
 
 run: deps build
 	cd $(DEV)/bin && ./tuinzin
 
-test: deps build asan fuzz-build
+# The whole suite, with warnings as errors (the ci preset): the layout of the C++ files, the normal
+# build's tests, the sanitizer build's, and a short run of every fuzzer ($$TUINZIN_FUZZ_SECONDS, 20
+# when unset). Configuring prints only what it leaves out (stderr); its progress goes to /dev/null.
+test: deps format-check ci-build asan fuzz-build
 	ctest --test-dir $(DEV) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS) --timeout $$(( $${TUINZIN_FUZZ_SECONDS:-20} + 120 ))
 	$(MAKE) web-test
+
+# The quick loop while editing: the normal build and its tests without the slow ones (end-to-end,
+# package, sound in real time, valgrind).
+check: build
+	ctest --test-dir $(DEV) --output-on-failure -j $(JOBS) -LE langzaam
+
+format-check:
+	scripts/check-format
 
 # The Debian package of the normal build, in build/dev/pakket/ (install it with apt-get install ./<file>).
 package: deps build
@@ -29,6 +40,11 @@ $(DEV)/build.ninja:
 build: $(DEV)/build.ninja
 	cmake --build $(DEV) -j $(JOBS)
 
+# The normal build with warnings as errors, in the same folder.
+ci-build:
+	cmake --preset ci >/dev/null
+	cmake --build $(DEV) -j $(JOBS)
+
 # The sanitizer build covers the layers without windows: the core and the media parsers.
 $(ASAN)/build.ninja:
 	cmake --preset asan >/dev/null
@@ -42,12 +58,11 @@ $(FUZZ)/build.ninja:
 fuzz-build: $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS)
 
-# Longer fuzzing runs, by hand: make fuzz FUZZ_SECONDS=600
-FUZZ_SECONDS ?= 300
+# Longer fuzzing runs, by hand: make fuzz FUZZ_SECONDS=600 (or TUINZIN_FUZZ_SECONDS=600 make fuzz).
+# The seconds reach the fuzzers through the environment of this one run; nothing is kept.
+FUZZ_SECONDS ?= $(or $(TUINZIN_FUZZ_SECONDS),300)
 fuzz: deps fuzz-build
-	cmake -DTUINZIN_FUZZ_SECONDS=$(FUZZ_SECONDS) $(FUZZ) >/dev/null
-	ctest --test-dir $(FUZZ) --output-on-failure
-	cmake -DTUINZIN_FUZZ_SECONDS=20 $(FUZZ) >/dev/null
+	TUINZIN_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ) --output-on-failure --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
 bench: deps build
 	scripts/run-benchmarks

@@ -43,7 +43,7 @@ fs::path eigenDataMap(std::string_view xdgDataHome, std::string_view home, std::
                       std::string_view app) {
     const fs::path xdg(xdgDataHome);
     if (xdg.is_absolute()) return xdg / app;
-    for (const fs::path thuis : {fs::path(home), fs::path(accountMap)}) {
+    for (const fs::path& thuis : {fs::path(home), fs::path(accountMap)}) {
         if (thuis.is_absolute()) return thuis / ".local" / "share" / app;
     }
     return {};

@@ -82,7 +82,7 @@ std::optional<EersteBeeld> zoekEersteBeeld(std::string_view g) {
 
 }  // namespace
 
-std::optional<QImage> decodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels) {
+std::optional<GifBeeldMaat> gifBeeldMaat(std::string_view gegevens) {
     const std::optional<EersteBeeld> e = zoekEersteBeeld(gegevens);
     if (!e || e->breedte == 0 || e->hoogte == 0) return std::nullopt;
     // The decoder paints on a canvas of the logical screen, or of left+width by top+height when the
@@ -91,7 +91,13 @@ std::optional<QImage> decodeerGifBeeld(std::string_view gegevens, std::int64_t* 
     const int canvasH = e->schermHoogte > 0 ? e->schermHoogte : e->boven + e->hoogte;
     if (canvasB > kMaxGifZijde || canvasH > kMaxGifZijde || e->breedte > kMaxGifZijde || e->hoogte > kMaxGifZijde)
         return std::nullopt;
-    if (schermPixels) *schermPixels = std::int64_t{canvasB} * canvasH;
+    return GifBeeldMaat{QSize(canvasB, canvasH), QRect(e->links, e->boven, e->breedte, e->hoogte)};
+}
+
+std::optional<QImage> decodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels) {
+    const std::optional<GifBeeldMaat> maat = gifBeeldMaat(gegevens);
+    if (!maat) return std::nullopt;
+    if (schermPixels) *schermPixels = std::int64_t{maat->canvas.width()} * maat->canvas.height();
 
     QByteArray bytes = QByteArray::fromRawData(gegevens.data(), static_cast<qsizetype>(gegevens.size()));
     QBuffer buffer(&bytes);
@@ -99,7 +105,7 @@ std::optional<QImage> decodeerGifBeeld(std::string_view gegevens, std::int64_t* 
     QImageReader lezer(&buffer, "gif");
     QImage scherm;
     if (!lezer.read(&scherm) || scherm.isNull()) return std::nullopt;
-    const QRect rechthoek = QRect(e->links, e->boven, e->breedte, e->hoogte).intersected(scherm.rect());
+    const QRect rechthoek = maat->beeld.intersected(scherm.rect());
     if (rechthoek.isEmpty()) return std::nullopt;
     return scherm.copy(rechthoek);
 }

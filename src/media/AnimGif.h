@@ -79,6 +79,15 @@ public:
 inline constexpr int kMaxGifZijde = 1024;
 std::optional<QImage> decodeerGifBeeld(std::string_view gegevens, std::int64_t* schermPixels = nullptr);
 
+// What decodeerGifBeeld learns from a frame image before it hands it to the decoder: the canvas the
+// decoder would paint on and the rectangle of the first image descriptor. Nothing when it refuses the
+// frame before decoding. (The fuzzer checks this part apart from Qt's decoder.)
+struct GifBeeldMaat {
+    QSize canvas;
+    QRect beeld;
+};
+std::optional<GifBeeldMaat> gifBeeldMaat(std::string_view gegevens);
+
 // Limits of one load, our own, so that no file can take unbounded memory or time: the file's size,
 // the number of frames, the canvas pixels decoded over all frames together (the flower uses about
 // 1 million of the 16 million), and the memory the decoded frames hold (the flower about 4 MB of

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         MapGeval{"nothing_found_names_the_executable_folder",
                  {.uitvoerMap = kUsrBin, .huidigeMap = kThuis, .gebruikersMap = kGebruiker},
                  {kEigen, kUsrBin, kUsrBin, kGebruiker}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(ModuleMappen, LookForTheSoundModuleBesideTheExecutableFirstThenInItsInstalledFolder) {
     EXPECT_EQ(moduleMappen(kUsrBin), (std::vector<fs::path>{kUsrBin, "/usr/lib/tuinzin"}));

@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PuntenGeval{1, false, true, 1}, PuntenGeval{1, true, true, 0}, PuntenGeval{2, false, true, 2},
                     PuntenGeval{3, true, true, 2}, PuntenGeval{4, false, true, 4}, PuntenGeval{5, true, true, 4},
                     PuntenGeval{5, false, true, 5}, PuntenGeval{5, false, false, 0}, PuntenGeval{5, true, false, 0}),
-    [](const auto& info) {
-        const auto& p = info.param;
+    [](const auto& rij) {
+        const auto& p = rij.param;
         return "level" + std::to_string(p.niveau) + (p.gespiekt ? "_peeked" : "") + (p.goed ? "_right" : "_wrong");
     });
 
@@ -357,7 +357,7 @@ TEST_P(OefeningSerie, EndsAfterTheChosenNumberWithoutDrawingAnotherSentence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aantallen, OefeningSerie, testing::Values(10, 20, 30),
-                         [](const auto& info) { return "series_of_" + std::to_string(info.param); });
+                         [](const auto& rij) { return "series_of_" + std::to_string(rij.param); });
 
 TEST_F(OefeningTest, ExercisePicturesCycleThroughOneToEleven) {
     struct Geval {
@@ -496,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TopTienIngreep{"shortened_to_two_rows", "\"Kampioen 1\",100,5\r\n\"Kampioen 2\",99,5\r\n",
                                    "\"Kampioen 1\",100,5\r\n\"Kampioen 2\",99,5\r\n\"Noor\",4,2\r\n" + legeRijen(7)},
                     TopTienIngreep{"emptied", "", "\"Noor\",4,2\r\n" + legeRijen(9)}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 TEST_F(OefeningTest, AMissingSentenceFileIsNamedAndTheChildCanTryAgain) {
     std::filesystem::remove(map.pad() / "werk" / "Data" / "zinnen2.txt");

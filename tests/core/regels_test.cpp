@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotitieGeval{
             "teachers_own_words_are_skipped", "let op; komma-bijzin; Komma", {Regel::KommaBijzin}, {"let op", "Komma"}},
         NotitieGeval{"empty_pieces", ";; vraagteken ;", {Regel::Vraagteken}, {}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(RegelVocabulary, EveryTagIsLowercaseWordsJoinedByHyphensAndUnique) {
     std::set<std::string_view> gezien;

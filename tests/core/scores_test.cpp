@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Invoeging{"just_above_row_10", 6, {20, 15, 15, 12, 10, 9, 8, 7, 6, 6}, 10},
                     Invoeging{"equal_to_row_10_is_not_entered", 5, {20, 15, 15, 12, 10, 9, 8, 7, 6, 5}, 0},
                     Invoeging{"below_row_10_is_not_entered", 1, {20, 15, 15, 12, 10, 9, 8, 7, 6, 5}, 0}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 // A table edited by hand need not be in order; its rows are put in order before a score enters.
 struct Volgorde {
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "\"\",0,0\r\n\"a\",3,1\r\n\"\",0,0\r\n\"min\",-2,1\r\n",
                              1,
                              {"a", "Nieuw", "min"}}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 TEST_F(ScoresTest, AnEmptyNameIsEnteredAsVriendje) {
     Scores s = tabel();
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NaamGeval{"turkish_letter_loses_its_accent", "Doğa", "Doga"},
                     NaamGeval{"windows_1252_kept_byte_for_byte", "Zoë €Šž", "Zo\xEB \x80\x8A\x9E"},
                     NaamGeval{"nul_byte_becomes_blank", std::string("a\0b", 3), "a b"}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 struct SlechtBestand {
     const char* geval;
@@ -253,7 +253,9 @@ TEST_P(ScoresSlechteBestanden, ReadsWhatCanBeReadAndKeepsWhatWouldBeLost) {
     const auto kopie = map.pad() / "Data" / "scores1.dat.bak";
     EXPECT_EQ(uitkomst.reservekopie.has_value(), GetParam().reservekopie);
     EXPECT_EQ(std::filesystem::exists(kopie), GetParam().reservekopie);
-    if (GetParam().reservekopie) EXPECT_EQ(map.lees("Data/scores1.dat.bak"), GetParam().inhoud);
+    if (GetParam().reservekopie) {
+        EXPECT_EQ(map.lees("Data/scores1.dat.bak"), GetParam().inhoud);
+    }
 
     // Whatever came in, what goes out is a clean table of ten rows.
     Scores terug = tabel();
@@ -287,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SlechtBestand{"missing_field", "\"a\",3\r\n", {}, true},
                     SlechtBestand{"nul_bytes", std::string("\"a\",3,1\r\n\0\0\0\r\n", 13), {"a"}, true},
                     SlechtBestand{"binary_garbage", std::string("\x89PNG\r\n\x1a\n\0\0", 10), {}, true}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 TEST_F(ScoresTest, ASecondIrregularFileDoesNotOverwriteTheFirstBackup) {
     zetBestand("kapot\r\n");

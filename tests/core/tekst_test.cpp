@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Vervanging{"emoji", "Sam 😀", "Sam ?"}, Vervanging{"chinese", "小明", "??"},
                     Vervanging{"broken_utf8", "a\xC3", "a?"}, Vervanging{"overlong_utf8", "\xC0\xAF", "??"},
                     Vervanging{"held_as_is", "Zoë & Chloé", "Zo\xEB & Chlo\xE9"}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(Tekst, CountsCharactersNotBytes) {
     EXPECT_EQ(aantalTekens("Zoë"), 3u);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Regeleinden, Tekstregels,
                                          RegelsGeval{"empty_lines_count", "a\r\n\r\n\nb", {"a", "", "", "b"}},
                                          RegelsGeval{"lf_cr_is_two_ends", "a\n\rb", {"a", "", "b"}},
                                          RegelsGeval{"only_a_line_end", "\r\n", {""}}),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(Tekst, TekstregelsStopsAtTheLinesAskedFor) {
     EXPECT_EQ(tekstregels("a\nb\nc\nd", 2), (std::vector<std::string_view>{"a", "b"}));

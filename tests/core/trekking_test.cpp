@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, GewoneTrekking,
                          testing::Values(GewoonGeval{"level_one_file", 127, 10, 1},
                                          GewoonGeval{"longest_file_long_series", 322, 50, 2},
                                          GewoonGeval{"small_file_with_many_repeats", 5, 5, 3}),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(Trekking, TheFirstDrawOfASeriesIsTheIntegerPartOfNTimesRPlusOne) {
     VasteToeval toeval({0.0, 0.5, rVoor(322, 322)});

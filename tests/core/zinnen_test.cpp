@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegelGeval{"sentence_of_250_characters", kZin250.c_str(), 1, kZin250.c_str()},
         RegelGeval{"250_letters_with_trema_in_utf8_count_as_characters", kTrema250.c_str(), 1, kTrema250.c_str()},
         RegelGeval{"a_long_note_does_not_count", kLangeNoot.c_str(), 1, "Kort.", kLangeNoot.c_str() + 6}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 // A line that no child could ever type back is reported like a missing one.
 struct OnleesbareRegel {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     ZinUitkomst::Soort::TeLangeRegel},
                     OnleesbareRegel{"sentence_of_60000_characters", std::string(60000, 'a') + "\r\n", 1,
                                     ZinUitkomst::Soort::TeLangeRegel}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST_F(ZinnenTest, ReportsWhyNoSentenceCouldBeRead) {
     EXPECT_EQ(trek(1).soort, ZinUitkomst::Soort::BestandOntbreekt);

@@ -150,8 +150,8 @@ TEST_P(Wijsjes, StartAtOnceAndEndWithinASecondOfTheLastRelease) {
 INSTANTIATE_TEST_SUITE_P(Geluid, Wijsjes,
                          testing::Values("cooleys.mid", "wilucome.mid", "pipeswed.mid", "highreel.mid", "ballet.mid",
                                          "furelise2.mid", "duits.mid", "singingrain.mid"),
-                         [](const auto& info) {
-                             const std::string naam = info.param;
+                         [](const auto& rij) {
+                             const std::string naam = rij.param;
                              return naam.substr(0, naam.find('.'));
                          });
 

@@ -42,6 +42,16 @@ verwacht() {  # verwacht <what> <luid|stil> <from> <to>
     fi
 }
 stuk() { local a; a=$(positie); sleep "$1"; echo "$a $(positie)"; }  # a stretch of $1 seconds
+# Waits, at most $2 seconds, until the device plays half a second that is $1 (luid or stil): a tune
+# starts after its render, and stops within a buffer; the measurement after it says what is heard.
+wacht_op_klank() {
+    local a b s
+    for _ in $(seq $(($2 * 2))); do
+        read -r a b < <(stuk 0.5)
+        s=$(sterkte "$a" "$b")
+        if { [ "$1" = luid ] && [ "$s" -gt 100 ]; } || { [ "$1" = stil ] && [ "$s" -lt 5 ]; }; then return 0; fi
+    done
+}
 
 vraag=$(wacht_op_venster '^JE NAAM IS \.\.\.$' 20)
 read -r a b < <(stuk 1.5)
@@ -51,7 +61,7 @@ toets "$vraag" Return
 wacht_tot_weg '^JE NAAM IS'
 
 klik_twips 1080 7560 630 630      # MUZIEK : aan / uit
-sleep 0.6
+wacht_op_klank stil 5
 read -r a b < <(stuk 1)
 verwacht "music switched off" stil "$a" "$b"
 
@@ -91,11 +101,11 @@ klik_twips 1800 7560 630 630       # ACHTERGRONDMUZIEK : maak je keuze
 sleep 0.3
 klik_twips 360 5640 1815 345       # "piano-muziek"
 klik_twips 960 6840 855 375        # O.K.
-sleep 2
+wacht_op_klank luid 15
 read -r a b < <(stuk 1.5)
 verwacht "the chosen tune" luid "$a" "$b"
 klik_twips 1080 7560 630 630       # MUZIEK : aan / uit
-sleep 0.6
+wacht_op_klank stil 5
 read -r a b < <(stuk 1)
 verwacht "music switched off again" stil "$a" "$b"
 

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LeesGeval{"other_white_space", std::string(" \t\0X\n\r\xA0 ", 8), std::string("\t\0X\n\r\xA0", 6)},
                     LeesGeval{"nul_bytes_at_the_edges", std::string("\0\0RIFF\0\0", 8), std::string("\0\0RIFF\0\0", 8)},
                     LeesGeval{"spaces_after_a_block_boundary", Bytes(1030) + std::string(2000, ' '), Bytes(1030)}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(LeesGeluid, ReadsARealWaveFileUnchanged) {
     TijdelijkeMap map;
@@ -249,7 +249,7 @@ TEST_P(MisvormdeWave, PlaysNothingOrOnlyWhatIsThereToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, MisvormdeWave, testing::ValuesIn(WaveGevallen()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(ControleerWave, RefusesSoundsLongerThanTheLimit) {
     // 8-bit mono at the lowest frequency: one byte a frame, 1000 frames a second.

@@ -153,7 +153,7 @@ TEST_P(VijandigeGif, IsRefusedOrReadSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, VijandigeGif, testing::ValuesIn(vijandigeGevallen()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 }  // namespace
 }  // namespace tuinzin

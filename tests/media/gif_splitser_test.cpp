@@ -193,7 +193,9 @@ TEST_P(SplitsGifTabel, GivesTheFramesAndTheOutcomeInOrder) {
             EXPECT_EQ(stap.beeld.Links, v.links);
             EXPECT_EQ(stap.beeld.Boven, v.boven);
         }
-        if (v.soort == Soort::TeKort) EXPECT_EQ(stap.nummer, beelden + 1);
+        if (v.soort == Soort::TeKort) {
+            EXPECT_EQ(stap.nummer, beelden + 1);
+        }
     }
     // The end, or the failure, is final.
     EXPECT_EQ(splitser.volgende().soort, geval.stappen.back().soort);
@@ -201,7 +203,7 @@ TEST_P(SplitsGifTabel, GivesTheFramesAndTheOutcomeInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, SplitsGifTabel, testing::ValuesIn(splitsGevallen()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(SplitsGif, AlsoReadsASpanOfBytes) {
     const std::string bestand = H + kMarker + velden(5, 0, 0) + kEindTerm;

@@ -111,7 +111,7 @@ std::vector<FoutGeval> FoutGevallen() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, MidiWeigering, testing::ValuesIn(FoutGevallen()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 struct GoedGeval {
     const char* naam;
@@ -182,7 +182,7 @@ std::vector<GoedGeval> GoedeGevallen() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, MidiLezing, testing::ValuesIn(GoedeGevallen()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(MidiLezing, InterleavesTwoTracksByTime) {
     std::string bestand = MidiKop(1, 2, 480);

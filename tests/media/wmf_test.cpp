@@ -214,7 +214,7 @@ TEST_P(WmfWeigert, RefusesAMalformedFileForItsOwnFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wmf, WmfWeigert, testing::ValuesIn(fouten()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 // Hand-built pictures: which pixels take the colour, and which stay transparent.
 struct Plaatje {
@@ -385,7 +385,7 @@ TEST_P(WmfTekent, ColourLandsOnTheExpectedPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wmf, WmfTekent, testing::ValuesIn(plaatjes()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 // Pictures that would keep the painter busy for seconds or minutes if drawn as they ask.
 struct ZwaarWerk {
@@ -439,7 +439,7 @@ TEST_P(WmfBegrensd, DrawsSomethingWithinTheWorkBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wmf, WmfBegrensd, testing::ValuesIn(zwaarWerk()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(Wmf, DrawsIntoTheTargetRectangleAndLeavesThePainterAsItWas) {
     const auto plaatje =

@@ -73,6 +73,14 @@ T* vind(const QObject* venster, const char* naam) {
     return w;
 }
 
+// Lets a running timer go off now, as it would when its time is up (a single-shot timer stops
+// first), so that no test waits in real time for a tick.
+inline void laatAflopen(QTimer& klok) {
+    ASSERT_TRUE(klok.isActive()) << "timer " << klok.objectName().toStdString() << " is not running";
+    if (klok.isSingleShot()) klok.stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&klok, "timeout", Qt::DirectConnection));
+}
+
 // The newest visible top-level window of type T, or nothing.
 template <typename T>
 T* openVenster() {

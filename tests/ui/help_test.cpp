@@ -9,7 +9,6 @@
 #include "ui/frmTuinzin.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -110,9 +109,7 @@ TEST_F(HelpTest, OpensAtItsPlaceWithCaptionAndBlackPictureAndHiddenButton) {
 
 TEST_F(HelpTest, TheTimerMovesTheTextUp) {
     auto* v = open();
-    QElapsedTimer klok;
-    klok.start();
-    while (v->Verschuiving() == 281 && klok.elapsed() < 3000) QTest::qWait(20);
+    laatAflopen(v->tmrVeld);
     EXPECT_LT(v->Verschuiving(), 281);
 }
 
@@ -337,7 +334,7 @@ TEST_F(HelpTest, AHugeHelpFileIsReadOnlyAsFarAsTheWindowCouldShowIt) {
     EXPECT_EQ(v->HelpRegels()[0].size(), static_cast<qsizetype>(frmHelp::kMaxRegelLengte));
     // Many wide lines: each is cut, and the file is read up to its cap.
     std::string breed;
-    for (int i = 0; i < 3000; ++i) breed += std::string(2000, 'a' + i % 26) + "\r\n";
+    for (int i = 0; i < 3000; ++i) breed += std::string(2000, static_cast<char>('a' + i % 26)) + "\r\n";
     schrijfHelp(breed);
     auto* w = maak();
     EXPECT_EQ(w->AantalHelpRegels(), static_cast<int>(frmHelp::kMaxBytes / 2002) + 1);

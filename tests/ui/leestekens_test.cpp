@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                               QStringLiteral("1 van de 1 keer goed.")},
                     BalkGeval{"another_childs_rule_is_not_practised", Regel::Vraagteken,
                               QStringLiteral("nog niet geoefend"), QString(), 0.0, QString()}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST_F(LeestekensTest, ListsEveryRuleInTheOrderOfTheVocabularyAndGreysWhatWasNotPractised) {
     frmLeestekens* venster = openLeestekens(nullptr, QStringLiteral("Noor"));

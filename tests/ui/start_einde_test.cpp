@@ -162,7 +162,9 @@ TEST_F(StartEindeTest, NoGoesStraightToGoodbyeWhichEndsTheProgramAfterThreeAndAH
     frmEinde* einde = openVenster<frmEinde>();
     ASSERT_NE(einde, nullptr);
     EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("vriendje"));
-    QTest::qWait(3700);
+    EXPECT_EQ(einde->Timer1.interval(), 3500);
+    EXPECT_EQ(diensten->beeindigd, 0);
+    laatAflopen(einde->Timer1);
     EXPECT_EQ(diensten->beeindigd, 1);
     einde->close();
 }

@@ -67,11 +67,15 @@ TEST_F(UiTest, ThePeekTicksOnceSoTheSentenceShownAtTheCheckStays) {
     QTest::mouseClick(vind<QPushButton>(venster, "cmdKlaar"), Qt::LeftButton);
     QTest::mouseClick(vind<Beeldvak>(venster, "imgSpieken"), Qt::LeftButton);
     EXPECT_TRUE(vind<QLabel>(venster, "lblZin")->isVisible());
-    QTest::qWait(1150);
+    QTimer* spiekklok = vind<QTimer>(venster, "tmrTijd");
+    EXPECT_EQ(spiekklok->interval(), 1000);
+    laatAflopen(*spiekklok);
     EXPECT_FALSE(vind<QLabel>(venster, "lblZin")->isVisible());
-    EXPECT_FALSE(vind<QTimer>(venster, "tmrTijd")->isActive());
+    EXPECT_FALSE(spiekklok->isActive());
     diensten->tijdensBericht = [&](const GetoondBericht&) {
-        QTest::qWait(1150);  // the child compares while the message is open
+        // The child compares while the message is open: no tick may hide the sentence meanwhile.
+        EXPECT_FALSE(spiekklok->isActive());
+        QApplication::processEvents();
         EXPECT_TRUE(vind<QLabel>(venster, "lblZin")->isVisible());
     };
     QTest::keyClicks(vind<Antwoordvak>(venster, "txtAntwoord"), QStringLiteral("Kom je spelen"));
@@ -198,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NaamGeval{"decomposed_trema_becomes_one_letter", QStringLiteral("Zoe\u0308"),
                               QStringLiteral("Zo\u00EB")},
                     NaamGeval{"kept_as_typed", QStringLiteral(" Noor "), QStringLiteral(" Noor ")}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(Invoervenster, TakesNoMoreThanItsLimit) {
     Invoervenster box(nullptr, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."), 15);

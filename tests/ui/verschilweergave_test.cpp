@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeergaveGeval{
             "different_sentence_has_no_marks", "Sanne fietst naar school.", "De hond eet een bot in de tuin.", {}},
         WeergaveGeval{"empty_answer_has_no_marks", "Sanne fietst naar school.", "", {}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 QStringList alleLabels(const QWidget& w) {
     QStringList uit;

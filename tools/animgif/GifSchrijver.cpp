@@ -84,8 +84,6 @@ struct Opbouw {
     std::vector<std::vector<bool>> bijstuurbaar;
 };
 
-constexpr std::size_t KopLengte = 13;  // signature and logical screen descriptor
-
 Opbouw bouw(const Film& film, const Bijsturing& bij) {
     Opbouw o;
     auto& uit = o.resultaat.bytes;

@@ -1,6 +1,9 @@
 #include "Wav.h"
 
-#include <cstring>
+#include "media/Geluid.h"
+
+#include <optional>
+#include <string_view>
 
 namespace geluid {
 namespace {
@@ -22,9 +25,6 @@ std::uint32_t get32(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 std::uint16_t get16(const std::vector<std::uint8_t>& b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-bool tagIs(const std::vector<std::uint8_t>& b, std::size_t at, const char* tag) {
-    return std::memcmp(b.data() + at, tag, 4) == 0;
 }
 
 }  // namespace
@@ -52,28 +52,21 @@ std::vector<std::uint8_t> encodeWav(const Pcm& pcm) {
 }
 
 bool decodeWav(const std::vector<std::uint8_t>& b, Pcm& out, std::string& error) {
-    if (b.size() < 44) return error = "shorter than a WAVE header", false;
-    if (!tagIs(b, 0, "RIFF") || !tagIs(b, 8, "WAVE")) return error = "not RIFF/WAVE", false;
-    if (get32(b, 4) != b.size() - 8) return error = "RIFF size does not match the file", false;
-    if (!tagIs(b, 12, "fmt ") || get32(b, 16) != 16) return error = "fmt chunk is not 16 bytes", false;
-    const std::uint16_t format = get16(b, 20);
-    const std::uint16_t channels = get16(b, 22);
-    const std::uint32_t rate = get32(b, 24);
-    const std::uint32_t byteRate = get32(b, 28);
-    const std::uint16_t blockAlign = get16(b, 32);
-    const std::uint16_t bits = get16(b, 34);
-    if (format != 1 || bits != 16) return error = "not 16-bit PCM", false;
-    if (channels != 1 && channels != 2) return error = "neither mono nor stereo", false;
-    if (rate != 44100 && rate != 22050) return error = "unexpected sample rate", false;
-    if (blockAlign != channels * 2 || byteRate != rate * blockAlign)
+    // The program's own reader checks the file and rebuilds it with true sizes and nothing but the
+    // format and the data: a file of ours comes back from it unchanged.
+    const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
+    const std::optional<tuinzin::WaveBeeld> w = tuinzin::controleerWave(bytes);
+    if (!w) return error = "the program's reader refuses it", false;
+    if (w->bytes != bytes)
+        return error = "not the plain layout (16-byte fmt chunk, one data chunk ending the file, true sizes)", false;
+    if (w->formaat != 1 || w->bitsPerSample != 16) return error = "not 16-bit PCM", false;
+    if (w->kanalen != 1 && w->kanalen != 2) return error = "neither mono nor stereo", false;
+    if (w->frequentie != 44100 && w->frequentie != 22050) return error = "unexpected sample rate", false;
+    if (w->blokGrootte != w->kanalen * 2 || get32(b, 28) != w->frequentie * w->blokGrootte)
         return error = "inconsistent block align or byte rate", false;
-    if (!tagIs(b, 36, "data")) return error = "second chunk is not data", false;
-    const std::uint32_t dataBytes = get32(b, 40);
-    if (dataBytes != b.size() - 44) return error = "data chunk does not end the file", false;
-    if (dataBytes % blockAlign != 0) return error = "data is not whole frames", false;
-    out.sampleRate = rate;
-    out.channels = channels;
-    out.samples.resize(dataBytes / 2);
+    out.sampleRate = w->frequentie;
+    out.channels = w->kanalen;
+    out.samples.resize((b.size() - 44) / 2);
     for (std::size_t i = 0; i < out.samples.size(); ++i)
         out.samples[i] = static_cast<std::int16_t>(get16(b, 44 + 2 * i));
     return true;

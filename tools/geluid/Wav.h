@@ -1,5 +1,6 @@
-// A minimal RIFF/WAVE (16-bit PCM) writer and a strict reader that checks the layout
-// the program's sound player expects: a 16-byte fmt chunk, one data chunk, nothing after it.
+// A minimal RIFF/WAVE (16-bit PCM) writer, and a reader through the program's own (controleerWave)
+// that also insists on the plain layout the writer makes: a 16-byte fmt chunk, one data chunk,
+// nothing after it, true sizes.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct Pcm {
 // The complete file as bytes (little-endian, canonical 44-byte header).
 std::vector<std::uint8_t> encodeWav(const Pcm& pcm);
 
-// Parses a file made by encodeWav (or any file with the same strict layout).
+// Parses a file made by encodeWav (or any file with the same plain layout) that the program plays.
 // Returns false and fills `error` when anything is off.
 bool decodeWav(const std::vector<std::uint8_t>& bytes, Pcm& out, std::string& error);
 

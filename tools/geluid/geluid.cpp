@@ -1,6 +1,6 @@
 // Writes the two short sound effects into a folder: goed.wav (a bright rising chime after a
 // right answer) and fout.wav (a soft, friendly "uh-oh" after a wrong one). Each is encoded,
-// read back with our own strict reader and checked before it is written.
+// read back through the program's own reader and checked before it is written.
 //
 //   geluid <output folder>
 #include "Synth.h"

@@ -1,7 +1,7 @@
 // Tests of the WAV writer and reader, and of the committed sound effects.
-//
-//   geluid_test <folder with goed.wav and fout.wav>
 #include "Synth.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,17 +14,7 @@
 
 namespace {
 
-int passed = 0;
-int failed = 0;
-
-void expect(bool ok, const std::string& what) {
-    if (ok) {
-        ++passed;
-    } else {
-        ++failed;
-        std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-    }
-}
+const std::string kGeluid = TUINZIN_ASSETS "/Geluid";
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -40,7 +30,9 @@ geluid::Pcm tone(std::uint32_t rate, std::uint16_t channels) {
     return p;
 }
 
-void roundTrips() {
+}  // namespace
+
+TEST(Wav, WrittenFilesReadBackWithTheSameSamplesAndFormat) {
     for (std::uint32_t rate : {44100u, 22050u}) {
         for (std::uint16_t channels : {std::uint16_t{1}, std::uint16_t{2}}) {
             const geluid::Pcm in = tone(rate, channels);
@@ -48,16 +40,16 @@ void roundTrips() {
             geluid::Pcm out;
             std::string error;
             const std::string name = std::to_string(rate) + " Hz x" + std::to_string(channels);
-            expect(bytes.size() == 44 + in.samples.size() * 2, name + ": canonical 44-byte header");
-            expect(geluid::decodeWav(bytes, out, error), name + ": reads back (" + error + ")");
-            expect(out.samples == in.samples && out.sampleRate == rate && out.channels == channels,
-                   name + ": same samples and format");
+            EXPECT_TRUE(bytes.size() == 44 + in.samples.size() * 2) << name + ": canonical 44-byte header";
+            EXPECT_TRUE(geluid::decodeWav(bytes, out, error)) << name + ": reads back (" + error + ")";
+            EXPECT_TRUE(out.samples == in.samples && out.sampleRate == rate && out.channels == channels)
+                << name + ": same samples and format";
         }
     }
 }
 
 // Every layout the program's player must never be handed.
-void rejectsBadLayouts() {
+TEST(Wav, TheReaderRefusesEveryOtherLayout) {
     const Bytes good = geluid::encodeWav(tone(44100, 1));
     struct Case {
         const char* name;
@@ -88,7 +80,7 @@ void rejectsBadLayouts() {
         c.spoil(b);
         geluid::Pcm out;
         std::string error;
-        expect(!geluid::decodeWav(b, out, error), std::string("rejects: ") + c.name);
+        EXPECT_TRUE(!geluid::decodeWav(b, out, error)) << std::string("rejects: ") + c.name;
     }
 }
 
@@ -97,7 +89,7 @@ void rejectsBadLayouts() {
 // +0.7 dB at 1 kHz, which the -0.691 offset takes back); a 100 Hz tone reads lower in LUFS than in RMS,
 // and a second of silence after a sound halves its mean square but hardly lowers its loudness (the
 // gate drops the silent blocks; only the blocks across the edge count, partly filled).
-void meters() {
+TEST(Meters, ReadKnownSignalsAsTheStandardCalibratesThem) {
     auto sine = [](double hz, double peakDb, double seconds, double silence) {
         geluid::Pcm p;
         const double amp = std::pow(10.0, peakDb / 20.0) * 32767.0;
@@ -108,32 +100,36 @@ void meters() {
         return p;
     };
     const geluid::Pcm k1 = sine(1000, -20, 2, 0);
-    expect(std::abs(geluid::rmsDb(k1) + 23.0) < 0.05, "RMS of a -20 dBFS sine: " + std::to_string(geluid::rmsDb(k1)));
-    expect(std::abs(geluid::loudnessLufs(k1) + 23.0) < 0.1,
-           "loudness of a -20 dBFS 1 kHz sine: " + std::to_string(geluid::loudnessLufs(k1)));
+    EXPECT_TRUE(std::abs(geluid::rmsDb(k1) + 23.0) < 0.05)
+        << "RMS of a -20 dBFS sine: " + std::to_string(geluid::rmsDb(k1));
+    EXPECT_TRUE(std::abs(geluid::loudnessLufs(k1) + 23.0) < 0.1)
+        << "loudness of a -20 dBFS 1 kHz sine: " + std::to_string(geluid::loudnessLufs(k1));
     const geluid::Pcm low = sine(100, -20, 2, 0);
-    expect(geluid::loudnessLufs(low) < geluid::rmsDb(low) - 0.5, "a low tone weighs less than its RMS");
+    EXPECT_TRUE(geluid::loudnessLufs(low) < geluid::rmsDb(low) - 0.5) << "a low tone weighs less than its RMS";
     const geluid::Pcm tail = sine(1000, -20, 1, 1);
-    expect(geluid::rmsDb(tail) < geluid::rmsDb(k1) - 2.9 && geluid::loudnessLufs(tail) > geluid::loudnessLufs(k1) - 1.0,
-           "silence after a sound is gated out: " + std::to_string(geluid::loudnessLufs(tail)));
+    EXPECT_TRUE(geluid::rmsDb(tail) < geluid::rmsDb(k1) - 2.9 &&
+                geluid::loudnessLufs(tail) > geluid::loudnessLufs(k1) - 1.0)
+        << "silence after a sound is gated out: " + std::to_string(geluid::loudnessLufs(tail));
 }
 
 // The committed files are what the synthesiser makes (within one step of rounding) and pass
 // the checks for a sound effect.
-void committedEffects(const std::string& dir) {
+TEST(Effecten, TheCommittedFilesAreWhatTheSynthesiserMakesAndAMistakeIsSofter) {
+    const std::string& dir = kGeluid;
     const std::pair<const char*, geluid::Pcm> effects[] = {{"goed.wav", geluid::goed()}, {"fout.wav", geluid::fout()}};
     for (const auto& [name, made] : effects) {
         std::ifstream f(dir + "/" + name, std::ios::binary);
         const Bytes bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
         geluid::Pcm pcm;
         std::string error;
-        expect(geluid::decodeWav(bytes, pcm, error), std::string(name) + ": reads (" + error + ")");
+        EXPECT_TRUE(geluid::decodeWav(bytes, pcm, error)) << std::string(name) + ": reads (" + error + ")";
         double peak = 0, rms = 0;
-        expect(geluid::checkEffect(pcm, peak, rms).empty(), std::string(name) + ": short, -3 dBFS peak, no clicks");
+        EXPECT_TRUE(geluid::checkEffect(pcm, peak, rms).empty())
+            << std::string(name) + ": short, -3 dBFS peak, no clicks";
         bool same = pcm.samples.size() == made.samples.size();
         for (std::size_t i = 0; same && i < pcm.samples.size(); ++i)
             same = std::abs(pcm.samples[i] - made.samples[i]) <= 1;
-        expect(same, std::string(name) + ": matches the generator (run the geluid_assets target)");
+        EXPECT_TRUE(same) << std::string(name) + ": matches the generator (run the geluid_assets target)";
     }
     // In a classroom a mistake must not be the loudest thing heard: the "uh-oh" is softer than the
     // chime by RMS and by loudness too (its low notes weigh less to the ear than their RMS says).
@@ -145,21 +141,7 @@ void committedEffects(const std::string& dir) {
         return pcm;
     };
     const geluid::Pcm goed = read("goed.wav"), fout = read("fout.wav");
-    expect(geluid::rmsDb(fout) <= geluid::rmsDb(goed) - 4.5, "fout.wav at least 4.5 dB (RMS) under goed.wav");
-    expect(geluid::loudnessLufs(fout) <= geluid::loudnessLufs(goed) - 4.5, "fout.wav at least 4.5 LU under goed.wav");
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: geluid_test <assets/Geluid>\n");
-        return 2;
-    }
-    roundTrips();
-    rejectsBadLayouts();
-    meters();
-    committedEffects(argv[1]);
-    std::printf("geluid_test: %d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    EXPECT_TRUE(geluid::rmsDb(fout) <= geluid::rmsDb(goed) - 4.5) << "fout.wav at least 4.5 dB (RMS) under goed.wav";
+    EXPECT_TRUE(geluid::loudnessLufs(fout) <= geluid::loudnessLufs(goed) - 4.5)
+        << "fout.wav at least 4.5 LU under goed.wav";
 }

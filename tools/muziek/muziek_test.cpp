@@ -1,9 +1,9 @@
 // Tests of the MIDI writer and reader, the note language with its bar check, the chord
 // symbols, the harmony check, and of the committed tunes.
-//
-//   muziek_test <folder with the .mid files>
 #include "Check.h"
 #include "Tunes.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +19,6 @@ namespace {
 
 using namespace muziek;
 
-int passed = 0;
-int failed = 0;
-
-void expect(bool ok, const std::string& what) {
-    if (ok) {
-        ++passed;
-    } else {
-        ++failed;
-        std::fprintf(stderr, "FAILED: %s\n", what.c_str());
-    }
-}
-
 std::string errorOf(const std::function<void()>& f) {
     try {
         f();
@@ -40,7 +28,9 @@ std::string errorOf(const std::function<void()>& f) {
     return "";
 }
 
-void varLen() {
+}  // namespace
+
+TEST(Midi, VariableLengthNumbersTakeOneToFourBytes) {
     const std::pair<std::uint32_t, Bytes> cases[] = {{0, {0x00}},
                                                      {0x40, {0x40}},
                                                      {0x7F, {0x7F}},
@@ -52,16 +42,16 @@ void varLen() {
     for (const auto& [value, bytes] : cases) {
         Bytes out;
         putVarLen(out, value);
-        expect(out == bytes, "variable-length " + std::to_string(value));
+        EXPECT_TRUE(out == bytes) << "variable-length " + std::to_string(value);
     }
-    expect(!errorOf([] {
-                Bytes b;
-                putVarLen(b, 0x10000000);
-            }).empty(),
-           "variable-length over 28 bits throws");
+    EXPECT_TRUE(!errorOf([] {
+                     Bytes b;
+                     putVarLen(b, 0x10000000);
+                 }).empty())
+        << "variable-length over 28 bits throws";
 }
 
-void melodies() {
+TEST(Notentaal, MelodiesGiveTheirKeysAndLengthsAndEveryBarIsChecked) {
     const Meter common{4, 4};
     struct Case {
         const char* text;
@@ -87,8 +77,8 @@ void melodies() {
         std::vector<int> keys;
         std::vector<std::uint32_t> lengths;
         for (const Note& n : p.notes) keys.push_back(n.key), lengths.push_back(n.length);
-        expect(error.empty() && keys == c.keys && lengths == c.lengths,
-               std::string("melody \"") + c.text + "\" " + error);
+        EXPECT_TRUE(error.empty() && keys == c.keys && lengths == c.lengths)
+            << std::string("melody \"") + c.text + "\" " + error;
     }
 
     // The bar check names the bar that is off; ties must join equal notes.
@@ -101,39 +91,43 @@ void melodies() {
                                                        {"A8 | x8", "note letter"},
                                                        {"(2AB A6", "triplets"}};
     for (const auto& [text, message] : bad) {
-        const std::string error = errorOf([&] { parseMelody(text, common, parseKey("C"), 8, "t"); });
-        expect(error.find(message) != std::string::npos, std::string("rejects \"") + text + "\": " + error);
+        // Bindings are captured through an initialiser: clang 14 cannot capture them directly.
+        const std::string error = errorOf([&, t = text] { parseMelody(t, common, parseKey("C"), 8, "t"); });
+        EXPECT_TRUE(error.find(message) != std::string::npos) << std::string("rejects \"") + text + "\": " + error;
     }
-    expect(parseMelody("d3 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t").bars == 2, "3/4 bars of six eighths");
-    expect(!errorOf([] {
-                parseMelody("d2 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t");
-            }).empty(),
-           "a short 3/4 bar is caught");
+    EXPECT_TRUE(parseMelody("d3 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t").bars == 2)
+        << "3/4 bars of six eighths";
+    EXPECT_TRUE(!errorOf([] {
+                     parseMelody("d2 e d c | B6", Meter{3, 4}, parseKey("G"), 8, "t");
+                 }).empty())
+        << "a short 3/4 bar is caught";
 }
 
-void keys() {
+TEST(Notentaal, KeysKnowTheirSignatureAndScale) {
     const std::tuple<const char*, int, int> cases[] = {{"C", 0, 0},    {"G", 1, 7},  {"D", 2, 2},    {"F", -1, 5},
                                                        {"Bb", -2, 10}, {"Am", 0, 9}, {"Edor", 2, 4}, {"Amix", 2, 9}};
     for (const auto& [name, sharps, tonic] : cases) {
         const Key k = parseKey(name);
-        expect(k.sharps == sharps && k.tonic == tonic, std::string("key ") + name);
+        EXPECT_TRUE(k.sharps == sharps && k.tonic == tonic) << std::string("key ") + name;
     }
-    expect(parseKey("Edor").scale[5] == 1, "E dorian has C sharp");
-    expect(!errorOf([] { parseKey("Hlyd"); }).empty(), "unknown key throws");
+    EXPECT_TRUE(parseKey("Edor").scale[5] == 1) << "E dorian has C sharp";
+    EXPECT_TRUE(!errorOf([] { parseKey("Hlyd"); }).empty()) << "unknown key throws";
 }
 
-void chords() {
+TEST(Notentaal, ChordSymbolsSplitTheirBarAndKeepTheirBass) {
     const Meter waltz{3, 4};
     const auto cs = parseChords("C . G7 | Am | F/A", waltz, 3, "t");
-    expect(cs.size() == 4 && cs[0].length == 960 && cs[1].start == 960 && cs[1].length == 480, "'.' holds a chord");
-    expect(cs[1].hasTone(65) && !cs[1].hasTone(64), "G7 has F, not E");
-    expect(cs[3].bass == 9 && cs[3].root == 5, "slash chord keeps its bass");
+    EXPECT_TRUE(cs.size() == 4 && cs[0].length == 960 && cs[1].start == 960 && cs[1].length == 480)
+        << "'.' holds a chord";
+    EXPECT_TRUE(cs[1].hasTone(65) && !cs[1].hasTone(64)) << "G7 has F, not E";
+    EXPECT_TRUE(cs[3].bass == 9 && cs[3].root == 5) << "slash chord keeps its bass";
     const std::pair<const char*, int> bad[] = {{"C | G", 3}, {"Cmaj9", 1}, {". C", 1}, {"C C C C C C C", 1}, {"h", 1}};
     for (const auto& [text, bars] : bad)
-        expect(!errorOf([&] { parseChords(text, waltz, bars, "t"); }).empty(), std::string("rejects chords ") + text);
+        EXPECT_TRUE(!errorOf([&, t = text, n = bars] { parseChords(t, waltz, n, "t"); }).empty())
+            << std::string("rejects chords ") + text;
 }
 
-void harmony() {
+TEST(Notentaal, HeldNotesOutsideTheirChordAreErrorsAndNearMissesWarnings) {
     const Meter common{4, 4};
     auto report = [&](const char* melody, const char* chordText) {
         Section s;
@@ -142,15 +136,15 @@ void harmony() {
         s.chords = parseChords(chordText, common, s.melody.bars, "t");
         return checkHarmony(s, common);
     };
-    expect(report("F8", "C").errors.size() == 1, "a held F against C is an error");
-    expect(report("c2 F2 G4", "C").errors.size() == 1, "a quarter F against C is an error");
-    expect(report("EFGA c4", "C").errors.empty() && report("EFGA c4", "C").warnings.empty(),
-           "passing eighths are fine");
-    expect(report("FE G2 c4", "C").warnings.size() == 1, "an F on the beat next to E is worth a look");
-    expect(report("F8", "F . C .").errors.size() == 1, "checked against each chord it sounds under");
+    EXPECT_TRUE(report("F8", "C").errors.size() == 1) << "a held F against C is an error";
+    EXPECT_TRUE(report("c2 F2 G4", "C").errors.size() == 1) << "a quarter F against C is an error";
+    EXPECT_TRUE(report("EFGA c4", "C").errors.empty() && report("EFGA c4", "C").warnings.empty())
+        << "passing eighths are fine";
+    EXPECT_TRUE(report("FE G2 c4", "C").warnings.size() == 1) << "an F on the beat next to E is worth a look";
+    EXPECT_TRUE(report("F8", "F . C .").errors.size() == 1) << "checked against each chord it sounds under";
 }
 
-void arranging() {
+TEST(Arrangement, VoicingsBassAndThirdsStayInRangeAndInTheChord) {
     const Meter common{4, 4};
     Section s;
     s.name = "t";
@@ -166,23 +160,24 @@ void arranging() {
             if (ch.start <= h.start && h.start < ch.start + ch.length) c = &ch;
         chordTones = chordTones && c && c->hasTone(h.key);
     }
-    expect(comp.hits.size() == 3 * 2 * 3 + 2, "one voicing per step (four notes for D7)");
-    expect(inRange && chordTones, "voicings stay in range and in the chord");
+    EXPECT_TRUE(comp.hits.size() == 3 * 2 * 3 + 2) << "one voicing per step (four notes for D7)";
+    EXPECT_TRUE(inRange && chordTones) << "voicings stay in range and in the chord";
 
     // Thirds below: the diatonic third in G under E over an A chord would be C natural, which
     // rubs against the chord's C sharp; the chord tone below is taken instead.
     Voice thirds;
     playThirds(thirds, s, 0, parseKey("G"), 60, common);
-    expect(thirds.hits.size() == 3 && thirds.hits[0].key == 73 && thirds.hits[1].key == 72 && thirds.hits[2].key == 69,
-           "thirds follow the chord where the key would rub");
+    EXPECT_TRUE(thirds.hits.size() == 3 && thirds.hits[0].key == 73 && thirds.hits[1].key == 72 &&
+                thirds.hits[2].key == 69)
+        << "thirds follow the chord where the key would rub";
 
     Voice bass;
     playBass(bass, s, 0, {{0, 1900, 0, 80}}, 36, 47);
-    expect(bass.hits.size() == 3 && bass.hits[0].key == 45 && bass.hits[0].length < 1920,
-           "bass on the root, not ringing into the next chord");
+    EXPECT_TRUE(bass.hits.size() == 3 && bass.hits[0].key == 45 && bass.hits[0].length < 1920)
+        << "bass on the root, not ringing into the next chord";
 }
 
-Bytes smallFile(double secondTempo) {
+static Bytes smallFile(double secondTempo) {
     Song s;
     s.title = "t";
     s.tempos = {{0, 120}};
@@ -194,19 +189,19 @@ Bytes smallFile(double secondTempo) {
     return toMidi(s);
 }
 
-void files() {
+TEST(Midi, WrittenFilesReadBackAndTheReaderRefusesBrokenOnes) {
     SmfInfo info;
     std::string error;
-    expect(readSmf(smallFile(0), info, error), "small file reads back: " + error);
-    expect(info.format == 1 && info.tracks == 3 && info.notes == 3 && info.percussionNotes == 1 &&
-               info.ticksPerQuarter == kPpq,
-           "format 1, conductor plus two tracks, all notes");
+    EXPECT_TRUE(readSmf(smallFile(0), info, error)) << "small file reads back: " + error;
+    EXPECT_TRUE(info.format == 1 && info.tracks == 3 && info.notes == 3 && info.percussionNotes == 1 &&
+                info.ticksPerQuarter == kPpq)
+        << "format 1, conductor plus two tracks, all notes";
     // Two bars of 4/4 at 120 and the half-second tail: 4 s + 0.5 s.
-    expect(std::abs(info.seconds - 4.5) < 1e-9, "duration follows the tempo: " + std::to_string(info.seconds));
+    EXPECT_TRUE(std::abs(info.seconds - 4.5) < 1e-9) << "duration follows the tempo: " + std::to_string(info.seconds);
     // The second bar at 60, and the tail still half a second: 2 s + 4 s + 0.5 s.
     const bool read = readSmf(smallFile(60), info, error);
-    expect(read && std::abs(info.seconds - 6.5) < 1e-9,
-           "a tempo change halfway is honoured: " + std::to_string(info.seconds));
+    EXPECT_TRUE(read && std::abs(info.seconds - 6.5) < 1e-9)
+        << "a tempo change halfway is honoured: " + std::to_string(info.seconds);
 
     const Bytes good = smallFile(0);
     struct Case {
@@ -227,7 +222,7 @@ void files() {
     for (const Case& c : cases) {
         Bytes b = good;
         c.spoil(b);
-        expect(!readSmf(b, info, error), std::string("rejects: ") + c.name);
+        EXPECT_TRUE(!readSmf(b, info, error)) << std::string("rejects: ") + c.name;
     }
 
     // Hand-made tracks: running status is fine; lost note-offs and a missing end are not.
@@ -237,17 +232,19 @@ void files() {
         b.insert(b.end(), track.begin(), track.end());
         return b;
     };
-    expect(readSmf(file({0, 0x90, 60, 90, 0x60, 60, 0, 0, 0xFF, 0x2F, 0}), info, error) && info.notes == 1 &&
-               info.lastTick == 0x60,
-           "running status note-on/note-off: " + error);
-    expect(!readSmf(file({0, 0x90, 60, 90, 0, 0xFF, 0x2F, 0}), info, error), "rejects a note never released");
-    expect(!readSmf(file({0, 0x80, 60, 0, 0, 0xFF, 0x2F, 0}), info, error), "rejects a note-off without note-on");
-    expect(!readSmf(file({0, 0x90, 60, 90, 0x60, 0x80, 60, 0}), info, error), "rejects a track without End of Track");
-    expect(!readSmf(file({0, 60, 90, 0, 0xFF, 0x2F, 0}), info, error), "rejects data without a status");
+    EXPECT_TRUE(readSmf(file({0, 0x90, 60, 90, 0x60, 60, 0, 0, 0xFF, 0x2F, 0}), info, error) && info.notes == 1 &&
+                info.lastTick == 0x60)
+        << "running status note-on/note-off: " + error;
+    EXPECT_TRUE(!readSmf(file({0, 0x90, 60, 90, 0, 0xFF, 0x2F, 0}), info, error)) << "rejects a note never released";
+    EXPECT_TRUE(!readSmf(file({0, 0x80, 60, 0, 0, 0xFF, 0x2F, 0}), info, error))
+        << "rejects a note-off without note-on";
+    EXPECT_TRUE(!readSmf(file({0, 0x90, 60, 90, 0x60, 0x80, 60, 0}), info, error))
+        << "rejects a track without End of Track";
+    EXPECT_TRUE(!readSmf(file({0, 60, 90, 0, 0xFF, 0x2F, 0}), info, error)) << "rejects data without a status";
 }
 
 // Eight bars of quarter notes at 120, as the base of the time-line cases.
-Song eightBars() {
+static Song eightBars() {
     Song s;
     s.title = "t";
     s.tempos = {{0, 120}};
@@ -256,7 +253,7 @@ Song eightBars() {
     return s;
 }
 
-void timeline() {
+TEST(Tijdlijn, TheTempoHoldsUntilTheClosingBarsAndOnlySlowsThere) {
     const std::uint32_t bar = 4 * kPpq;
     struct Case {
         const char* name;
@@ -299,7 +296,7 @@ void timeline() {
         std::string all;
         for (const auto& p : checkTiming(s)) all += p + "; ";
         const bool ok = *c.problem ? all.find(c.problem) != std::string::npos : all.empty();
-        expect(ok, std::string("time line, ") + c.name + ": " + all);
+        EXPECT_TRUE(ok) << std::string("time line, ") + c.name + ": " + all;
     }
 
     // A slow-down falls step by step and arrives at its tempo where it ends.
@@ -308,7 +305,7 @@ void timeline() {
     bool falls = slow.tempos.size() == 6 && slow.tempos.back() == std::make_pair(7 * bar, 80.0);
     for (std::size_t i = 1; i < slow.tempos.size(); ++i)
         falls = falls && slow.tempos[i].second < slow.tempos[i - 1].second;
-    expect(falls, "a slow-down falls every beat to its tempo");
+    EXPECT_TRUE(falls) << "a slow-down falls every beat to its tempo";
 
     // Leaving out the rests before an upbeat: the file starts on the upbeat, with a bar of its own.
     Song up = eightBars();
@@ -318,19 +315,19 @@ void timeline() {
     SmfInfo info;
     std::string error;
     const bool read = readSmf(toMidi(up), info, error);
-    expect(up.pickup == kPpq && up.voices[0].hits[0].start == 0 && up.tempos.back().first == 7 * bar &&
-               checkTiming(up).empty() && read && info.timeSignatures == 2,
-           "an upbeat of one beat becomes a 1/4 bar before the 4/4 ones: " + error);
-    expect(up.barStart(0) == 0 && up.barStart(kPpq) == kPpq && up.barStart(kPpq + bar - 1) == kPpq &&
-               up.barStart(kPpq + bar) == kPpq + bar,
-           "bars are counted from the end of the upbeat");
-    expect(errorOf([] { eightBars().skipLeadingRest(10); }).find("note") != std::string::npos,
-           "leaving out a rest that is not there throws");
+    EXPECT_TRUE(up.pickup == kPpq && up.voices[0].hits[0].start == 0 && up.tempos.back().first == 7 * bar &&
+                checkTiming(up).empty() && read && info.timeSignatures == 2)
+        << "an upbeat of one beat becomes a 1/4 bar before the 4/4 ones: " + error;
+    EXPECT_TRUE(up.barStart(0) == 0 && up.barStart(kPpq) == kPpq && up.barStart(kPpq + bar - 1) == kPpq &&
+                up.barStart(kPpq + bar) == kPpq + bar)
+        << "bars are counted from the end of the upbeat";
+    EXPECT_TRUE(errorOf([] { eightBars().skipLeadingRest(10); }).find("note") != std::string::npos)
+        << "leaving out a rest that is not there throws";
 }
 
 // Metric accents: the downbeat leans most, then the middle of a bar of four or of two compound
 // beats, then the other beats; the notes between the beats are lighter than written.
-void accents() {
+TEST(Uitvoering, AccentsFollowTheMeter) {
     struct Case {
         const char* name;
         Meter meter;
@@ -350,14 +347,14 @@ void accents() {
             falls = v.hits[static_cast<std::size_t>(c.order[i - 1])].velocity >=
                     v.hits[static_cast<std::size_t>(c.order[i])].velocity;
         falls = falls && v.hits[static_cast<std::size_t>(c.order.back())].velocity < 80;
-        expect(falls, std::string("accents fall from the downbeat, ") + c.name);
+        EXPECT_TRUE(falls) << std::string("accents fall from the downbeat, ") + c.name;
     }
 }
 
 // A busy little song for the performance: a lead in sixteenths with repeated notes held almost to
 // the next one, four-note chords on every beat, a bass note at tick 0, drums with a flam (a grace
 // stroke 4 ticks before the bar line), loud and soft extremes.
-Song busy() {
+static Song busy() {
     Song s;
     s.title = "busy";
     s.tempos = {{0, 120}};
@@ -376,7 +373,7 @@ Song busy() {
     return s;
 }
 
-void performance() {
+TEST(Uitvoering, PlayedNotesMoveSlightlyStayTogetherAndSwellPerPhrase) {
     const Song written = busy();
     Song played = written;
     perform(played);
@@ -385,11 +382,11 @@ void performance() {
     SmfInfo info;
     for (const auto& p : checkTune(played, toMidi(played), info))
         if (p.find("lasts") == std::string::npos) problems += p + "; ";  // a short song
-    expect(problems.empty(), "a performed song still passes the checks: " + problems);
+    EXPECT_TRUE(problems.empty()) << "a performed song still passes the checks: " + problems;
 
     Song again = written;
     perform(again);
-    expect(toMidi(again) == toMidi(played), "the same song is played the same way every time");
+    EXPECT_TRUE(toMidi(again) == toMidi(played)) << "the same song is played the same way every time";
 
     // Note by note, against what was written (perform sorts each voice by start).
     Song sorted = written;
@@ -411,12 +408,12 @@ void performance() {
                 released = released && (p[j].key != p[i].key || p[j].start == p[i].start);
         }
     }
-    expect(inRange, "velocities stay within 1..kLoudest, also from 127 and from 1");
-    expect(moved && slight, "notes move, by no more than the feel allows (12 ms, drums 8 ms)");
-    expect(together, "notes struck together stay together");
-    expect(ordered, "each voice keeps the order of its notes");
-    expect(released, "a repeated key is released before it is struck again");
-    expect(played.voices[2].hits[0].start == 0, "the note at the very start does not move (nor wrap around)");
+    EXPECT_TRUE(inRange) << "velocities stay within 1..kLoudest, also from 127 and from 1";
+    EXPECT_TRUE(moved && slight) << "notes move, by no more than the feel allows (12 ms, drums 8 ms)";
+    EXPECT_TRUE(together) << "notes struck together stay together";
+    EXPECT_TRUE(ordered) << "each voice keeps the order of its notes";
+    EXPECT_TRUE(released) << "a repeated key is released before it is struck again";
+    EXPECT_TRUE(played.voices[2].hits[0].start == 0) << "the note at the very start does not move (nor wrap around)";
 
     // The phrase swell, heard in the lead's even sixteenths: in each four-bar phrase the third bar
     // is louder than the first and the last, and it starts over at the marker of the second section.
@@ -431,7 +428,7 @@ void performance() {
     for (int phrase = 0; phrase < 4; ++phrase)
         swells = swells && barMean(4 * phrase + 2) > barMean(4 * phrase) + 2 &&
                  barMean(4 * phrase + 2) > barMean(4 * phrase + 3) + 1;
-    expect(swells, "each phrase swells and falls back");
+    EXPECT_TRUE(swells) << "each phrase swells and falls back";
 
     // A phrase is shaped from its own start: a marker two bars in starts a new one.
     Song shifted = written;
@@ -442,12 +439,13 @@ void performance() {
         if (h.start / 1920 == 2 && h.start % 1920 != 0) first += h.velocity;
         if (h.start / 1920 == 4 && h.start % 1920 != 0) third += h.velocity;
     }
-    expect(third > first, "phrases are counted from the markers");
+    EXPECT_TRUE(third > first) << "phrases are counted from the markers";
 }
 
 // Every tune builds (every bar full, no clashing long notes), passes the file checks, is the
 // same twice over, and is exactly what lies in the assets folder.
-void committedTunes(const std::string& dir) {
+TEST(Deuntjes, EveryTuneBuildsPassesItsChecksAndIsExactlyTheCommittedFile) {
+    const std::string dir = TUINZIN_ASSETS "/Geluid";
     for (const auto& tune : tunes()) {
         Bytes first, second;
         std::vector<std::string> problems;
@@ -458,35 +456,13 @@ void committedTunes(const std::string& dir) {
             problems = checkTune(song, first, info);
             second = toMidi(tune.make());
         });
-        expect(error.empty(), tune.file + ": builds " + error);
+        EXPECT_TRUE(error.empty()) << tune.file + ": builds " + error;
         std::string all;
         for (const auto& p : problems) all += " " + p;
-        expect(problems.empty(), tune.file + ": passes the checks" + all);
-        expect(first == second, tune.file + ": same bytes every time");
+        EXPECT_TRUE(problems.empty()) << tune.file + ": passes the checks" + all;
+        EXPECT_TRUE(first == second) << tune.file + ": same bytes every time";
         std::ifstream f(dir + "/" + tune.file, std::ios::binary);
         const Bytes onDisk{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-        expect(onDisk == first, tune.file + ": matches the generator (run the muziek_assets target)");
+        EXPECT_TRUE(onDisk == first) << tune.file + ": matches the generator (run the muziek_assets target)";
     }
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: muziek_test <assets/Geluid>\n");
-        return 2;
-    }
-    varLen();
-    melodies();
-    keys();
-    chords();
-    harmony();
-    arranging();
-    files();
-    timeline();
-    accents();
-    performance();
-    committedTunes(argv[1]);
-    std::printf("muziek_test: %d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
 }

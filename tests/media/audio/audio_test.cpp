@@ -37,7 +37,7 @@ using Klok = std::chrono::steady_clock;
 struct Opname {
     std::vector<std::int16_t> samples;  // interleaved left, right
 
-    static double Ms(std::size_t frames) { return frames * 1000.0 / kAudioFrequentie; }
+    static double Ms(std::size_t frames) { return static_cast<double>(frames) * 1000.0 / kAudioFrequentie; }
     std::size_t Frames() const { return samples.size() / 2; }
 
     // First and last frame louder than `drempel`, in ms from the start; -1 when there is none.
@@ -73,7 +73,7 @@ struct Opname {
         for (std::size_t i = 2 * van; i < 2 * tot; ++i) {
             som += static_cast<double>(samples[i]) * samples[i];
         }
-        return tot > van ? std::sqrt(som / (2.0 * (tot - van))) : 0.0;
+        return tot > van ? std::sqrt(som / (2.0 * static_cast<double>(tot - van))) : 0.0;
     }
 };
 
