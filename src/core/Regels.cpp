@@ -16,7 +16,7 @@ constexpr std::array<RegelInfo, 24> kRegels = {{
     {Regel::KommaAanspreken, "komma-aanspreken", "de komma als je iemand aanspreekt"},
     {Regel::KommaTussenwerpsel, "komma-tussenwerpsel", "de komma na een woord als 'hoera' of 'nee'"},
     {Regel::KommaBijzin, "komma-bijzin", "de komma bij een bijzin"},
-    {Regel::KommaVoegwoord, "komma-voegwoord", "de komma tussen twee zinnen met 'maar', 'want' of 'en'"},
+    {Regel::KommaVoegwoord, "komma-voegwoord", "de komma voor een woord als 'maar', 'want' of 'dus'"},
     {Regel::KommaTussenzin, "komma-tussenzin", "de komma's om een tussenzin"},
     {Regel::KommaBijstelling, "komma-bijstelling", "de komma's bij extra uitleg"},
     {Regel::KommaBijvoeglijk, "komma-bijvoeglijk", "de komma tussen twee woorden die zeggen hoe iets is"},

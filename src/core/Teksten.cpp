@@ -94,12 +94,13 @@ std::string spatiebalk(const std::string& hetTeken, const std::string& letter) {
     return "Druk na " + hetTeken + " eerst op de spatiebalk, anders krijg je een " + letter + ".";
 }
 std::string kijkNaarHetTeken(const std::string& teken) {
-    return "Kijk nog eens goed naar het teken " + teken + " in de zin.";
+    return (teken == "\"'\"" ? std::string("Kijk nog eens goed naar de apostrof in de zin.")
+                             : "Kijk nog eens goed naar het teken " + teken + " in de zin.");
 }
 std::string kleineLetter(const std::string& woord) { return "Je schrijft " + woord + " met een kleine letter."; }
 std::string kijkHoeJeSchrijft(const std::string& woord) { return "Kijk nog eens goed hoe je " + woord + " schrijft."; }
 std::string vergeten(const std::string& woord) { return "Je bent " + woord + " vergeten."; }
-std::string tweeKeer(const std::string& woordOfTeken) { return "Je typte " + woordOfTeken + " twee keer."; }
+std::string tweeKeer(const std::string& woordOfTeken) { return "Je typte " + woordOfTeken + " te vaak."; }
 std::string hoortErNietBij(const std::string& woord) { return "Je typte " + woord + ", maar dat hoort er niet bij."; }
 std::string zinBegintMetHoofdletter(const std::string& woord) {
     return "Een zin begint met een hoofdletter: " + woord + ".";
@@ -114,6 +115,10 @@ std::string redeBegintMetHoofdletter(const std::string& woord) {
     return "Wat iemand zegt, begint met een hoofdletter: " + woord + ".";
 }
 std::string metHoofdletter(const std::string& woord, const std::string& letter) {
+    // IJ is one letter: at the start of a name both of its parts are capitals.
+    if (letter == "J" && woord.starts_with("\"IJ")) {
+        return "Je schrijft " + woord + " met IJ: de I en de J zijn allebei een hoofdletter.";
+    }
     return "Je schrijft " + woord + " met een hoofdletter " + letter + ".";
 }
 
@@ -207,7 +212,8 @@ std::string top10ApartTekst(const std::string& bestand, const std::string& reser
     return regels({teGroot ? "Het bestand met de top 10 was te groot:" : "Het bestand met de top 10 was kapot:",
                    bestand, "", "Het oude bestand is apart bewaard als:", reservekopie, "",
                    teGroot ? "De nieuwe top 10 heeft de scores die aan het begin van het oude bestand stonden."
-                           : "De nieuwe top 10 heeft alle scores die nog te lezen waren."});
+                           : "De nieuwe top 10 heeft alle scores die nog te lezen waren.",
+                   "", "Je kunt gewoon verder oefenen."});
 }
 
 std::string voortgangTeGrootTekst(const std::string& bestand, const std::string& reservekopie) {

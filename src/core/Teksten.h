@@ -188,13 +188,13 @@ inline constexpr std::string_view kSluitTitel = "EINDE van TUINZIN.";
 inline constexpr std::string_view kTop10Titel = "DE 10 HOOGSTE SCORES";
 inline constexpr std::string_view kOpslagNietBeschikbaar =
     "Deze browser bewaart je punten niet.\r\n\r\n"
-    "Je kunt wel oefenen, maar morgen is alles weg.";
+    "Je kunt wel oefenen, maar als je deze pagina sluit, is alles weg.";
 
 // The tip of a setting the teacher has fixed for every account.
 inline constexpr std::string_view kVastgezet = "Je juf of meester heeft dit vastgezet.";
 
 // Under the peek picture, while peeking is offered.
-inline constexpr std::string_view kSpiekenKost = "Spieken kost een punt.";
+inline constexpr std::string_view kSpiekenKost = "Spieken kost één punt.";
 
 // The help window without its text.
 inline constexpr std::string_view kHelpNietGevonden = "De uitleg is niet gevonden.";

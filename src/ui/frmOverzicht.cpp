@@ -169,7 +169,7 @@ bool OverzichtSorteerder::lessThan(const QModelIndex& links, const QModelIndex& 
     if (a.typeId() == QMetaType::QString) {
         // Names as a person sorts them: "Kind 2" before "Kind 10", "emma" beside "Emma".
         static const QCollator sorteer = [] {
-            QCollator c(QLocale(QLocale::Dutch));
+            QCollator c{QLocale(QLocale::Dutch)};
             c.setNumericMode(true);
             c.setCaseSensitivity(Qt::CaseInsensitive);
             return c;
@@ -237,7 +237,7 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
                              "(hoogstens 20), en tussen haakjes hoe vaak het kind het in totaal oefende. Groen (vanaf "
                              "80\u00A0%): dit kan het kind goed; oranje (vanaf 50\u00A0%): bijna; rood (onder "
                              "50\u00A0%): hier moet het kind nog op letten; blauw (minder dan 3 keer geoefend): "
-                             "nog te weinig om iets te zeggen. Klik op een kolomkop om te sorteren; houd "
+                             "te weinig om er al iets over te zeggen. Klik op een kolomkop om te sorteren; houd "
                              "de muis op een kop of een vak voor meer uitleg."));
     indeling->addWidget(lblUitleg);
 

@@ -645,7 +645,7 @@ TEST_F(OefeningTest, ADamagedTopTenIsKeptAsideAndSaidOnce) {
     ASSERT_EQ(teksten.size(), 1u);
     EXPECT_EQ(teksten[0], "Het bestand met de top 10 was kapot:\r\n" + padTekst(tabel) +
                               "\r\n\r\nHet oude bestand is apart bewaard als:\r\n" + padTekst(tabel) +
-                              ".bak\r\n\r\nDe nieuwe top 10 heeft alle scores die nog te lezen waren.");
+                              ".bak\r\n\r\nDe nieuwe top 10 heeft alle scores die nog te lezen waren.\r\n\r\nJe kunt gewoon verder oefenen.");
     EXPECT_EQ(map.lees("prog/Data/scores1.dat.bak"), "\"Kampioen\",50,5\r\nkapot\r\n");
 }
 

@@ -393,7 +393,7 @@ TEST(Zinnenbank, EveryCommaCountsForOneRuleOfItsNoteAndEveryCommaRuleHasOne) {
 // quoted sentence stands outside the quotes; a question or exclamation mark stays inside and takes no
 // comma. A quote split by the verb of saying keeps the comma that belongs to it inside:
 // "Ruim eerst je kamer op," zegt mama, "dan mag je buiten spelen."
-TEST(Zinnenbank, TheCommaAfterAQuotedSentenceStandsOutsideTheQuotesUnlessTheQuoteGoesOn) {
+TEST(Zinnenbank, TheCommaAfterAQuotedSentenceStandsOutsideTheQuotesUnlessTheQuotedSentenceHasIt) {
     for (const auto& z : alleZinnen()) {
         const std::string& s = z.tekst;
         for (std::size_t i = s.find('"'); i != std::string::npos; i = s.find('"', i + 1)) {
@@ -404,9 +404,12 @@ TEST(Zinnenbank, TheCommaAfterAQuotedSentenceStandsOutsideTheQuotesUnlessTheQuot
             const auto verder = s.find(", \"", i + 1);
             const bool gesplitst = verder != std::string::npos && s.find('"', i + 1) == verder + 2;
             if (gesplitst) {
-                EXPECT_TRUE(voor == ',' || voor == '?' || voor == '!')
-                    << z.waar() << ": the comma goes inside a split quote";
-                EXPECT_EQ(na, ' ') << z.waar();
+                // Inside when the quoted sentence itself has a comma there ("Ruim eerst je kamer op,"
+                // zegt mama, "dan ..."), outside when it has none ("Ik ben bijna jarig", vertelt Luca,
+                // "en ...").
+                const bool binnen = (voor == ',' || voor == '?' || voor == '!') && na == ' ';
+                const bool buiten = isLetter(static_cast<unsigned char>(voor)) && na == ',';
+                EXPECT_TRUE(binnen || buiten) << z.waar() << ": a split quote's comma stands inside or right after it";
                 continue;
             }
             EXPECT_NE(voor, ',') << z.waar() << ": the comma goes after the quote";

@@ -268,7 +268,7 @@ TEST_F(HoofdvensterTest, ThePeekPictureSaysWhatPeekingCosts) {
     EXPECT_FALSE(regel->isVisible());
     klik(vind<QPushButton>(venster, "cmdKlaar"));
     EXPECT_TRUE(regel->isVisible());
-    EXPECT_EQ(regel->text(), QStringLiteral("Spieken kost een punt."));
+    EXPECT_EQ(regel->text(), QString::fromUtf8("Spieken kost één punt."));
     const QRect beeld = vind<Beeldvak>(venster, "imgSpieken")->geometry();
     EXPECT_GE(regel->y(), beeld.bottom()) << "under the picture";
     EXPECT_LT(regel->x(), beeld.right());
