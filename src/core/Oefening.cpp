@@ -7,6 +7,7 @@
 #include "core/Tekst.h"
 #include "core/Teksten.h"
 #include "core/Voortgang.h"
+#include "core/Zinregel.h"
 
 #include <chrono>
 
@@ -166,6 +167,11 @@ void Oefening::VolgendeOefening() {
     if (!uitkomst.gelezen()) {
         zinNietGelezen(uitkomst);
         return;
+    }
+    // A line that breaks a rule of the sentence files is still practised; the trace tells the teacher.
+    for (const Zinbevinding& b : controleerZinregel(uitkomst.zin, uitkomst.notitie)) {
+        logboek(Logonderwerp::Zinnen, padTekst(zinnen_.ZinBestand()) + ", regel " + std::to_string(zinnen_.Regel()) +
+                                          ": " + teksten::zinfoutTekst(b.soort, b.wat));
     }
     opdracht_ = std::move(uitkomst.zin);
     regelsVanOpdracht_ = regelsVanZin(uitkomst.notitie);

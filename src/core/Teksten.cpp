@@ -1,5 +1,7 @@
 #include "core/Teksten.h"
 
+#include "core/Zinnen.h"
+
 #include <iterator>
 
 namespace tuinzin::teksten {
@@ -258,6 +260,30 @@ std::string geenMailprogrammaTekst(const std::string& adres) {
 
 std::string geenBrowserTekst(const std::string& adres) {
     return regels({"Er kon geen webbrowser worden geopend.", "Je kunt de website zelf openen op:", adres});
+}
+
+std::string zinfoutTekst(Zinfout soort, const std::string& tag) {
+    switch (soort) {
+    case Zinfout::Leeg:
+        return "Op deze regel staat geen zin.";
+    case Zinfout::TeLang:
+        return "De zin is langer dan " + std::to_string(kMaxZinLengte) + " tekens.";
+    case Zinfout::SpatieAanRand:
+        return "De zin begint of eindigt met een spatie.";
+    case Zinfout::DubbeleSpatie:
+        return "In de zin staan twee spaties na elkaar.";
+    case Zinfout::GeenSlotteken:
+        return "De zin eindigt niet met een punt, een vraagteken of een uitroepteken.";
+    case Zinfout::OnevenAanhalingstekens:
+        return "In de zin staat een aanhalingsteken zonder het tweede.";
+    case Zinfout::OnbekendeTag:
+        return "Achter de | staat '" + tag + "': dat kent het programma niet.";
+    case Zinfout::TekenNietGenoteerd:
+        return "Achter de | ontbreekt '" + tag + "'.";
+    case Zinfout::TagZonderTeken:
+        return "Achter de | staat '" + tag + "', maar dat teken staat niet in de zin.";
+    }
+    return {};
 }
 
 }  // namespace tuinzin::teksten

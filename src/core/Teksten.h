@@ -4,6 +4,7 @@
 // that both the desktop window and the browser page show.
 
 #include "core/Vergelijking.h"
+#include "core/Zinregel.h"
 
 #include <cstddef>
 #include <string>
@@ -152,6 +153,9 @@ std::string regelOntbreektTekst(const std::string& bestand, int regel);
 std::string geenZinTekst(const std::string& bestand, int regel);
 std::string onleesbareRegelTekst(const std::string& bestand, int regel);
 std::string teLangeRegelTekst(const std::string& bestand, int regel, int maxTekens);
+
+// What is wrong with a line of a sentence file (core/Zinregel), for the teacher who wrote it.
+std::string zinfoutTekst(Zinfout soort, const std::string& tag);
 
 // The top 10 could not be saved.
 std::string nietBewaardTekst(const std::string& bestand);

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         VormGeval{"near_miss_apostrophe_for_a_quote_elsewhere", "De oma's bakken koekjes.", "De oma\"s bakken koekjes.",
                   false},
         VormGeval{"all_three_at_once", kJan, "\u2018Is Jan thuis?\u2019, vraagt Piet.", true}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(AanvaardeVorm, SaysWhichAlternativesTheAnswerUses) {
     const AanvaardeVorm vorm = aanvaardeVorm(kJan, "'Is Jan thuis?', vraagt Piet.");

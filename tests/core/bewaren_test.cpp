@@ -104,7 +104,7 @@ protected:
     TijdelijkeMap map;
 };
 
-std::string soortNaam(const testing::TestParamInfo<Bestandssoort>& info) { return info.param.naam; }
+std::string soortNaam(const testing::TestParamInfo<Bestandssoort>& rij) { return rij.param.naam; }
 
 }  // namespace
 
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::resize_file(p, std::uintmax_t{1} << 33);
                     },
                     true})),
-    [](const auto& info) { return std::string(std::get<0>(info.param).naam) + "_" + std::get<1>(info.param).naam; });
+    [](const auto& rij) { return std::string(std::get<0>(rij.param).naam) + "_" + std::get<1>(rij.param).naam; });
 
 // The modes of what is written: a folder that other accounts may write in is shared (files and
 // locks 0644, so every account can read and replace them, never writable by all); in an account's
@@ -282,7 +282,9 @@ TEST_P(BewaarModi, FollowTheFolderNotTheUmask) {
     ASSERT_TRUE(uitkomst) << uitkomst.fout.message();
     EXPECT_EQ(modusVan(bestand), modi.bestandModus);
     EXPECT_EQ(modusVan(bestand.string() + ".lock"), modi.slotModus);
-    if (modi.mapModus) EXPECT_EQ(modusVan(data), *modi.mapModus);
+    if (modi.mapModus) {
+        EXPECT_EQ(modusVan(data), *modi.mapModus);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,5 +297,5 @@ INSTANTIATE_TEST_SUITE_P(
                         Modi{"own_folder_under_umask_000", 000, false, std::nullopt, 0600, 0600, 0700},
                         Modi{"own_folder_under_umask_022", 022, false, std::nullopt, 0600, 0600, 0700},
                         Modi{"own_file_that_was_writable_by_all", 000, false, 0666, 0600, 0600, std::nullopt})),
-    [](const auto& info) { return std::string(std::get<0>(info.param).naam) + "_" + std::get<1>(info.param).naam; });
+    [](const auto& rij) { return std::string(std::get<0>(rij.param).naam) + "_" + std::get<1>(rij.param).naam; });
 #endif

@@ -168,4 +168,4 @@ INSTANTIATE_TEST_SUITE_P(
         EigenMapGeval{"home_unset_takes_the_account", "", "", "/home/noor", "/home/noor/.local/share/Tuinzin"},
         EigenMapGeval{"relative_home_takes_the_account", "", "noor", "/home/noor", "/home/noor/.local/share/Tuinzin"},
         EigenMapGeval{"nothing_known", "", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });

@@ -645,7 +645,8 @@ TEST_F(OefeningTest, ADamagedTopTenIsKeptAsideAndSaidOnce) {
     ASSERT_EQ(teksten.size(), 1u);
     EXPECT_EQ(teksten[0], "Het bestand met de top 10 was kapot:\r\n" + padTekst(tabel) +
                               "\r\n\r\nHet oude bestand is apart bewaard als:\r\n" + padTekst(tabel) +
-                              ".bak\r\n\r\nDe nieuwe top 10 heeft alle scores die nog te lezen waren.\r\n\r\nJe kunt gewoon verder oefenen.");
+                              ".bak\r\n\r\nDe nieuwe top 10 heeft alle scores die nog te lezen waren.\r\n\r\nJe kunt "
+                              "gewoon verder oefenen.");
     EXPECT_EQ(map.lees("prog/Data/scores1.dat.bak"), "\"Kampioen\",50,5\r\nkapot\r\n");
 }
 
@@ -670,9 +671,8 @@ TEST_P(OefeningZinBestand, IsNamedWithItsOwnReason) {
     EXPECT_EQ(view.stand, stand(Fase::GeenZin, false, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gevallen, OefeningZinBestand,
-    testing::Values(
+std::vector<ZinBestandGeval> zinBestandGevallen() {
+    std::vector<ZinBestandGeval> gevallen{
         ZinBestandGeval{"missing", [](const std::filesystem::path&) {}, "Het bestand met zinnen is niet gevonden:"},
         ZinBestandGeval{"too_large",
                         [](const std::filesystem::path& p) {
@@ -681,14 +681,16 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "Het bestand met zinnen is te groot:"},
         ZinBestandGeval{"folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); },
-                        "Het bestand met zinnen kan niet gelezen worden:"}
+                        "Het bestand met zinnen kan niet gelezen worden:"}};
 #ifndef _WIN32
-        ,
-        ZinBestandGeval{"named_pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); },
-                        "Het bestand met zinnen kan niet gelezen worden:"}
+    gevallen.push_back(ZinBestandGeval{"named_pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); },
+                                       "Het bestand met zinnen kan niet gelezen worden:"});
 #endif
-        ),
-    [](const auto& info) { return std::string(info.param.naam); });
+    return gevallen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, OefeningZinBestand, testing::ValuesIn(zinBestandGevallen()),
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 // A sentence file where every odd line practises addressing someone and every even line only the
 // full stop, so a test can tell which rule a draw favoured.

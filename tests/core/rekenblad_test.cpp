@@ -36,4 +36,4 @@ INSTANTIATE_TEST_SUITE_P(
                     VeldGeval{"no_break_space_is_quoted", "Noor\xC2\xA0V", "\"Noor\xC2\xA0V\""},
                     VeldGeval{"semicolon_and_quote", "a;\"b\"", "\"a;\"\"b\"\"\""},
                     VeldGeval{"line_end", "a\r\nb", "\"a\r\nb\""}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });

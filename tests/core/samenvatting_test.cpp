@@ -159,4 +159,4 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       {},
                       {{R::Punt, "Ja, nee."}, {R::KommaTussenwerpsel, "Hoera, we gaan!"}}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });

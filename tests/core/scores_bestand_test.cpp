@@ -76,11 +76,6 @@ std::string beschrijving(const std::filesystem::path& pad) {
     return tekst;
 }
 
-mode_t modusVan(const std::filesystem::path& pad) {
-    struct stat st {};
-    return ::lstat(pad.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
-
 }  // namespace
 
 // A table that is there but cannot be read is never replaced, copied or followed.
@@ -148,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         OnleesbareTabel{
             "folder",
             [](const TijdelijkeMap& map) { std::filesystem::create_directories(map.pad() / "Data" / "scores1.dat"); }}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 // A table too large to read whole (ten good rows and then junk, or a sparse file of gigabytes) is
 // never replaced without keeping it; its first rows go on in the new table.
@@ -193,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GrootBestand{"junk_line_of_70_megabytes", "", std::uintmax_t{70} * 1000 * 1000},
                     GrootBestand{"three_megabytes_of_letters", std::string(3 * 1024 * 1024, 'x'), 0},
                     GrootBestand{"sparse_file_of_10_gigabytes", "", std::uintmax_t{10} * 1024 * 1024 * 1024}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 
 TEST(ScoresOpSchijf, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     TijdelijkeMap map;
@@ -390,5 +385,5 @@ INSTANTIATE_TEST_SUITE_P(
                                  false, false},
                     Overblijfsel{"name_almost_ours", "", false, true, ".scores1.dat.pc.1.k3x.tmp", false, false},
                     Overblijfsel{"file_of_the_teacher", "", false, true, "notities.tmp", false, false}),
-    [](const auto& info) { return std::string(info.param.geval); });
+    [](const auto& rij) { return std::string(rij.param.geval); });
 #endif

@@ -416,4 +416,4 @@ INSTANTIATE_TEST_SUITE_P(
                                {controle(3), controle(6), kGedood, controle(3), controle(9)},
                                {1, 1, 2, 1},
                                "\"Sanne\",9,3\r\n\"Sanne\",6,3\r\n" + leegBestand(8)}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });

@@ -511,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Sanne fietst naar school." + std::string(20000, 'a'),
               {{S::AndereZin, 0, 25, 0, 20025}},
               {"Je typte een heel andere zin."}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 // ---------------------------------------------------------------------------------------------
 // Rules
@@ -659,7 +659,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "De zon schijnt fel.",
                    {}},
         RegelGeval{"empty_answer_misses_none", "Jens, kom je eten?", {R::KommaAanspreken, R::Vraagteken}, "", {}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 // ---------------------------------------------------------------------------------------------
 // A missed comma counts for the one comma rule its place belongs to, in sentences of the bank that
@@ -774,7 +774,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {R::KommaOpsomming, R::KommaBijzin},
                    "mens-erger-je-niet",
                    R::KommaOpsomming}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 // ---------------------------------------------------------------------------------------------
 // Property: for any answer the differences are in order, inside both texts, carry the characters
@@ -901,7 +901,9 @@ void controleer(const std::string& zin, const std::string& antwoord) {
     const auto gemist = gemisteRegels(v, alle);
     EXPECT_TRUE(std::is_sorted(gemist.begin(), gemist.end()));
     EXPECT_EQ(std::adjacent_find(gemist.begin(), gemist.end()), gemist.end());
-    if (v.andereZin()) EXPECT_TRUE(gemist.empty());
+    if (v.andereZin()) {
+        EXPECT_TRUE(gemist.empty());
+    }
 }
 
 TEST(VergelijkingProperty, TheDifferencesAppliedToAnyAnswerGiveBackTheSentence) {

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Geval{"an_invalid_locked_preset_locks_nothing", {4, 9, true}, {4, false}},
                     Geval{"an_invalid_own_choice_falls_back_to_the_preset", {0, 3, false}, {3, false}},
                     Geval{"all_invalid_is_the_default", {7, -1, true}, {2, false}}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(Voorkeuren, WithoutACheckEveryValueCounts) {
     EXPECT_EQ(kiesVoorkeur({std::nullopt, 30, true}, 10, nullptr), (GeldendeVoorkeur{30, true}));

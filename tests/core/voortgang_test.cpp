@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NaamGeval{"long_names_are_cut_to_64_characters", std::string(70, 'e') + "ë",
                               std::string(kMaxNaam, 'e')},
                     NaamGeval{"cut_never_splits_a_letter", std::string(63, 'e') + "ëë", std::string(63, 'e') + "ë"}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 struct SchadeGeval {
     const char* naam;
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         SchadeGeval{"rule_twice", kKop + kNoor + "regel punt 1 1 9 1\r\n", kNoor},
         SchadeGeval{"child_twice", kKop + kNoor + "kind \"Noor\"\r\nregel vraagteken 1 1 9 1\r\n", kNoor},
         SchadeGeval{"cut_off_in_the_middle_of_a_line", kKop + kNoor + "regel vraagteken 4 3 9", kNoor}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST_F(VoortgangTest, ReadsBlankLinesABomAndOtherLineEndsWithoutComplaint) {
     zetBestand("\xEF\xBB\xBFTUINZIN VOORTGANG 1\n\nkind \"Noor\"\rregel punt 2 1 9 10\n\r\n");
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NiveauGeval{"three_tries_right", "111", Zekerheidsniveau::Goed},
                     NiveauGeval{"two_of_three", "101", Zekerheidsniveau::Bijna},
                     NiveauGeval{"one_of_three", "001", Zekerheidsniveau::LetOp}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(Zekerheidsniveau, IsNotPractisedWithoutTries) {
     EXPECT_EQ(zekerheidsniveau(nullptr), Zekerheidsniveau::NietGeoefend);

@@ -5,6 +5,7 @@
 #include "core/Tekst.h"
 #include "core/Vergelijking.h"
 #include "core/Zinnen.h"
+#include "core/Zinregel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,10 @@
 #include <vector>
 
 using namespace tuinzin;
+
+namespace tuinzin {
+void PrintTo(const Zinbevinding& b, std::ostream* uit) { *uit << static_cast<int>(b.soort) << " " << b.wat; }
+}  // namespace tuinzin
 
 namespace {
 
@@ -50,7 +55,8 @@ std::size_t woorden(const std::string& zin) {
 
 double mediaan(std::vector<std::size_t> v) {
     std::sort(v.begin(), v.end());
-    return v.size() % 2 ? static_cast<double>(v[v.size() / 2]) : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+    return v.size() % 2 ? static_cast<double>(v[v.size() / 2])
+                        : static_cast<double>(v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
 }
 
 bool toegestaan(unsigned char c, int niveau) {
@@ -136,22 +142,16 @@ TEST(Zinnenbank, EveryFileHoldsExactlyItsFixedLineCount) {
     }
 }
 
+// The rules every sentence line keeps (core/Zinregel), and the shipped files' own: letters with a
+// mark only from level 3 on.
 TEST(Zinnenbank, EverySentenceCanBeTypedAsItStands) {
     for (const auto& z : alleZinnen()) {
-        const std::string waar =
-            "level " + std::to_string(z.niveau) + " line " + std::to_string(z.regel) + ": " + cp1252NaarUtf8(z.tekst);
-        ASSERT_FALSE(z.tekst.empty()) << waar;
-        EXPECT_NE(z.tekst.front(), ' ') << waar;
-        EXPECT_NE(z.tekst.back(), ' ') << waar;
-        EXPECT_EQ(z.tekst.find("  "), std::string::npos) << waar << ": double blank";
+        EXPECT_EQ(controleerZinregel(cp1252NaarUtf8(z.tekst), cp1252NaarUtf8(z.notitie)), std::vector<Zinbevinding>{})
+            << z.waar();
         for (const char c : z.tekst) {
             EXPECT_TRUE(toegestaan(static_cast<unsigned char>(c), z.niveau))
-                << waar << ": character " << cp1252NaarUtf8(std::string(1, c));
+                << z.waar() << ": character " << cp1252NaarUtf8(std::string(1, c));
         }
-        std::string einde = z.tekst;
-        if (einde.size() > 1 && einde.back() == '"') einde.pop_back();
-        EXPECT_TRUE(einde.back() == '.' || einde.back() == '?' || einde.back() == '!') << waar << ": final punctuation";
-        EXPECT_EQ(std::count(z.tekst.begin(), z.tekst.end(), '"') % 2, 0) << waar << ": unbalanced quotes";
     }
 }
 
@@ -328,8 +328,12 @@ TEST_P(TekensInDeNotitie, MatchWhatTheSentenceShows) {
     const Teken& t = GetParam();
     for (const auto& z : alleZinnen()) {
         const bool zichtbaar = t.zichtbaar(z.tekst);
-        if (zichtbaar) EXPECT_TRUE(t.genoteerd(z)) << z.waar() << ": the note misses the " << t.naam;
-        if (t.beideKanten && !zichtbaar) EXPECT_FALSE(t.genoteerd(z)) << z.waar() << ": no " << t.naam << " to see";
+        if (zichtbaar) {
+            EXPECT_TRUE(t.genoteerd(z)) << z.waar() << ": the note misses the " << t.naam;
+        }
+        if (t.beideKanten && !zichtbaar) {
+            EXPECT_FALSE(t.genoteerd(z)) << z.waar() << ": no " << t.naam << " to see";
+        }
     }
 }
 
@@ -358,8 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
         Teken{"number in digits", [](const std::string& s) { return bevat(s, "0123456789"); }, genoteerd<Regel::Getal>,
               false},
         Teken{"abbreviation dot", afkortingspunt, genoteerd<Regel::Afkorting>, false}),
-    [](const auto& info) {
-        std::string naam = info.param.naam;
+    [](const auto& rij) {
+        std::string naam = rij.param.naam;
         std::replace(naam.begin(), naam.end(), ' ', '_');
         return naam;
     });
@@ -384,7 +388,9 @@ TEST(Zinnenbank, EveryCommaCountsForOneRuleOfItsNoteAndEveryCommaRuleHasOne) {
             for (const Regel r : gemist) gevonden.insert(r);
         }
         for (const Regel r : z.regels) {
-            if (isKommaRegel(r)) EXPECT_TRUE(gevonden.count(r)) << z.waar() << ": no comma of " << regelInfo(r).tag;
+            if (isKommaRegel(r)) {
+                EXPECT_TRUE(gevonden.count(r)) << z.waar() << ": no comma of " << regelInfo(r).tag;
+            }
         }
     }
 }
@@ -413,9 +419,15 @@ TEST(Zinnenbank, TheCommaAfterAQuotedSentenceStandsOutsideTheQuotesUnlessTheQuot
                 continue;
             }
             EXPECT_NE(voor, ',') << z.waar() << ": the comma goes after the quote";
-            if (na == ' ') EXPECT_TRUE(voor == '?' || voor == '!') << z.waar() << ": a comma belongs after the quote";
-            if (na == ',') EXPECT_TRUE(isLetter(static_cast<unsigned char>(voor))) << z.waar();
-            if (na == '\0') EXPECT_TRUE(voor == '.' || voor == '?' || voor == '!') << z.waar();
+            if (na == ' ') {
+                EXPECT_TRUE(voor == '?' || voor == '!') << z.waar() << ": a comma belongs after the quote";
+            }
+            if (na == ',') {
+                EXPECT_TRUE(isLetter(static_cast<unsigned char>(voor))) << z.waar();
+            }
+            if (na == '\0') {
+                EXPECT_TRUE(voor == '.' || voor == '?' || voor == '!') << z.waar();
+            }
         }
     }
 }
@@ -431,7 +443,9 @@ TEST(Zinnenbank, LeavesNoCommaOpenThatTheHouseRuleDecides) {
         const auto voor = [&](std::size_t i) { return i >= 1 && s[i - 1] == ','; };
         for (const char* woord : {" terwijl ", " zodat "}) {
             for (auto i = s.find(woord); i != std::string::npos; i = s.find(woord, i + 1)) {
-                if (i > 0) EXPECT_TRUE(voor(i)) << z.waar() << ": a comma before" << woord;
+                if (i > 0) {
+                    EXPECT_TRUE(voor(i)) << z.waar() << ": a comma before" << woord;
+                }
             }
         }
         for (const char* woord : {" omdat ", " als je ", " als ze ", " als hij ", " als er ", " als we ", " toen ",

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      if (v) v->Timer1.stop();
                                      return v;
                                  }}),
-    [](const auto& info) { return std::string(info.param.naam); });
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 }  // namespace
 }  // namespace tuinzin::test

@@ -163,7 +163,9 @@ TEST_F(HelpTest, LineColourFollowsItsTopAndStaysReadableOnTheGradient) {
         const QColor achter = verloop.pixelColor(0, y);
         const QColor kleur = leesbareRegelKleur(y, achter);
         EXPECT_GE(contrast(kleur, achter), 4.5) << "y = " << y;
-        if (contrast(regelKleur(y), achter) >= 4.5) EXPECT_EQ(kleur, regelKleur(y)) << "y = " << y;
+        if (contrast(regelKleur(y), achter) >= 4.5) {
+            EXPECT_EQ(kleur, regelKleur(y)) << "y = " << y;
+        }
     }
     for (int y : {10, 30, 31, 47, 100}) {
         tikMetRegelOp(*v, 1, y);

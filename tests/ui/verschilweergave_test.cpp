@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(VerschilWeergave, GedeeldeAfbreking,
                                                       {verschil(11, 0, 11, 1)},
                                                       5,
                                                       {{5, 9}, {5, 9}}}),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& rij) { return std::string(rij.param.naam); });
 
 TEST(VerschilWeergave, BothTextsOfALongSentenceBreakAtTheSameWords) {
     const std::string zin =
