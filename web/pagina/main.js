@@ -193,6 +193,37 @@ class Venster {
   }
 }
 
+// "Mijn leestekens": what the core read from the progress file, as bars.
+function toonLeestekens(leestekens) {
+  $("leestekensNaam").textContent = leestekens.naam;
+  $("leestekensUitleg").textContent = leestekens.uitleg;
+  const lijst = $("leestekensLijst");
+  lijst.replaceChildren();
+  for (const rij of leestekens.rijen) {
+    const naam = document.createElement("span");
+    naam.className = `regelnaam ${rij.niveau}`;
+    naam.textContent = rij.naam;
+    const balk = document.createElement("span");
+    balk.className = `balk ${rij.niveau}`;
+    balk.id = `balk_${rij.tag}`;
+    balk.setAttribute("role", "img");
+    balk.setAttribute("aria-label", rij.tekst);
+    const vulling = document.createElement("i");
+    vulling.style.width = `${rij.aandeel * 100}%`;
+    const tekst = document.createElement("span");
+    tekst.textContent = rij.tekst;
+    tekst.setAttribute("aria-hidden", "true");
+    balk.append(vulling, tekst);
+    const woord = document.createElement("span");
+    woord.className = `woord ${rij.niveau}`;
+    woord.id = `woord_${rij.tag}`;
+    woord.textContent = rij.woord;
+    lijst.append(naam, balk, woord);
+  }
+  $("leestekens").showModal();
+  $("leestekensSluiten").focus();
+}
+
 // ---- start -----------------------------------------------------------------------------------
 
 async function start() {
@@ -252,6 +283,11 @@ async function start() {
       if (keuze === "Ja") berichten.top10(teksten, kern.top10(), () => $("cmdStarten").focus());
     });
   });
+
+  $("imgLeestekens").addEventListener("click", () => {
+    venster.doe(() => toonLeestekens(kern.leestekens(venster.naam())));
+  });
+  $("leestekens").addEventListener("close", () => venster.toonStandFocus());
 
   spel.opnieuw();
   berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
