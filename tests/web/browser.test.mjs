@@ -162,6 +162,21 @@ await geval("the first visit shows the exercise screen with the program's texts 
   await page.screenshot({ path: path.join(schermen, "1366-start.png") });
 });
 
+await geval("without scripts the screen already shows the program's captions in their places, as the core's reset shows them", async () => {
+  const kaal = await nieuwePagina({ width: 1366, height: 768 });
+  await kaal.setJavaScriptEnabled(false);
+  await kaal.goto(`${oorsprong}/`);
+  const scherm = await kaal.evaluate(() => {
+    const vak = (id) => document.getElementById(id).getBoundingClientRect();
+    return { starten: document.getElementById("cmdStarten").textContent, startenVak: vak("cmdStarten").width,
+      klaarZichtbaar: !document.getElementById("cmdKlaar").hidden, instellen: document.getElementById("imgInstellen").title,
+      teksten: JSON.parse(document.getElementById("teksten").textContent).kNaamVraag };
+  });
+  assert.deepEqual(scherm, { starten: "Starten", startenVak: 105, klaarZichtbaar: false, instellen: "INSTELLINGEN",
+    teksten: await page.evaluate(() => window.tuinzin.kern.teksten().kNaamVraag) });
+  await kaal.close();
+});
+
 await geval("a series of 10 with a forgotten mark, a lower-case start and a peek scores as the desktop does", async () => {
   await page.click("#cmdStarten");
   const verwachtePunten = [];

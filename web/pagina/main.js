@@ -10,13 +10,7 @@ const TITEL_TICK_MS = 600;
 const $ = (id) => document.getElementById(id);
 
 // ---- layout ----------------------------------------------------------------------------------
-
-function legUit() {
-  for (const el of document.querySelectorAll("[data-twips]")) {
-    const [x, y, b, h] = el.dataset.twips.split(" ").map((t) => Number(t) / TWIPS_PER_PIXEL);
-    Object.assign(el.style, { left: `${x}px`, top: `${y}px`, width: `${b}px`, height: `${h}px` });
-  }
-}
+// The captions and the places of the controls are filled in at build time (web/vulpagina.cjs).
 
 // The whole window scales to the page without distortion. An on-screen keyboard makes the visible
 // part lower (the layout viewport shrinks with it, or only the visual one): the scale then stays as
@@ -43,14 +37,6 @@ function pasSchaalAan() {
     verschuiving = Math.max(0, onderkant - zichtbaar);
   }
   $("venster").style.top = `${(vv ? vv.offsetTop : 0) - verschuiving}px`;
-}
-
-function zetTeksten(teksten) {
-  for (const el of document.querySelectorAll("[data-tekst]")) el.textContent = teksten[el.dataset.tekst];
-  for (const el of document.querySelectorAll("[data-tekst-label]")) {
-    el.setAttribute("aria-label", teksten[el.dataset.tekstLabel]);
-    el.title = teksten[el.dataset.tekstLabel];
-  }
 }
 
 // ---- the view of the core --------------------------------------------------------------------
@@ -226,40 +212,33 @@ function toonLeestekens(leestekens) {
 
 // ---- start -----------------------------------------------------------------------------------
 
-async function start() {
-  const kern = await TuinzinKern({ locateFile: (bestand) => bestand });
-  performance.mark("tuinzin-kern");
-  const teksten = kern.teksten();
-  zetTeksten(teksten);
-  legUit();
+// The screen and the name box show at once, from the page itself; the core is compiled and the
+// results folder read meanwhile. A click that comes before the core is ready is done when it is.
+function start() {
+  const teksten = JSON.parse($("teksten").textContent);
   pasSchaalAan();
   window.addEventListener("resize", pasSchaalAan);
   window.visualViewport?.addEventListener("resize", pasSchaalAan);
   window.visualViewport?.addEventListener("scroll", pasSchaalAan);
   $("txtAntwoord").addEventListener("focus", () => setTimeout(pasSchaalAan, 300));
   $("txtAntwoord").addEventListener("blur", () => setTimeout(pasSchaalAan, 300));
-
   const berichten = new Berichten(teksten);
-  // The results folder is read from IndexedDB while the screen comes up; the reset below touches
-  // no file, and every later step waits for the folder (Venster.doe).
-  const opslag = new Opslag(kern.FS);
-  opslag.belofte = opslag.open(teksten.kOpslagNietBeschikbaar).then((probleem) => {
-    performance.mark("tuinzin-opslag");
-    if (probleem) berichten.toon({ titel: teksten.kFoutTitel, tekst: probleem, stijl: "Waarschuwing" }, () => {});
-  });
-  const venster = new Venster(teksten, berichten, opslag);
-  const spel = new kern.Spel(venster);
-  venster.spel = spel;
-  window.tuinzin = { kern, spel, venster, opslag };
-
   performance.mark("tuinzin-scherm");
-  $("laden").hidden = true;
-  $("venster").hidden = false;
 
-  $("cmdStarten").addEventListener("click", () => venster.doe(() => spel.starten()));
-  $("cmdKlaar").addEventListener("click", () => venster.doe(() => spel.klaar()));
-  $("imgSpieken").addEventListener("click", () => venster.doe(() => spel.spieken()));
-  const controleer = () => venster.doe(() => spel.controleer($("txtAntwoord").value));
+  const klaar = laadKern(teksten, berichten);
+  const zodra = (stap) => () => klaar.then(stap);
+  berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
+    localStorage.setItem("tuinzin.naam", naam.trim());
+    klaar.then(({ venster }) => {
+      venster.naamSpeler = naam.trim() === "" ? teksten.kStandaardNaam : naam.trim();
+      venster.toonStandFocus();
+    });
+  });
+
+  $("cmdStarten").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.starten())));
+  $("cmdKlaar").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.klaar())));
+  $("imgSpieken").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.spieken())));
+  const controleer = zodra(({ venster, spel }) => venster.doe(() => spel.controleer($("txtAntwoord").value)));
   $("cmdControleer").addEventListener("click", controleer);
   $("txtAntwoord").addEventListener("keydown", (e) => {
     if (e.key === "Enter" && !e.isComposing && !$("cmdControleer").hidden && !$("cmdControleer").disabled) {
@@ -267,7 +246,7 @@ async function start() {
       controleer();
     }
   });
-  $("cmdOpnieuw").addEventListener("click", () => venster.doe(() => spel.opnieuw()));
+  $("cmdOpnieuw").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.opnieuw())));
 
   const panelen = ["fraInstellen2", "fraInstellen3", "fraInstellen", "fraInstellen4"].map($);
   $("imgInstellen").addEventListener("click", () => {
@@ -276,29 +255,39 @@ async function start() {
   });
   $("cmdInstellen").addEventListener("click", () => {
     for (const p of panelen) p.hidden = true;
-    venster.doe(() => spel.opnieuw());
+    klaar.then(({ venster, spel }) => venster.doe(() => spel.opnieuw()));
   });
   $("imgSluiten").addEventListener("click", () => {
     berichten.vraag(teksten.kSluitTitel, teksten.kSluitVraag, (keuze) => {
-      if (keuze === "Ja") berichten.top10(teksten, kern.top10(), () => $("cmdStarten").focus());
+      if (keuze === "Ja") klaar.then(({ kern }) => berichten.top10(teksten, kern.top10(), () => $("cmdStarten").focus()));
     });
   });
-
-  $("imgLeestekens").addEventListener("click", () => {
+  $("imgLeestekens").addEventListener("click", zodra(({ kern, venster }) => {
     venster.doe(() => toonLeestekens(kern.leestekens(venster.naam())));
-  });
-  $("leestekens").addEventListener("close", () => venster.toonStandFocus());
-
-  spel.opnieuw();
-  berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
-    venster.naamSpeler = naam.trim() === "" ? teksten.kStandaardNaam : naam.trim();
-    localStorage.setItem("tuinzin.naam", naam.trim());
-    venster.toonStandFocus();
-  });
+  }));
+  $("leestekens").addEventListener("close", () => klaar.then(({ venster }) => venster.toonStandFocus()));
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => {});
   }
+}
+
+async function laadKern(teksten, berichten) {
+  const kern = await TuinzinKern({ locateFile: (bestand) => bestand });
+  performance.mark("tuinzin-kern");
+  // The results folder is read from IndexedDB while the core starts; the reset below touches no
+  // file, and every later step waits for the folder (Venster.doe).
+  const opslag = new Opslag(kern.FS);
+  opslag.belofte = opslag.open(teksten.kOpslagNietBeschikbaar).then((probleem) => {
+    performance.mark("tuinzin-opslag");
+    if (probleem) berichten.toon({ titel: teksten.kFoutTitel, tekst: probleem, stijl: "Waarschuwing" }, () => {});
+  });
+  const venster = new Venster(teksten, berichten, opslag);
+  const spel = new kern.Spel(venster);
+  venster.spel = spel;
+  spel.opnieuw();
+  window.tuinzin = { kern, spel, venster, opslag };
+  return { kern, spel, venster, opslag };
 }
 
 start();
