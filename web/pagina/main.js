@@ -223,7 +223,6 @@ function start() {
   $("txtAntwoord").addEventListener("focus", () => setTimeout(pasSchaalAan, 300));
   $("txtAntwoord").addEventListener("blur", () => setTimeout(pasSchaalAan, 300));
   const berichten = new Berichten(teksten);
-  performance.mark("tuinzin-scherm");
 
   const klaar = laadKern(teksten, berichten);
   const zodra = (stap) => () => klaar.then(stap);
@@ -234,6 +233,7 @@ function start() {
       venster.toonStandFocus();
     });
   });
+  performance.mark("tuinzin-scherm");  // the name box is open and takes keys
 
   $("cmdStarten").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.starten())));
   $("cmdKlaar").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.klaar())));
@@ -272,7 +272,19 @@ function start() {
   }
 }
 
+// The core's loader (preloaded by the page) runs after the screen is up.
+function laadScript(bron) {
+  return new Promise((klaar, mis) => {
+    const script = document.createElement("script");
+    script.src = bron;
+    script.onload = klaar;
+    script.onerror = mis;
+    document.head.append(script);
+  });
+}
+
 async function laadKern(teksten, berichten) {
+  await laadScript("tuinzin.js");
   const kern = await TuinzinKern({ locateFile: (bestand) => bestand });
   performance.mark("tuinzin-kern");
   // The results folder is read from IndexedDB while the core starts; the reset below touches no
