@@ -132,6 +132,27 @@ class Venster {
     this.titel = tekst.trimStart();
     this.titelRuimte = " ".repeat(30);
     this.schuif = 0;
+    // The band holds the text twice, side by side, in a window exactly one text wide: a tick only
+    // moves the band (no new text to lay out), and what shows is the text turned by that many
+    // characters, as when it is written anew.
+    const rij = this.titelRuimte + this.titel;
+    const krant = $("lichtkrant");
+    const loper = document.createElement("span");
+    loper.className = "loper";
+    loper.textContent = rij + rij;
+    krant.replaceChildren(loper);
+    const knoop = loper.firstChild;
+    const bereik = document.createRange();
+    bereik.setStart(knoop, 0);
+    // Measured on the screen, where the window may be scaled: back to the window's own pixels.
+    const factor = loper.offsetWidth / (loper.getBoundingClientRect().width || 1);
+    this.posities = [];
+    for (let i = 0; i <= rij.length; ++i) {
+      bereik.setEnd(knoop, i);
+      this.posities.push(bereik.getBoundingClientRect().width * factor);
+    }
+    krant.style.width = `${this.posities[rij.length]}px`;
+    this.loper = loper;
     this.schuifTitel();
   }
   // The title marquee: the text moves one character to the left every tick, in the tab's title and
@@ -141,7 +162,7 @@ class Venster {
     const rij = this.titelRuimte + this.titel;
     this.schuif = (this.schuif + 1) % rij.length;
     const tekst = rij.slice(this.schuif) + rij.slice(0, this.schuif);
-    $("lichtkrant").textContent = tekst;
+    this.loper.style.transform = `translateX(${-this.posities[this.schuif]}px)`;
     document.title = tekst.trim() === "" ? this.titel : tekst;
   }
   instellingen() {
