@@ -6,10 +6,14 @@
 #include "core/Fasetabel.h"
 #include "core/Markering.h"
 #include "core/Oefening.h"
+#include "core/Regels.h"
 #include "core/Scores.h"
+#include "core/Spelernaam.h"
 #include "core/Teksten.h"
 #include "core/Toeval.h"
 #include "core/Uitleg.h"
+#include "core/Voortgang.h"
+#include "core/Zekerheid.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -246,6 +250,7 @@ val tekstenObject() {
     t.set("kHulpTitel", tekst(teksten::kHulpTitel));
     t.set("kUitlegKeuze", tekst(teksten::kUitlegKeuze));
     t.set("kMoeilijkKeuze", tekst(teksten::kMoeilijkKeuze));
+    t.set("kLeestekensTitel", tekst(teksten::kLeestekensTitel));
     return t;
 }
 
@@ -255,6 +260,49 @@ val top10() {
     scores.LeesScores();
     val uit = val::array();
     for (const std::string& r : scores.regels()) uit.call<void>("push", r);
+    return uit;
+}
+
+const char* niveauNaam(Zekerheidsniveau n) {
+    switch (n) {
+    case Zekerheidsniveau::NietGeoefend:
+        return "NietGeoefend";
+    case Zekerheidsniveau::TeWeinig:
+        return "TeWeinig";
+    case Zekerheidsniveau::LetOp:
+        return "LetOp";
+    case Zekerheidsniveau::Bijna:
+        return "Bijna";
+    case Zekerheidsniveau::Goed:
+        return "Goed";
+    }
+    return "?";
+}
+
+// "Mijn leestekens" of a child, read from the progress file: the name as shown, the line above the
+// list, and per rule its name, the share of the bar, its text, the level and the word beside it.
+val leestekens(const std::string& naam) {
+    Voortgang voortgang(Voortgang::bestandIn(kGegevensMap));
+    voortgang.lees();  // a damaged file shows what reads; the exercise flow reports the damage
+    const KindVoortgang* kind = voortgang.kind(naam);
+    val uit = val::object();
+    uit.set("naam", spelerNaam(naam));
+    uit.set("uitleg", tekst(kind ? teksten::kLeestekensUitleg : teksten::kLeestekensLeeg));
+    val rijen = val::array();
+    for (const RegelInfo& info : alleRegels()) {
+        const RegelVoortgang* v = kind ? kind->regel(info.regel) : nullptr;
+        const Zekerheidsniveau niveau = zekerheidsniveau(v);
+        const bool geoefend = niveau != Zekerheidsniveau::NietGeoefend;
+        val rij = val::object();
+        rij.set("tag", tekst(info.tag));
+        rij.set("naam", tekst(info.naam));
+        rij.set("niveau", std::string(niveauNaam(niveau)));
+        rij.set("aandeel", geoefend ? v->zekerheid() : 0.0);
+        rij.set("tekst", geoefend ? teksten::balkTekst(v->recentGoed(), v->recentAantal()) : teksten::balkTekst(0, 0));
+        rij.set("woord", tekst(teksten::zekerheidsWoord(niveau)));
+        rijen.call<void>("push", rij);
+    }
+    uit.set("rijen", rijen);
     return uit;
 }
 
@@ -278,4 +326,5 @@ EMSCRIPTEN_BINDINGS(tuinzin) {
         .function("teller", &Spel::teller);
     emscripten::function("teksten", &tekstenObject);
     emscripten::function("top10", &top10);
+    emscripten::function("leestekens", &leestekens);
 }

@@ -26,6 +26,27 @@ std::string eindeTekst(int aantalOefeningen) {
                    "Klik op 'Nog eens' of sluit af."});
 }
 
+std::string balkTekst(int goed, int aantal) {
+    if (aantal <= 0) return std::string(kNietGeoefend);
+    return std::to_string(goed) + " van de " + std::to_string(aantal) + " goed";
+}
+
+std::string_view zekerheidsWoord(Zekerheidsniveau niveau) {
+    switch (niveau) {
+    case Zekerheidsniveau::Goed:
+        return "Dit kun je goed!";
+    case Zekerheidsniveau::Bijna:
+        return "Bijna!";
+    case Zekerheidsniveau::LetOp:
+        return "Let hier nog op.";
+    case Zekerheidsniveau::TeWeinig:
+        return "Oefen dit nog een paar keer.";
+    case Zekerheidsniveau::NietGeoefend:
+        break;
+    }
+    return {};
+}
+
 namespace uitleg {
 
 TekenNaam tekenNaam(Leesteken l) {

@@ -4,6 +4,7 @@
 // that both the desktop window and the browser page show.
 
 #include "core/Vergelijking.h"
+#include "core/Zekerheid.h"
 #include "core/Zinregel.h"
 
 #include <cstddef>
@@ -59,6 +60,16 @@ inline constexpr std::string_view kKnopSluiten = "Sluiten";
 inline constexpr std::string_view kHulpTitel = "extra hulp";
 inline constexpr std::string_view kUitlegKeuze = "uitleg bij een fout";
 inline constexpr std::string_view kMoeilijkKeuze = "oefen wat nog moeilijk is";
+
+// "Mijn leestekens": the child's own rules, each with a bar and a word for how sure it is.
+inline constexpr std::string_view kLeestekensTitel = "Mijn leestekens";
+inline constexpr std::string_view kLeestekensUitleg = "Zo vaak had je het goed bij de laatste zinnen:";
+inline constexpr std::string_view kLeestekensLeeg = "Je hebt nog niet geoefend. Maak eerst een paar zinnen!";
+inline constexpr std::string_view kNietGeoefend = "nog niet geoefend";
+// The text on a rule's bar: "3 van de 4 goed", or kNietGeoefend.
+std::string balkTekst(int goed, int aantal);
+// The word beside a rule's bar; empty for a rule not practised.
+std::string_view zekerheidsWoord(Zekerheidsniveau niveau);
 
 // Above the two texts in a wrong answer's box.
 inline constexpr std::string_view kJijTypte = "Jij typte:";

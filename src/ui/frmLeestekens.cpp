@@ -1,6 +1,7 @@
 #include "ui/frmLeestekens.h"
 
 #include "core/Spelernaam.h"
+#include "core/Teksten.h"
 
 #include "ui/Algemeen.h"
 #include "ui/Berichtvenster.h"
@@ -37,10 +38,10 @@ void Zekerheidsbalk::zet(const RegelVoortgang* voortgang) {
     niveau_ = zekerheidsniveau(voortgang);
     if (niveau_ == Zekerheidsniveau::NietGeoefend) {
         aandeel_ = 0;
-        tekst_ = QStringLiteral("nog niet geoefend");
+        tekst_ = qTekst(teksten::balkTekst(0, 0));
     } else {
         aandeel_ = voortgang->zekerheid();
-        tekst_ = QStringLiteral("%1 van de %2 goed").arg(voortgang->recentGoed()).arg(voortgang->recentAantal());
+        tekst_ = qTekst(teksten::balkTekst(voortgang->recentGoed(), voortgang->recentAantal()));
     }
     setAccessibleName(tekst_);
     update();
@@ -69,21 +70,7 @@ void Zekerheidsbalk::paintEvent(QPaintEvent*) {
     p.drawText(vak, Qt::AlignCenter, tekst_);
 }
 
-QString frmLeestekens::woord(Zekerheidsniveau niveau) {
-    switch (niveau) {
-    case Zekerheidsniveau::Goed:
-        return QStringLiteral("Dit kun je goed!");
-    case Zekerheidsniveau::Bijna:
-        return QStringLiteral("Bijna!");
-    case Zekerheidsniveau::LetOp:
-        return QStringLiteral("Let hier nog op.");
-    case Zekerheidsniveau::TeWeinig:
-        return QStringLiteral("Oefen dit nog een paar keer.");
-    case Zekerheidsniveau::NietGeoefend:
-        break;
-    }
-    return {};
-}
+QString frmLeestekens::woord(Zekerheidsniveau niveau) { return qTekst(teksten::zekerheidsWoord(niveau)); }
 
 QColor frmLeestekens::woordKleur(Zekerheidsniveau niveau) {
     switch (niveau) {
@@ -138,14 +125,13 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     schaal = std::max(schaal, 0.5);
     vlak_ = new Ontwerpvlak(kBreedte, kHoogte, true, this);
     const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
-    maakLabel(*vlak_, "lblTitel", QStringLiteral("Mijn leestekens"), {360, 150, 4200, 420}, kMarine, kop, false);
+    maakLabel(*vlak_, "lblTitel", qTekst(teksten::kLeestekensTitel), {360, 150, 4200, 420}, kMarine, kop, false);
     lblNaam = maakLabel(*vlak_, "lblNaam", qTekst(spelerNaam(naam.toStdString())), {4800, 150, 5940, 420}, kMarine,
                         Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
     lblNaam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblUitleg = maakLabel(*vlak_, "lblUitleg",
-                          kind ? QStringLiteral("Zo vaak had je het goed bij de laatste zinnen:")
-                               : QStringLiteral("Je hebt nog niet geoefend. Maak eerst een paar zinnen!"),
-                          {360, 690, 10380, 360}, Qt::black, Letter{QStringLiteral("Arial"), 12, false, false}, false);
+    lblUitleg =
+        maakLabel(*vlak_, "lblUitleg", kind ? qTekst(teksten::kLeestekensUitleg) : qTekst(teksten::kLeestekensLeeg),
+                  {360, 690, 10380, 360}, Qt::black, Letter{QStringLiteral("Arial"), 12, false, false}, false);
 
     auto* paneel = new QFrame(vlak_);
     paneel->setObjectName(QStringLiteral("fraRegels"));

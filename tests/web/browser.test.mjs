@@ -146,6 +146,7 @@ async function sluitAlleBerichten(page, schermNaam) {
 const page = await nieuwePagina({ width: 1366, height: 768 });
 let punten = 0;
 let oefeningen = 0;
+let vergetenKomma = false;
 
 await geval("the first visit shows the exercise screen with the program's texts and asks the name", async () => {
   await page.goto(`${oorsprong}/`);
@@ -159,6 +160,21 @@ await geval("the first visit shows the exercise screen with the program's texts 
     el.getAttribute("autocorrect"), el.spellcheck, el.getAttribute("autocomplete")]);
   assert.deepEqual(veld, ["off", "off", false, "off"]);
   await page.screenshot({ path: path.join(schermen, "1366-start.png") });
+});
+
+await geval("without scripts the screen already shows the program's captions in their places, as the core's reset shows them", async () => {
+  const kaal = await nieuwePagina({ width: 1366, height: 768 });
+  await kaal.setJavaScriptEnabled(false);
+  await kaal.goto(`${oorsprong}/`);
+  const scherm = await kaal.evaluate(() => {
+    const vak = (id) => document.getElementById(id).getBoundingClientRect();
+    return { starten: document.getElementById("cmdStarten").textContent, startenVak: vak("cmdStarten").width,
+      klaarZichtbaar: !document.getElementById("cmdKlaar").hidden, instellen: document.getElementById("imgInstellen").title,
+      teksten: JSON.parse(document.getElementById("teksten").textContent).kNaamVraag };
+  });
+  assert.deepEqual(scherm, { starten: "Starten", startenVak: 105, klaarZichtbaar: false, instellen: "INSTELLINGEN",
+    teksten: await page.evaluate(() => window.tuinzin.kern.teksten().kNaamVraag) });
+  await kaal.close();
 });
 
 await geval("a series of 10 with a forgotten mark, a lower-case start and a peek scores as the desktop does", async () => {
@@ -177,6 +193,7 @@ await geval("a series of 10 with a forgotten mark, a lower-case start and a peek
     if (i === 1) {
       // A forgotten comma, or the final mark when the sentence has no comma.
       if (zin.includes(",")) {
+        vergetenKomma = true;
         antwoord = zin.replace(",", "");
         verwachtUitleg = /komma/;
       } else {
@@ -224,6 +241,40 @@ await geval("a series of 10 with a forgotten mark, a lower-case start and a peek
   assert.ok(einde[1].tekst.length > 20, "the summary says something");
   assert.ok(await zichtbaar(page, "cmdOpnieuw"));
   await page.evaluate(() => window.tuinzin.opslag.klaar());
+});
+
+await geval("after the series \"Mijn leestekens\" shows the forgotten mark's rule with its bar and word", async () => {
+  await page.click("#imgLeestekens");
+  await page.waitForFunction(() => document.getElementById("leestekens").open);
+  await page.screenshot({ path: path.join(schermen, "1366-leestekens.png") });
+  const venster = await page.evaluate(() => ({
+    titel: document.getElementById("leestekensTitel").textContent,
+    naam: document.getElementById("leestekensNaam").textContent,
+    uitleg: document.getElementById("leestekensUitleg").textContent,
+    rijen: [...document.querySelectorAll("#leestekensLijst .balk")].map((b) => ({
+      naam: b.previousElementSibling.textContent, tekst: b.textContent, niveau: b.classList[1],
+      vulling: b.firstElementChild.getBoundingClientRect().width / b.getBoundingClientRect().width,
+      woord: b.nextElementSibling.textContent, woordKleur: getComputedStyle(b.nextElementSibling).color })),
+  }));
+  assert.deepEqual([venster.titel, venster.naam, venster.uitleg],
+    ["Mijn leestekens", "Noor", "Zo vaak had je het goed bij de laatste zinnen:"]);
+  // The mastery rule as the desktop window words it: under 3 tries, under 50 %, under 80 %.
+  const woordVoor = (goed, aantal) => (aantal < 3 ? "Oefen dit nog een paar keer." : goed * 10 < aantal * 5
+    ? "Let hier nog op." : goed * 10 < aantal * 8 ? "Bijna!" : "Dit kun je goed!");
+  const gemist = venster.rijen.filter((r) => {
+    const [, goed, aantal] = /^(\d+) van de (\d+) goed$/.exec(r.tekst) ?? [];
+    return aantal && Number(goed) < Number(aantal);
+  });
+  const vergeten = gemist.find((r) => (vergetenKomma ? /komma/.test(r.naam) : !/hoofdletter/.test(r.naam)));
+  assert.ok(vergeten, `a missed rule for the forgotten mark: ${JSON.stringify(venster.rijen)}`);
+  const [, goed, aantal] = /^(\d+) van de (\d+) goed$/.exec(vergeten.tekst).map(Number);
+  assert.equal(vergeten.woord, woordVoor(goed, aantal));
+  assert.ok(Math.abs(vergeten.vulling - goed / aantal) < 0.05, `the bar is ${vergeten.vulling} full`);
+  assert.notEqual(vergeten.woordKleur, "rgb(128, 128, 128)");
+  const nietGeoefend = venster.rijen.filter((r) => r.tekst === "nog niet geoefend");
+  assert.ok(nietGeoefend.length > 0 && nietGeoefend.every((r) => r.woord === "" && r.vulling === 0));
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.getElementById("leestekens").open);
 });
 
 await geval("a reload keeps the top 10 and the progress file, in the desktop's formats", async () => {
@@ -286,7 +337,7 @@ await geval("on a tablet (1024 x 768, touch) every control is at least 44 px and
   await tablet.waitForFunction(() => document.getElementById("vlak").dataset.fase === "Onthouden");
   const zin = await tekst(tablet, "#lblZin");
   await tablet.tap("#cmdKlaar");
-  for (const id of ["txtAntwoord", "cmdControleer", "imgSpieken", "imgInstellen", "imgSluiten"]) {
+  for (const id of ["txtAntwoord", "cmdControleer", "imgSpieken", "imgInstellen", "imgSluiten", "imgLeestekens"]) {
     const vak = await (await tablet.$(`#${id}`)).boundingBox();
     assert.ok(vak.width >= 44 && vak.height >= 44, `${id} is ${vak.width} x ${vak.height}`);
   }
@@ -313,6 +364,27 @@ await geval("on a tablet (1024 x 768, touch) every control is at least 44 px and
   assert.ok(vak.height >= 44, `the box's button is ${vak.height} px high`);
   await knop.tap();
   await tablet.waitForFunction(() => !document.getElementById("bericht").open);
+  // "Mijn leestekens" opens by touch, its button as large as the others.
+  await tablet.tap("#imgLeestekens");
+  await tablet.waitForFunction(() => document.getElementById("leestekens").open);
+  await tablet.screenshot({ path: path.join(schermen, "1024-leestekens.png") });
+  assert.ok((await (await tablet.$("#leestekensSluiten")).boundingBox()).height >= 44);
+  await tablet.tap("#leestekensSluiten");
+  await tablet.waitForFunction(() => !document.getElementById("leestekens").open);
+  // Every row of the settings panels is a touch target of its own, apart from the icons below.
+  await tablet.tap("#imgInstellen");
+  await tablet.screenshot({ path: path.join(schermen, "1024-instellingen.png") });
+  const rijen = await tablet.$$eval(".paneel label, #cmdInstellen, #imgInstellen, #imgSluiten", (els) => els.map((el) => {
+    const r = el.getBoundingClientRect();
+    return { tekst: el.textContent.trim() || el.getAttribute("aria-label"), x: r.x, y: r.y, breedte: r.width, hoogte: r.height };
+  }));
+  for (const r of rijen) assert.ok(r.hoogte >= 44 && r.breedte >= 44, `"${r.tekst}" is ${r.breedte} x ${r.hoogte}`);
+  for (const [i, a] of rijen.entries()) {
+    for (const b of rijen.slice(i + 1)) {
+      const overlap = a.x < b.x + b.breedte - 1 && b.x < a.x + a.breedte - 1 && a.y < b.y + b.hoogte - 1 && b.y < a.y + a.hoogte - 1;
+      assert.ok(!overlap, `"${a.tekst}" and "${b.tekst}" overlap`);
+    }
+  }
   await tablet.close();
 });
 

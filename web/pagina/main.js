@@ -10,13 +10,7 @@ const TITEL_TICK_MS = 600;
 const $ = (id) => document.getElementById(id);
 
 // ---- layout ----------------------------------------------------------------------------------
-
-function legUit() {
-  for (const el of document.querySelectorAll("[data-twips]")) {
-    const [x, y, b, h] = el.dataset.twips.split(" ").map((t) => Number(t) / TWIPS_PER_PIXEL);
-    Object.assign(el.style, { left: `${x}px`, top: `${y}px`, width: `${b}px`, height: `${h}px` });
-  }
-}
+// The captions and the places of the controls are filled in at build time (web/vulpagina.cjs).
 
 // The whole window scales to the page without distortion. An on-screen keyboard makes the visible
 // part lower (the layout viewport shrinks with it, or only the visual one): the scale then stays as
@@ -43,14 +37,6 @@ function pasSchaalAan() {
     verschuiving = Math.max(0, onderkant - zichtbaar);
   }
   $("venster").style.top = `${(vv ? vv.offsetTop : 0) - verschuiving}px`;
-}
-
-function zetTeksten(teksten) {
-  for (const el of document.querySelectorAll("[data-tekst]")) el.textContent = teksten[el.dataset.tekst];
-  for (const el of document.querySelectorAll("[data-tekst-label]")) {
-    el.setAttribute("aria-label", teksten[el.dataset.tekstLabel]);
-    el.title = teksten[el.dataset.tekstLabel];
-  }
 }
 
 // ---- the view of the core --------------------------------------------------------------------
@@ -146,6 +132,27 @@ class Venster {
     this.titel = tekst.trimStart();
     this.titelRuimte = " ".repeat(30);
     this.schuif = 0;
+    // The band holds the text twice, side by side, in a window exactly one text wide: a tick only
+    // moves the band (no new text to lay out), and what shows is the text turned by that many
+    // characters, as when it is written anew.
+    const rij = this.titelRuimte + this.titel;
+    const krant = $("lichtkrant");
+    const loper = document.createElement("span");
+    loper.className = "loper";
+    loper.textContent = rij + rij;
+    krant.replaceChildren(loper);
+    const knoop = loper.firstChild;
+    const bereik = document.createRange();
+    bereik.setStart(knoop, 0);
+    // Measured on the screen, where the window may be scaled: back to the window's own pixels.
+    const factor = loper.offsetWidth / (loper.getBoundingClientRect().width || 1);
+    this.posities = [];
+    for (let i = 0; i <= rij.length; ++i) {
+      bereik.setEnd(knoop, i);
+      this.posities.push(bereik.getBoundingClientRect().width * factor);
+    }
+    krant.style.width = `${this.posities[rij.length]}px`;
+    this.loper = loper;
     this.schuifTitel();
   }
   // The title marquee: the text moves one character to the left every tick, in the tab's title and
@@ -155,7 +162,7 @@ class Venster {
     const rij = this.titelRuimte + this.titel;
     this.schuif = (this.schuif + 1) % rij.length;
     const tekst = rij.slice(this.schuif) + rij.slice(0, this.schuif);
-    $("lichtkrant").textContent = tekst;
+    this.loper.style.transform = `translateX(${-this.posities[this.schuif]}px)`;
     document.title = tekst.trim() === "" ? this.titel : tekst;
   }
   instellingen() {
@@ -193,42 +200,66 @@ class Venster {
   }
 }
 
+// "Mijn leestekens": what the core read from the progress file, as bars.
+function toonLeestekens(leestekens) {
+  $("leestekensNaam").textContent = leestekens.naam;
+  $("leestekensUitleg").textContent = leestekens.uitleg;
+  const lijst = $("leestekensLijst");
+  lijst.replaceChildren();
+  for (const rij of leestekens.rijen) {
+    const naam = document.createElement("span");
+    naam.className = `regelnaam ${rij.niveau}`;
+    naam.textContent = rij.naam;
+    const balk = document.createElement("span");
+    balk.className = `balk ${rij.niveau}`;
+    balk.id = `balk_${rij.tag}`;
+    balk.setAttribute("role", "img");
+    balk.setAttribute("aria-label", rij.tekst);
+    const vulling = document.createElement("i");
+    vulling.style.width = `${rij.aandeel * 100}%`;
+    const tekst = document.createElement("span");
+    tekst.textContent = rij.tekst;
+    tekst.setAttribute("aria-hidden", "true");
+    balk.append(vulling, tekst);
+    const woord = document.createElement("span");
+    woord.className = `woord ${rij.niveau}`;
+    woord.id = `woord_${rij.tag}`;
+    woord.textContent = rij.woord;
+    lijst.append(naam, balk, woord);
+  }
+  $("leestekens").showModal();
+  $("leestekensSluiten").focus();
+}
+
 // ---- start -----------------------------------------------------------------------------------
 
-async function start() {
-  const kern = await TuinzinKern({ locateFile: (bestand) => bestand });
-  performance.mark("tuinzin-kern");
-  const teksten = kern.teksten();
-  zetTeksten(teksten);
-  legUit();
+// The screen and the name box show at once, from the page itself; the core is compiled and the
+// results folder read meanwhile. A click that comes before the core is ready is done when it is.
+function start() {
+  const teksten = JSON.parse($("teksten").textContent);
   pasSchaalAan();
   window.addEventListener("resize", pasSchaalAan);
   window.visualViewport?.addEventListener("resize", pasSchaalAan);
   window.visualViewport?.addEventListener("scroll", pasSchaalAan);
   $("txtAntwoord").addEventListener("focus", () => setTimeout(pasSchaalAan, 300));
   $("txtAntwoord").addEventListener("blur", () => setTimeout(pasSchaalAan, 300));
-
   const berichten = new Berichten(teksten);
-  // The results folder is read from IndexedDB while the screen comes up; the reset below touches
-  // no file, and every later step waits for the folder (Venster.doe).
-  const opslag = new Opslag(kern.FS);
-  opslag.belofte = opslag.open(teksten.kOpslagNietBeschikbaar).then((probleem) => {
-    performance.mark("tuinzin-opslag");
-    if (probleem) berichten.toon({ titel: teksten.kFoutTitel, tekst: probleem, stijl: "Waarschuwing" }, () => {});
+
+  const klaar = laadKern(teksten, berichten);
+  const zodra = (stap) => () => klaar.then(stap);
+  berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
+    localStorage.setItem("tuinzin.naam", naam.trim());
+    klaar.then(({ venster }) => {
+      venster.naamSpeler = naam.trim() === "" ? teksten.kStandaardNaam : naam.trim();
+      venster.toonStandFocus();
+    });
   });
-  const venster = new Venster(teksten, berichten, opslag);
-  const spel = new kern.Spel(venster);
-  venster.spel = spel;
-  window.tuinzin = { kern, spel, venster, opslag };
+  performance.mark("tuinzin-scherm");  // the name box is open and takes keys
 
-  performance.mark("tuinzin-scherm");
-  $("laden").hidden = true;
-  $("venster").hidden = false;
-
-  $("cmdStarten").addEventListener("click", () => venster.doe(() => spel.starten()));
-  $("cmdKlaar").addEventListener("click", () => venster.doe(() => spel.klaar()));
-  $("imgSpieken").addEventListener("click", () => venster.doe(() => spel.spieken()));
-  const controleer = () => venster.doe(() => spel.controleer($("txtAntwoord").value));
+  $("cmdStarten").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.starten())));
+  $("cmdKlaar").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.klaar())));
+  $("imgSpieken").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.spieken())));
+  const controleer = zodra(({ venster, spel }) => venster.doe(() => spel.controleer($("txtAntwoord").value)));
   $("cmdControleer").addEventListener("click", controleer);
   $("txtAntwoord").addEventListener("keydown", (e) => {
     if (e.key === "Enter" && !e.isComposing && !$("cmdControleer").hidden && !$("cmdControleer").disabled) {
@@ -236,7 +267,7 @@ async function start() {
       controleer();
     }
   });
-  $("cmdOpnieuw").addEventListener("click", () => venster.doe(() => spel.opnieuw()));
+  $("cmdOpnieuw").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.opnieuw())));
 
   const panelen = ["fraInstellen2", "fraInstellen3", "fraInstellen", "fraInstellen4"].map($);
   $("imgInstellen").addEventListener("click", () => {
@@ -245,24 +276,51 @@ async function start() {
   });
   $("cmdInstellen").addEventListener("click", () => {
     for (const p of panelen) p.hidden = true;
-    venster.doe(() => spel.opnieuw());
+    klaar.then(({ venster, spel }) => venster.doe(() => spel.opnieuw()));
   });
   $("imgSluiten").addEventListener("click", () => {
     berichten.vraag(teksten.kSluitTitel, teksten.kSluitVraag, (keuze) => {
-      if (keuze === "Ja") berichten.top10(teksten, kern.top10(), () => $("cmdStarten").focus());
+      if (keuze === "Ja") klaar.then(({ kern }) => berichten.top10(teksten, kern.top10(), () => $("cmdStarten").focus()));
     });
   });
-
-  spel.opnieuw();
-  berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
-    venster.naamSpeler = naam.trim() === "" ? teksten.kStandaardNaam : naam.trim();
-    localStorage.setItem("tuinzin.naam", naam.trim());
-    venster.toonStandFocus();
-  });
+  $("imgLeestekens").addEventListener("click", zodra(({ kern, venster }) => {
+    venster.doe(() => toonLeestekens(kern.leestekens(venster.naam())));
+  }));
+  $("leestekens").addEventListener("close", () => klaar.then(({ venster }) => venster.toonStandFocus()));
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => {});
   }
+}
+
+// The core's loader (preloaded by the page) runs after the screen is up.
+function laadScript(bron) {
+  return new Promise((klaar, mis) => {
+    const script = document.createElement("script");
+    script.src = bron;
+    script.onload = klaar;
+    script.onerror = mis;
+    document.head.append(script);
+  });
+}
+
+async function laadKern(teksten, berichten) {
+  await laadScript("tuinzin.js");
+  const kern = await TuinzinKern({ locateFile: (bestand) => bestand });
+  performance.mark("tuinzin-kern");
+  // The results folder is read from IndexedDB while the core starts; the reset below touches no
+  // file, and every later step waits for the folder (Venster.doe).
+  const opslag = new Opslag(kern.FS);
+  opslag.belofte = opslag.open(teksten.kOpslagNietBeschikbaar).then((probleem) => {
+    performance.mark("tuinzin-opslag");
+    if (probleem) berichten.toon({ titel: teksten.kFoutTitel, tekst: probleem, stijl: "Waarschuwing" }, () => {});
+  });
+  const venster = new Venster(teksten, berichten, opslag);
+  const spel = new kern.Spel(venster);
+  venster.spel = spel;
+  spel.opnieuw();
+  window.tuinzin = { kern, spel, venster, opslag };
+  return { kern, spel, venster, opslag };
 }
 
 start();
