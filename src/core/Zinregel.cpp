@@ -53,6 +53,7 @@ std::vector<Zinbevinding> controleerZinregel(std::string_view zin, std::string_v
     if (t.front() == U' ' || t.back() == U' ') voeg(Zinfout::SpatieAanRand);
     if (t.find(U"  ") != std::u32string::npos) voeg(Zinfout::DubbeleSpatie);
     std::u32string_view einde(t);
+    while (einde.size() > 1 && einde.back() == U' ') einde.remove_suffix(1);  // said above already
     if (einde.size() > 1 && einde.back() == U'"') einde.remove_suffix(1);
     if (einde.back() != U'.' && einde.back() != U'?' && einde.back() != U'!') voeg(Zinfout::GeenSlotteken);
     if (std::count(t.begin(), t.end(), U'"') % 2 != 0) voeg(Zinfout::OnevenAanhalingstekens);

@@ -314,6 +314,8 @@ TEST(ScoresOpSchijf, ASeriesKilledWhileSavingLeavesAWholeTableWithOneRowPerSerie
         std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 20000));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+        // Killed before its first save had replaced anything: there is no table yet, which is whole too.
+        if (!std::filesystem::exists(tabel)) continue;
 
         Scores s(tabel);
         s.LeesScores();

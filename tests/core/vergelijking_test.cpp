@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
               "De oma's bakken koekjes.",
               "De oma`s bakken koekjes.",
               {{S::AnderLeesteken, 6, 1, 6, 1}},
-              {"Kijk nog eens goed naar het teken \"'\" in de zin."}},
+              {"Kijk nog eens goed naar de apostrof in de zin."}},
         // Hints that stay true: where the child's mark can be right too, the line says what this
         // sentence has; an abbreviation keeps its dots; a word made from a name is no name; é and è
         // are told apart; two marks in the wrong order are one slip.

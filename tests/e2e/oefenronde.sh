@@ -87,8 +87,8 @@ echo "closing window to end: ${duur} ms, exit code $code"
 [ "$code" -eq 0 ] || { echo "FAIL: exit code $code" >&2; cat "$werk/uitvoer.txt" >&2; exit 1; }
 [ "$duur" -ge 3000 ] && [ "$duur" -le 5000 ] || { echo "FAIL: ended after $duur ms, not about 3.5 s" >&2; exit 1; }
 
-# The top 10: two rows for Bram with 2 points at level 2 (the wrong answer entered him again).
-verwacht=$(printf '"Bram",2,2\r\n"Bram",2,2\r\n' ; for _ in $(seq 8); do printf '"",0,0\r\n'; done)
+# The top 10: one row for Bram's series, 2 points at level 2 (the wrong answer raised nothing).
+verwacht=$(printf '"Bram",2,2\r\n' ; for _ in $(seq 9); do printf '"",0,0\r\n'; done)
 if [ "$(cat "$prog/Data/scores1.dat")" != "$verwacht" ]; then
     echo "FAIL: unexpected top 10:" >&2
     od -c "$prog/Data/scores1.dat" | head -20 >&2
