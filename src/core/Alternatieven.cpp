@@ -8,8 +8,8 @@
 
 namespace tuinzin {
 
-using uitlijning::isSpatie;
-using uitlijning::isWoordteken;
+using tekenklasse::isSpatie;
+using tekenklasse::isWoordteken;
 using uitlijning::Stap;
 
 namespace {
@@ -35,7 +35,7 @@ Soort soortVan(char32_t c) {
 }
 
 bool isKlein(char32_t c) {
-    return isWoordteken(c) && !uitlijning::isHoofdletter(c) && tekensoort(c) == Tekensoort::Letter;
+    return isWoordteken(c) && !tekenklasse::isHoofdletter(c) && tekensoort(c) == Tekensoort::Letter;
 }
 
 // A single quote that opens what someone says: at the start or after a blank or colon, before a

@@ -20,9 +20,9 @@ Toestanden toestandenVoor(const Stand& stand) {
     Toestanden t{};
     auto zet = [&t](Besturing b, Toestand toestand) { t[static_cast<std::size_t>(b)] = toestand; };
     zet(Besturing::cmdStarten, zichtbaarAls(f == Fase::Gereed || f == Fase::GeenZin));
-    zet(Besturing::img01, zichtbaarAls(f == Fase::Gereed));
-    zet(Besturing::img02, zichtbaarAls(f != Fase::Gereed));
-    for (Besturing b : {Besturing::lbl1, Besturing::lbl2, Besturing::lblScore, Besturing::lblMaxScore}) {
+    zet(Besturing::imgStart, zichtbaarAls(f == Fase::Gereed));
+    zet(Besturing::imgOefening, zichtbaarAls(f != Fase::Gereed));
+    for (Besturing b : {Besturing::lblPunten, Besturing::lblOefening, Besturing::lblScore, Besturing::lblMaxScore}) {
         zet(b, zichtbaarAls(f != Fase::Gereed));
     }
     for (Besturing b : {Besturing::lblOpdracht, Besturing::lblOpdracht3}) zet(b, zichtbaarAls(bezig));
@@ -59,13 +59,13 @@ const char* naamVan(Besturing besturing) {
     switch (besturing) {
     case Besturing::cmdStarten:
         return "cmdStarten";
-    case Besturing::img01:
+    case Besturing::imgStart:
         return "img01";
-    case Besturing::img02:
+    case Besturing::imgOefening:
         return "img02";
-    case Besturing::lbl1:
+    case Besturing::lblPunten:
         return "lbl1";
-    case Besturing::lbl2:
+    case Besturing::lblOefening:
         return "lbl2";
     case Besturing::lblScore:
         return "lblScore";

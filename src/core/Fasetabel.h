@@ -10,13 +10,14 @@
 
 namespace tuinzin {
 
-// The main window's exercise controls, named as the design names them.
+// The main window's exercise controls. Their object names (naamVan) are also the element ids of
+// the browser page, which is why a few of them differ from the enumerator.
 enum class Besturing {
     cmdStarten,
-    img01,  // the start picture
-    img02,  // the exercise picture
-    lbl1,
-    lbl2,
+    imgStart,     // the start picture
+    imgOefening,  // the exercise picture
+    lblPunten,    // the caption before lblScore
+    lblOefening,  // the caption before lblMaxScore
     lblScore,
     lblMaxScore,
     lblOpdracht,

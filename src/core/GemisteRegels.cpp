@@ -9,9 +9,9 @@
 
 namespace tuinzin {
 
-using uitlijning::isSpatie;
-using uitlijning::isWoordteken;
-using uitlijning::klein;
+using tekenklasse::isSpatie;
+using tekenklasse::isWoordteken;
+using tekenklasse::klein;
 
 namespace {
 
@@ -313,10 +313,10 @@ private:
             while (n < z_.size() && isSpatie(z_[n])) ++n;
             std::size_t e = n;
             while (e < z_.size() && isWoordteken(z_[e])) ++e;
-            const bool naamNa = n < z_.size() && uitlijning::isHoofdletter(z_[n]) && e < z_.size() &&
+            const bool naamNa = n < z_.size() && tekenklasse::isHoofdletter(z_[n]) && e < z_.size() &&
                                 (z_[e] == ',' || z_[e] == '?' || z_[e] == '!' || z_[e] == '.');
             const bool naamVoor = ervoor.size() == 1 && begin > 0 && p > begin &&
-                                  uitlijning::isHoofdletter(z_[begin + (isSpatie(z_[begin]) ? 1 : 0)]);
+                                  tekenklasse::isHoofdletter(z_[begin + (isSpatie(z_[begin]) ? 1 : 0)]);
             if (naamNa || naamVoor) return {Regel::KommaAanspreken, Rol::Gewoon};
         }
         if (heeftK(Regel::KommaBijstelling) && isLidwoord(volgend)) return {Regel::KommaBijstelling, Rol::Opent};

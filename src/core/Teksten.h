@@ -1,9 +1,9 @@
 #pragma once
-// The program's own texts that a child reads in its messages and boxes, in one place: the messages,
-// the lines that explain a mistake, the summary of a series, and the captions of the exercise screen
-// that both the desktop window and the browser page show.
+// The program's own texts that a child or a teacher reads, in one place: the exercise screen's
+// captions and buttons, the settings, the messages and boxes, the lines that explain a mistake and
+// the summary of a series. The desktop window and the browser page both take them from here.
 
-#include "core/Vergelijking.h"
+#include "core/Tekenklassen.h"
 #include "core/Zekerheid.h"
 #include "core/Zinregel.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 // How the sentence and the answer line up, character by character; the comparison names the
-// differences from these steps (Vergelijking.cpp). Here too the character helpers that both use;
-// Uitlijning.cpp also holds the ones Vergelijking.h offers (naarTekens, tekensoort, leestekenVan).
-// Inside the core only: the rest of the program works with Vergelijking.h.
+// differences from these steps (Vergelijking.cpp). Inside the core only: the rest of the program
+// works with Vergelijking.h.
 
-#include "core/Vergelijking.h"
+#include "core/Tekenklassen.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,14 +25,5 @@ struct Stap {
 // characters starts and ends between words rather than inside one. Time and memory grow with
 // z.size() * a.size(); the caller keeps that below kMaxCellen.
 std::vector<Stap> lijnUit(const std::u32string& z, const std::u32string& a);
-
-// Characters.
-
-bool isSpatie(char32_t c);
-bool isWoordteken(char32_t c);  // a letter or a digit
-bool isTeken(char32_t c);       // neither a letter, nor a digit, nor a blank
-char32_t klein(char32_t c);     // the small letter of a capital; other characters stay as they are
-bool isHoofdletter(char32_t c);
-char32_t basis(char32_t c);  // the letter without its accent or trema, in the same case
 
 }  // namespace tuinzin::uitlijning

@@ -9,12 +9,12 @@
 
 namespace tuinzin {
 
-using uitlijning::basis;
-using uitlijning::isHoofdletter;
-using uitlijning::isSpatie;
-using uitlijning::isTeken;
-using uitlijning::isWoordteken;
-using uitlijning::klein;
+using tekenklasse::basis;
+using tekenklasse::isHoofdletter;
+using tekenklasse::isSpatie;
+using tekenklasse::isTeken;
+using tekenklasse::isWoordteken;
+using tekenklasse::klein;
 using uitlijning::lijnUit;
 using uitlijning::Stap;
 

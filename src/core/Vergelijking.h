@@ -7,6 +7,8 @@
 // is one difference, not a shifted tail), and the changed stretches are then named by kind.
 // Applying the differences to the answer gives back the sentence exactly (`pasToe`).
 
+#include "core/Tekenklassen.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
@@ -14,22 +16,6 @@
 #include <vector>
 
 namespace tuinzin {
-
-// The marks the program teaches, and one for any other sign.
-enum class Leesteken {
-    Geen,
-    Punt,
-    Komma,
-    Vraagteken,
-    Uitroepteken,
-    DubbelePunt,
-    Puntkomma,
-    Aanhalingsteken,
-    Apostrof,
-    Streepje,  // koppelteken, weglatingsstreepje, gedachtestreepje
-    Haakje,
-    Ander,
-};
 
 enum class VerschilSoort {
     LeestekenOntbreekt,    // the sentence has a mark the answer lacks (the answer may have a blank there)
@@ -96,18 +82,5 @@ Vergelijking vergelijk(std::string_view zin, std::string_view antwoord);
 // The answer with every difference applied: the sentence. Throws std::out_of_range when the
 // differences do not fit the answer (out of order, or past its end).
 std::string pasToe(std::string_view antwoord, std::span<const Verschil> verschillen);
-
-// Helpers on characters, shared with the explanation and the display.
-
-enum class Tekensoort { Letter, Cijfer, Spatie, Teken };
-
-// The characters of a UTF-8 text; a broken byte b becomes kFouteByte + b, so it survives the way
-// back through naarUtf8.
-inline constexpr char32_t kFouteByte = 0x110000;
-std::u32string naarTekens(std::string_view utf8);
-std::string naarUtf8(std::u32string_view tekens);
-
-Tekensoort tekensoort(char32_t c);
-Leesteken leestekenVan(char32_t c);  // Geen for letters, digits and blanks
 
 }  // namespace tuinzin

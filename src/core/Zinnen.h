@@ -1,7 +1,7 @@
 #pragma once
 // The sentence bank: five files Data/zinnen1.txt .. zinnen5.txt under the working folder, one
 // sentence per line (Windows-1252, or UTF-8 for a file saved so), optionally followed by "|" and a
-// note that is ignored.
+// note: the tags of the rules the sentence practises, separated by ";" (core/Regels.h reads them).
 
 #include "core/Toeval.h"
 

@@ -20,7 +20,7 @@ namespace tuinzin {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kEenhedenPerPixel = 15;
 
 // Paths travel as UTF-8 text.
 std::filesystem::path alsPad(const std::string& tekst) {
@@ -213,8 +213,8 @@ void AnimGif::laadEenmaal(const std::string& pad) {
                 return;
             }
             elementen_.naarVoren(doel);
-            elementen_.zetPlaats(doel, elementen_.links(0) + kTwipsPerPixel * beeld.Links,
-                                 elementen_.boven(0) + kTwipsPerPixel * beeld.Boven);
+            elementen_.zetPlaats(doel, elementen_.links(0) + kEenhedenPerPixel * beeld.Links,
+                                 elementen_.boven(0) + kEenhedenPerPixel * beeld.Boven);
         }
         elementen_.zetWachttijd(doel, beeld.Wachttijd);
         std::int64_t scherm = 0;

@@ -15,7 +15,7 @@
 namespace tuinzin {
 
 // The numbered picture set. Element 0 exists from the start (designed on the window, visible);
-// elements 1 and up are made by the load. Places are in twips (15 twips to a pixel); the window
+// elements 1 and up are made by the load. Places are in design units (15 to a pixel); the window
 // converts them to its own pixels.
 class AnimElementen {
 public:

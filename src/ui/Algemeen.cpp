@@ -12,15 +12,21 @@
 
 namespace tuinzin::Algemeen {
 
-QString& Naam() {
+namespace {
+
+QString& spelersNaam() {
     static QString naam;
     return naam;
 }
 
+}  // namespace
+
+const QString& naam() { return spelersNaam(); }
+
 void zetNaam(const QString& naam) {
     // A letter typed as a base letter and a combining accent is stored as the one letter it is.
     const QString samengesteld = naam.normalized(QString::NormalizationForm_C);
-    Naam() = qTekst(spelerNaam(samengesteld.toStdString()));
+    spelersNaam() = qTekst(spelerNaam(samengesteld.toStdString()));
 }
 
 namespace {

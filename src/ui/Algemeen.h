@@ -12,7 +12,7 @@
 namespace tuinzin::Algemeen {
 
 // The player's name for the whole run; "vriendje" when the player gives none.
-QString& Naam();
+const QString& naam();
 // Sets the name the child typed: blank stands for no name.
 void zetNaam(const QString& naam);
 

@@ -9,7 +9,7 @@
 
 namespace tuinzin {
 namespace {
-constexpr int kTwipsPerPixel = 15;
+constexpr int kEenhedenPerPixel = 15;
 }
 
 // The one surface the elements are painted on.
@@ -93,7 +93,7 @@ void AnimatieVenster::naarVoren(int k) {
     if (element(k)->zichtbaar) tekenOpnieuw();
 }
 
-// Places are window twips; inside its area an element stands relative to the area's corner.
+// Places are in the window's design units; inside its area an element stands relative to the area's corner.
 int AnimatieVenster::links(int k) const { return element(k) ? ontwerp_.x() + element(k)->plek.x() : 0; }
 
 int AnimatieVenster::boven(int k) const { return element(k) ? ontwerp_.y() + element(k)->plek.y() : 0; }
@@ -105,7 +105,7 @@ void AnimatieVenster::zetPlaats(int k, int links, int boven) {
     if (e->zichtbaar) tekenOpnieuw();
 }
 
-// One picture pixel is 15 twips: the element takes the size of its picture.
+// One picture pixel is 15 design units: the element takes the size of its picture.
 void AnimatieVenster::laadBeeld(int k, const QImage& beeld) {
     Element* e = element(k);
     if (!e) return;
@@ -153,7 +153,7 @@ void AnimatieVenster::tekenErbij(int k) {
     const Element& e = *element(k);
     if (!e.beeld.isNull()) {
         QPainter p(&beeld_);
-        p.drawImage(e.plek / kTwipsPerPixel, e.beeld);
+        p.drawImage(e.plek / kEenhedenPerPixel, e.beeld);
     }
     doek_->update();
 }
@@ -162,12 +162,12 @@ const QImage& AnimatieVenster::samengesteld() {
     if (heelOpnieuw_) {
         heelOpnieuw_ = false;
         ++keerSamengesteld_;
-        beeld_ = QImage(ontwerp_.size() / kTwipsPerPixel, QImage::Format_ARGB32_Premultiplied);
+        beeld_ = QImage(ontwerp_.size() / kEenhedenPerPixel, QImage::Format_ARGB32_Premultiplied);
         beeld_.fill(Qt::transparent);
         QPainter p(&beeld_);
         for (const int k : volgorde_) {
             const Element* e = element(k);
-            if (e && e->zichtbaar && !e->beeld.isNull()) p.drawImage(e->plek / kTwipsPerPixel, e->beeld);
+            if (e && e->zichtbaar && !e->beeld.isNull()) p.drawImage(e->plek / kEenhedenPerPixel, e->beeld);
         }
     }
     return beeld_;

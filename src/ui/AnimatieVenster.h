@@ -28,7 +28,7 @@ class Animatiedoek;
 
 class AnimatieVenster : public AnimElementen, public AnimTimer, public AnimOmgeving {
 public:
-    // `gebied`: the design area of the animation (twips); element 0 stands at its top left.
+    // `gebied`: the design area of the animation (design units); element 0 stands at its top left.
     // `venster`: the window that messages belong to.
     AnimatieVenster(Ontwerpvlak& vlak, const QRect& gebied, QWidget* venster);
     ~AnimatieVenster() override;
@@ -67,7 +67,7 @@ public:
 private:
     struct Element {
         QImage beeld;
-        QPoint plek;  // twips from the area's top left
+        QPoint plek;  // design units from the area's top left
         bool zichtbaar = false;
         std::optional<std::int32_t> wachttijd;
     };
@@ -79,7 +79,7 @@ private:
     bool bovenaan(int k) const;  // no visible element lies over k
 
     Ontwerpvlak& vlak_;
-    QRect ontwerp_;  // twips of the area in the window
+    QRect ontwerp_;  // design units of the area in the window
     Animatiedoek* doek_;
     QPointer<QWidget> venster_;
     // Element 0 is designed; the others come from the animation. A destroyed element leaves a gap.

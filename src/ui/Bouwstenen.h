@@ -18,15 +18,15 @@ inline const QColor kLichtgeel(255, 255, 192);
 inline const QColor kMarine(0, 0, 128);
 
 // A button drawn in its own background colour, with a hand pointer.
-QPushButton* maakKnop(Ontwerpvlak& vlak, QWidget* ouder, const char* naam, const QString& tekst, const QRect& twips,
+QPushButton* maakKnop(Ontwerpvlak& vlak, QWidget* ouder, const char* naam, const QString& tekst, const QRect& plek,
                       const QColor& achtergrond, const Letter& letter);
 // A transparent label; `naarTekst`: it takes the size of its text.
-QLabel* maakLabel(Ontwerpvlak& vlak, const char* naam, const QString& tekst, const QRect& twips,
+QLabel* maakLabel(Ontwerpvlak& vlak, const char* naam, const QString& tekst, const QRect& plek,
                   const QColor& kleurTekst, const Letter& letter, bool naarTekst);
 // A clickable picture with a tooltip that is also its accessible name.
-Beeldvak* maakIcoon(Ontwerpvlak& vlak, const char* naam, const QString& svg, const QRect& twips, const QString& tip);
+Beeldvak* maakIcoon(Ontwerpvlak& vlak, const char* naam, const QString& svg, const QRect& plek, const QString& tip);
 // A captioned panel on light yellow, hidden until it is asked for.
-QGroupBox* maakPaneel(Ontwerpvlak& vlak, const char* naam, const QString& titel, const QRect& twips,
+QGroupBox* maakPaneel(Ontwerpvlak& vlak, const char* naam, const QString& titel, const QRect& plek,
                       const QColor& titelKleur, const Letter& letter);
 // An option button or check box that takes a click anywhere in its box, not only on its circle or
 // its text: children aim loosely.
@@ -41,12 +41,12 @@ protected:
 
 // An option button or check box in a panel, on the panel's light yellow.
 template <typename T>
-T* maakKeuze(Ontwerpvlak& vlak, QWidget* paneel, const char* naam, const QString& tekst, const QRect& twips,
+T* maakKeuze(Ontwerpvlak& vlak, QWidget* paneel, const char* naam, const QString& tekst, const QRect& plek,
              const QColor& kleurTekst, const Letter& letter) {
     auto* k = new HeelVak<T>(tekst, paneel);
     k->setObjectName(QLatin1String(naam));
     kleur(k, kleurTekst, kLichtgeel);
-    vlak.plaats(k, twips, letter);
+    vlak.plaats(k, plek, letter);
     return k;
 }
 

@@ -22,7 +22,7 @@ const Letter kKeuzeLetter{QStringLiteral("Arial"), 15.75, true, false};
 struct OptieOntwerp {
     const char* naam;
     const char* tekst;
-    QRect twips;
+    QRect plek;
     int waarde;
 };
 
@@ -50,7 +50,7 @@ Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
     auto* fraInstellen2 = maakPaneel(vlak, "fraInstellen2", qTekst(teksten::kLengteTitel), {1800, 2280, 2895, 2775},
                                      kTitelKleur, kTitelLetter);
     for (const auto& o : kLengtes) {
-        auto* knop = maakKeuze<QRadioButton>(vlak, fraInstellen2, o.naam, QString::fromUtf8(o.tekst), o.twips, kRood,
+        auto* knop = maakKeuze<QRadioButton>(vlak, fraInstellen2, o.naam, QString::fromUtf8(o.tekst), o.plek, kRood,
                                              kKeuzeLetter);
         knop->setChecked(o.waarde == kBeginLengte);
         lengtes_.push_back({knop, o.waarde});
@@ -59,7 +59,7 @@ Instellingenpanelen::Instellingenpanelen(Ontwerpvlak& vlak) : QObject(&vlak) {
     auto* fraInstellen3 = maakPaneel(vlak, "fraInstellen3", qTekst(teksten::kAantalTitel), {1800, 5040, 2895, 855},
                                      kTitelKleur, kTitelLetter);
     for (const auto& o : kAantallen) {
-        auto* knop = maakKeuze<QRadioButton>(vlak, fraInstellen3, o.naam, QString::fromUtf8(o.tekst), o.twips, kRood,
+        auto* knop = maakKeuze<QRadioButton>(vlak, fraInstellen3, o.naam, QString::fromUtf8(o.tekst), o.plek, kRood,
                                              kKeuzeLetter);
         knop->setChecked(o.waarde == kBeginAantal);
         aantallen_.push_back({knop, o.waarde});

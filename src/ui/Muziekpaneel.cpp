@@ -10,7 +10,7 @@
 namespace tuinzin {
 namespace {
 
-// The options' rows on screen, top to bottom: the top edge and the width of each (twips).
+// The options' rows on screen, top to bottom: the top edge and the width of each (design units).
 struct RijOntwerp {
     int boven;
     int breedte;

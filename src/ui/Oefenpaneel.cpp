@@ -22,10 +22,10 @@ const Letter kArial1575Vet{QStringLiteral("Arial"), 15.75, true, false};
 const Letter kArial1575VetOnder{QStringLiteral("Arial"), 15.75, true, true};
 const Letter kArial2775Vet{QStringLiteral("Arial"), 27.75, true, false};
 
-Beeldvak* beeld(Ontwerpvlak& vlak, const char* naam, const QRect& twips) {
+Beeldvak* beeld(Ontwerpvlak& vlak, const char* naam, const QRect& plek) {
     auto* b = new Beeldvak(&vlak);
     b->setObjectName(QLatin1String(naam));
-    vlak.plaats(b, twips);
+    vlak.plaats(b, plek);
     return b;
 }
 
@@ -33,11 +33,11 @@ Beeldvak* beeld(Ontwerpvlak& vlak, const char* naam, const QRect& twips) {
 
 Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     // The start picture lies behind everything else, so it is made first.
-    img01_ = beeld(vlak, "img01", {0, 0, 12015, 8415});
-    img01_->zetRand(true);
+    imgStart_ = beeld(vlak, "img01", {0, 0, 12015, 8415});
+    imgStart_->zetRand(true);
     // A little lower than designed, below the answer box of two lines.
-    img02_ = beeld(vlak, "img02", {4800, 3405, 7095, 4935});
-    img02_->zetRand(true);
+    imgOefening_ = beeld(vlak, "img02", {4800, 3405, 7095, 4935});
+    imgOefening_->zetRand(true);
     imgControle_ = beeld(vlak, "imgControle", {3960, 4680, 735, 735});
     imgGoed_ = beeld(vlak, "imgGoed", {1440, 8880, 480, 480});
     imgGoed_->zetSvg(QStringLiteral(":/icons/goed.svg"));
@@ -84,10 +84,10 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
 
     const QColor blauw(0, 0, 255);
     const QColor rood(192, 0, 0);
-    auto* lbl1 =
+    auto* lblPunten =
         maakLabel(vlak, "lbl1", qTekst(teksten::kPuntenLabel), {1080, 4680, 1935, 375}, blauw, kArial1575Vet, false);
     lblScore_ = maakLabel(vlak, "lblScore", QStringLiteral("0"), {3000, 4440, 615, 615}, rood, kArial2775Vet, false);
-    auto* lbl2 =
+    auto* lblOefening =
         maakLabel(vlak, "lbl2", qTekst(teksten::kOefeningLabel), {1080, 5280, 1815, 375}, blauw, kArial1575Vet, false);
     lblMaxScore_ =
         maakLabel(vlak, "lblMaxScore", QStringLiteral("0"), {3000, 5040, 735, 615}, rood, kArial2775Vet, false);
@@ -100,10 +100,10 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
 
     const std::array<std::pair<Besturing, QWidget*>, kAantalBesturingen> alle = {{
         {Besturing::cmdStarten, cmdStarten},
-        {Besturing::img01, img01_},
-        {Besturing::img02, img02_},
-        {Besturing::lbl1, lbl1},
-        {Besturing::lbl2, lbl2},
+        {Besturing::imgStart, imgStart_},
+        {Besturing::imgOefening, imgOefening_},
+        {Besturing::lblPunten, lblPunten},
+        {Besturing::lblOefening, lblOefening},
         {Besturing::lblScore, lblScore_},
         {Besturing::lblMaxScore, lblMaxScore_},
         {Besturing::lblOpdracht, lblOpdracht},
@@ -122,7 +122,7 @@ Oefenpaneel::Oefenpaneel(Ontwerpvlak& vlak) : QObject(&vlak), vlak_(vlak) {
     // As designed: the exercise's explanations and the score wait for the first reset.
     for (QWidget* w :
          {static_cast<QWidget*>(lblOpdracht), static_cast<QWidget*>(lblOpdracht2), static_cast<QWidget*>(cmdOpnieuw),
-          static_cast<QWidget*>(lbl1), static_cast<QWidget*>(lbl2), static_cast<QWidget*>(lblScore_),
+          static_cast<QWidget*>(lblPunten), static_cast<QWidget*>(lblOefening), static_cast<QWidget*>(lblScore_),
           static_cast<QWidget*>(lblMaxScore_), static_cast<QWidget*>(lblSpieken)}) {
         w->hide();
     }
@@ -193,7 +193,7 @@ void Oefenpaneel::zetTelling(int punten, int oefeningen) {
 void Oefenpaneel::wisAntwoord() { txtAntwoord_->clear(); }
 
 void Oefenpaneel::laadBloem(Beeldplek plek, const QString& pad) {
-    if (!(plek == Beeldplek::Start ? img01_ : img02_)->laadBestand(pad)) {
+    if (!(plek == Beeldplek::Start ? imgStart_ : imgOefening_)->laadBestand(pad)) {
         logboek(Logonderwerp::Beeld, "Bloemfoto niet te lezen: " + pad.toStdString());
     }
 }

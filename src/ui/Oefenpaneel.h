@@ -56,8 +56,8 @@ private:
 
     Ontwerpvlak& vlak_;
     std::array<QWidget*, kAantalBesturingen> besturingen_{};
-    Beeldvak* img01_ = nullptr;
-    Beeldvak* img02_ = nullptr;
+    Beeldvak* imgStart_ = nullptr;
+    Beeldvak* imgOefening_ = nullptr;
     Beeldvak* imgControle_ = nullptr;
     Beeldvak* imgGoed_ = nullptr;
     Beeldvak* imgFout_ = nullptr;

@@ -101,24 +101,24 @@ Ontwerpvlak::~Ontwerpvlak() {
     for (auto it = items_.cbegin(); it != items_.cend(); ++it) disconnect(it.key(), nullptr, this, nullptr);
 }
 
-int Ontwerpvlak::px(int twips) const { return static_cast<int>(std::lround(twips / 15.0 * schaal_)); }
+int Ontwerpvlak::px(int eenheden) const { return static_cast<int>(std::lround(eenheden / 15.0 * schaal_)); }
 
-void Ontwerpvlak::plaats(QWidget* w, const QRect& twips, std::optional<Letter> letter, bool naarTekst, int maxBreedte) {
+void Ontwerpvlak::plaats(QWidget* w, const QRect& plek, std::optional<Letter> letter, bool naarTekst, int maxBreedte) {
     if (!items_.contains(w)) {
         connect(w, &QObject::destroyed, this, [this, w] { items_.remove(w); });
     }
-    items_.insert(w, Item{twips, std::move(letter), naarTekst, maxBreedte});
+    items_.insert(w, Item{plek, std::move(letter), naarTekst, maxBreedte});
     legUit(w);
 }
 
 void Ontwerpvlak::verplaats(QWidget* w, int links, int boven) {
     auto it = items_.find(w);
     if (it == items_.end()) return;
-    it->twips.moveTo(links, boven);
+    it->plek.moveTo(links, boven);
     legUit(w);
 }
 
-QRect Ontwerpvlak::ontwerp(QWidget* w) const { return items_.value(w).twips; }
+QRect Ontwerpvlak::ontwerp(QWidget* w) const { return items_.value(w).plek; }
 
 void Ontwerpvlak::legUit(QWidget* w) {
     const auto it = items_.constFind(w);
@@ -134,7 +134,7 @@ void Ontwerpvlak::legUit(QWidget* w) {
                              .arg(std::max(4, letter / 3))
                              .arg(kant));
     }
-    const QRect& t = it->twips;
+    const QRect& t = it->plek;
     // Edges are rounded, not sizes, so that neighbouring controls keep touching at any scale.
     const int x = px(t.x());
     const int y = px(t.y());

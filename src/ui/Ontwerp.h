@@ -1,7 +1,7 @@
 #pragma once
-// Windows are designed in twips (15 to a pixel on an 800 x 560 design area). A maximised window
+// Windows are designed in design units (ontwerpeenheden; 15 to a pixel on an 800 x 560 design area). A maximised window
 // scales its whole design area uniformly to fill the screen, fonts included; a fixed-size window
-// keeps 15 twips to a pixel. Every control is registered with its design place, size and font,
+// keeps 15 units to a pixel. Every control is registered with its design place, size and font,
 // and is laid out again whenever the scale changes.
 
 #include <QColor>
@@ -30,8 +30,8 @@ struct Letter {
 
 QFont maakLetter(const Letter& letter, double schaal = 1.0);
 
-// How much larger than designed a window of `breedte` x `hoogte` twips is drawn on `scherm`: as
-// much as the main window's design area (12000 x 8400 twips) grows to fill that screen, at least 1,
+// How much larger than designed a window of `breedte` x `hoogte` design units is drawn on `scherm`: as
+// much as the main window's design area (12000 x 8400 design units) grows to fill that screen, at least 1,
 // but never so large that the window leaves the screen (and below 1 when even its design size
 // would not fit). 1 without a screen.
 double vensterSchaal(const QScreen* scherm, int breedte, int hoogte);
@@ -51,25 +51,25 @@ void kleur(QWidget* w, const QColor& tekst, std::optional<QColor> achtergrond = 
 QString rgb(const QColor& c);
 
 // The design area of one window. Controls are its children (or children of its panels) and are
-// placed in twips relative to their parent.
+// placed in design units relative to their parent.
 class Ontwerpvlak : public QWidget {
     Q_OBJECT
 public:
-    // `breedte` x `hoogte` twips; `schaalbaar` false keeps 15 twips to a pixel.
+    // `breedte` x `hoogte` design units; `schaalbaar` false keeps 15 units to a pixel.
     Ontwerpvlak(int breedte, int hoogte, bool schaalbaar, QWidget* ouder);
     ~Ontwerpvlak() override;
 
-    // Registers a control at its design place and size (twips), with an optional font.
+    // Registers a control at its design place and size (design units), with an optional font.
     // `naarTekst`: a label that takes the size of its text; the design size is then only its
-    // starting size. With `maxBreedte` (twips) such a label wraps its text within that width
+    // starting size. With `maxBreedte` (design units) such a label wraps its text within that width
     // instead of running off the window.
-    void plaats(QWidget* w, const QRect& twips, std::optional<Letter> letter = std::nullopt, bool naarTekst = false,
+    void plaats(QWidget* w, const QRect& plek, std::optional<Letter> letter = std::nullopt, bool naarTekst = false,
                 int maxBreedte = 0);
-    void verplaats(QWidget* w, int links, int boven);  // twips
-    QRect ontwerp(QWidget* w) const;                   // the twips rectangle of a control
+    void verplaats(QWidget* w, int links, int boven);  // design units
+    QRect ontwerp(QWidget* w) const;                   // the design rectangle of a control
 
     double schaal() const { return schaal_; }
-    int px(int twips) const;  // twips to pixels at the current scale
+    int px(int eenheden) const;  // design units to pixels at the current scale
 
     // Fits the area into the given size of its window, centred, and lays everything out.
     void pasIn(const QSize& venster);
@@ -83,7 +83,7 @@ protected:
 
 private:
     struct Item {
-        QRect twips;
+        QRect plek;
         std::optional<Letter> letter;
         bool naarTekst = false;
         int maxBreedte = 0;

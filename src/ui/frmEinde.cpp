@@ -61,37 +61,37 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     setWindowTitle(QStringLiteral("-"));
 
     vlak_ = new Ontwerpvlak(12000, 8400, true, this);
-    imgEinde = new Beeldvak(vlak_);
-    imgEinde->setObjectName(QStringLiteral("imgEinde"));
-    vlak_->plaats(imgEinde, {3480, 120, 5055, 5655});
+    imgEinde_ = new Beeldvak(vlak_);
+    imgEinde_->setObjectName(QStringLiteral("imgEinde"));
+    vlak_->plaats(imgEinde_, {3480, 120, 5055, 5655});
 
     const QColor blauw(0, 0, 192);
-    Label2 = new QLabel(QStringLiteral("Bedankt,"), vlak_);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    kleur(Label2, blauw);
-    vlak_->plaats(Label2, {3960, 5760, 1815, 495}, Letter{QStringLiteral("Arial"), 20.25, true, false});
+    lblBedankt_ = new QLabel(QStringLiteral("Bedankt,"), vlak_);
+    lblBedankt_->setObjectName(QStringLiteral("lblBedankt"));
+    kleur(lblBedankt_, blauw);
+    vlak_->plaats(lblBedankt_, {3960, 5760, 1815, 495}, Letter{QStringLiteral("Arial"), 20.25, true, false});
 
-    lblNaam = new QLabel(qTekst(teksten::kStandaardNaam), vlak_);
-    lblNaam->setObjectName(QStringLiteral("lblNaam"));
-    lblNaam->setTextFormat(Qt::PlainText);
-    lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    kleur(lblNaam, QColor(255, 0, 0));
+    lblNaam_ = new QLabel(qTekst(teksten::kStandaardNaam), vlak_);
+    lblNaam_->setObjectName(QStringLiteral("lblNaam"));
+    lblNaam_->setTextFormat(Qt::PlainText);
+    lblNaam_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    kleur(lblNaam_, QColor(255, 0, 0));
     // Sized to its text with its left edge fixed; a very long name wraps rather than leaving the screen.
-    vlak_->plaats(lblNaam, {5880, 5760, 1590, 480}, Letter{QStringLiteral("Arial"), 20.25, true, false}, true, 5880);
+    vlak_->plaats(lblNaam_, {5880, 5760, 1590, 480}, Letter{QStringLiteral("Arial"), 20.25, true, false}, true, 5880);
 
-    Label1 = new RegelLabel(QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                                QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                                QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
-                                QStringLiteral("tot een volgende keer !"),
-                            vlak_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    kleur(Label1, blauw);
-    vlak_->plaats(Label1, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false}, true);
+    lblAfscheid_ = new RegelLabel(QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
+                                      QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
+                                      QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
+                                      QStringLiteral("tot een volgende keer !"),
+                                  vlak_);
+    lblAfscheid_->setObjectName(QStringLiteral("lblAfscheid"));
+    kleur(lblAfscheid_, blauw);
+    vlak_->plaats(lblAfscheid_, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false}, true);
 
     // Opening: caption, name, picture.
     setWindowTitle(QStringLiteral("  TUINZIN."));
-    lblNaam->setText(qTekst(spelerNaam(Algemeen::Naam().toStdString())));
-    vlak_->legUit(lblNaam);
+    lblNaam_->setText(qTekst(spelerNaam(Algemeen::naam().toStdString())));
+    vlak_->legUit(lblNaam_);
     // A missing or unreadable rose leaves the picture empty; the window still ends the program.
     const auto pad = Algemeen::programMap() / "Beeld" / "roos.wmf";
     const auto bytes = leesBestand(pad, kMaxWmfGrootte);
@@ -100,15 +100,16 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
         const std::span<const std::uint8_t> inhoud(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
         if (auto plaatje = leesWmf(inhoud, &fout)) {
             auto roos = std::make_shared<WmfPlaatje>(std::move(*plaatje));
-            imgEinde->zetTekenaar([roos](QPainter& schilder, const QRectF& vak) { tekenWmf(*roos, schilder, vak); });
+            imgEinde_->zetTekenaar([roos](QPainter& schilder, const QRectF& vak) { tekenWmf(*roos, schilder, vak); });
         }
     }
-    if (!imgEinde->heeftBeeld()) logboek(Logonderwerp::Beeld, "Geen roos getoond (" + fout + "): " + padTekst(pad));
+    if (!imgEinde_->heeftBeeld()) logboek(Logonderwerp::Beeld, "Geen roos getoond (" + fout + "): " + padTekst(pad));
 
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(3500);
-    connect(&Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
-    Timer1.start();
+    tmrSluiten_.setObjectName(QStringLiteral("tmrSluiten"));
+    tmrSluiten_.setSingleShot(true);
+    tmrSluiten_.setInterval(3500);
+    connect(&tmrSluiten_, &QTimer::timeout, this, &frmEinde::tmrSluiten_Timer);
+    tmrSluiten_.start();
 }
 
 void frmEinde::resizeEvent(QResizeEvent* e) {
@@ -116,7 +117,7 @@ void frmEinde::resizeEvent(QResizeEvent* e) {
     vlak_->pasIn(size());
 }
 
-void frmEinde::Timer1_Timer() { Diensten::huidig().beeindig(); }
+void frmEinde::tmrSluiten_Timer() { Diensten::huidig().beeindig(); }
 
 void frmEinde::closeEvent(QCloseEvent* e) {
     // Closing this window by hand just ends the program a little sooner.

@@ -15,13 +15,8 @@ class frmEinde : public QWidget {
 public:
     explicit frmEinde(QWidget* ouder = nullptr);
 
-    Beeldvak* imgEinde = nullptr;
-    QLabel* lblNaam = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QTimer Timer1;
-
-    void Timer1_Timer();
+    // Ends the program; the window closes itself this way a little after it opened.
+    void tmrSluiten_Timer();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -29,6 +24,11 @@ protected:
 
 private:
     Ontwerpvlak* vlak_ = nullptr;
+    Beeldvak* imgEinde_ = nullptr;
+    QLabel* lblNaam_ = nullptr;
+    QLabel* lblAfscheid_ = nullptr;  // the goodbye under the name
+    QLabel* lblBedankt_ = nullptr;   // "Bedankt," before the name
+    QTimer tmrSluiten_{this};
 };
 
 }  // namespace tuinzin

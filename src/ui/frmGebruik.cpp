@@ -94,27 +94,27 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
     vlak_ = new Ontwerpvlak(12000, 8400, true, this);
 
     // The button comes first in the tab order and has the focus when the page opens.
-    cmdSluit = new WoordKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), vlak_);
-    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
-    cmdSluit->setStyleSheet(knopStijl(QColor(240, 240, 240)));
-    cmdSluit->setCursor(Qt::PointingHandCursor);
-    vlak_->plaats(cmdSluit, {4680, 7440, 3375, 615}, Letter{QStringLiteral("Arial"), 9.75, true, false});
-    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+    cmdSluit_ = new WoordKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), vlak_);
+    cmdSluit_->setObjectName(QStringLiteral("cmdSluit"));
+    cmdSluit_->setStyleSheet(knopStijl(QColor(240, 240, 240)));
+    cmdSluit_->setCursor(Qt::PointingHandCursor);
+    vlak_->plaats(cmdSluit_, {4680, 7440, 3375, 615}, Letter{QStringLiteral("Arial"), 9.75, true, false});
+    connect(cmdSluit_, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
-    imgTaalvis = new Beeldvak(vlak_);
-    imgTaalvis->setObjectName(QStringLiteral("imgTaalvis"));
-    imgTaalvis->zetSvg(QStringLiteral(":/icons/logo.svg"));
-    vlak_->plaats(imgTaalvis, {360, 240, 3240, 2220});
+    imgTaalvis_ = new Beeldvak(vlak_);
+    imgTaalvis_->setObjectName(QStringLiteral("imgTaalvis"));
+    imgTaalvis_->zetSvg(QStringLiteral(":/icons/logo.svg"));
+    vlak_->plaats(imgTaalvis_, {360, 240, 3240, 2220});
 
-    lblEmail = label("lblEmail", QStringLiteral("E-mail : "), {3840, 240, 1095, 375}, kBlauw, kArial12Vet);
-    lblMail = label("lblMail", mailAdres(), {5760, 240, 3255, 375}, kBlauw, kArial12VetOnder);
-    lblWebsite = label("lblWebsite", QStringLiteral("Website : "), {3840, 1680, 1455, 375}, kBlauw, kArial12Vet);
-    lblURL = label("lblURL", website(), {5760, 1680, 3735, 375}, kBlauw, kArial12VetOnder);
-    lblGebruik = label("lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), {360, 2760, 4455, 495}, QColor(255, 0, 0),
-                       Letter{QStringLiteral("Arial"), 14.25, true, true});
+    lblEmail_ = label("lblEmail", QStringLiteral("E-mail : "), {3840, 240, 1095, 375}, kBlauw, kArial12Vet);
+    lblMail_ = label("lblMail", mailAdres(), {5760, 240, 3255, 375}, kBlauw, kArial12VetOnder);
+    lblWebsite_ = label("lblWebsite", QStringLiteral("Website : "), {3840, 1680, 1455, 375}, kBlauw, kArial12Vet);
+    lblURL_ = label("lblURL", website(), {5760, 1680, 3735, 375}, kBlauw, kArial12VetOnder);
+    lblGebruik_ = label("lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), {360, 2760, 4455, 495}, QColor(255, 0, 0),
+                        Letter{QStringLiteral("Arial"), 14.25, true, true});
 
     const QCursor hand = handCursor();
-    for (QLabel* link : {lblMail, lblURL}) {
+    for (QLabel* link : {lblMail_, lblURL_}) {
         link->setCursor(hand);
         // Reached with Tab too: a dashed frame shows which link Enter or Space opens.
         link->setFocusPolicy(Qt::TabFocus);
@@ -125,32 +125,32 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
         link->installEventFilter(this);
     }
 
-    Text2 = new QPlainTextEdit(vlak_);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setReadOnly(true);
-    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text2->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette tekstKleur = Text2->palette();
+    txtAfspraak_ = new QPlainTextEdit(vlak_);
+    txtAfspraak_->setObjectName(QStringLiteral("txtAfspraak"));
+    txtAfspraak_->setReadOnly(true);
+    txtAfspraak_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtAfspraak_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtAfspraak_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtAfspraak_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtAfspraak_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette tekstKleur = txtAfspraak_->palette();
     for (auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         tekstKleur.setColor(groep, QPalette::Base, QColor(255, 255, 192));
         tekstKleur.setColor(groep, QPalette::Text, Qt::black);
     }
-    Text2->setPalette(tekstKleur);
+    txtAfspraak_->setPalette(tekstKleur);
     // Every line of the agreement is a paragraph of its own.
-    Text2->setPlainText(agreementText());
-    vlak_->plaats(Text2, {360, 3360, 11535, 3735}, Letter{});
+    txtAfspraak_->setPlainText(agreementText());
+    vlak_->plaats(txtAfspraak_, {360, 3360, 11535, 3735}, Letter{});
 
-    setTabOrder(cmdSluit, Text2);
-    setTabOrder(Text2, lblMail);
-    setTabOrder(lblMail, lblURL);
-    Text2->setTabChangesFocus(true);
+    setTabOrder(cmdSluit_, txtAfspraak_);
+    setTabOrder(txtAfspraak_, lblMail_);
+    setTabOrder(lblMail_, lblURL_);
+    txtAfspraak_->setTabChangesFocus(true);
     resize(800, 560);
 }
 
-QLabel* frmGebruik::label(const char* naam, const QString& tekst, const QRect& twips, const QColor& kleurTekst,
+QLabel* frmGebruik::label(const char* naam, const QString& tekst, const QRect& plek, const QColor& kleurTekst,
                           const Letter& letter) {
     auto* l = new QLabel(tekst, vlak_);
     l->setObjectName(QLatin1String(naam));
@@ -158,7 +158,7 @@ QLabel* frmGebruik::label(const char* naam, const QString& tekst, const QRect& t
     kleur(l, kleurTekst);
     // A label takes the room its text needs (an address from the build settings may be longer than
     // its place), up to the right margin of the page, rather than being cut off.
-    vlak_->plaats(l, twips, letter, true, 12000 - 360 - twips.x());
+    vlak_->plaats(l, plek, letter, true, 12000 - 360 - plek.x());
     return l;
 }
 
@@ -168,7 +168,7 @@ void frmGebruik::resizeEvent(QResizeEvent* e) {
 }
 
 bool frmGebruik::eventFilter(QObject* object, QEvent* e) {
-    if (object == lblMail || object == lblURL) {
+    if (object == lblMail_ || object == lblURL_) {
         auto* label = static_cast<QLabel*>(object);
         if (e->type() == QEvent::MouseButtonPress) {
             return static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
@@ -176,14 +176,14 @@ bool frmGebruik::eventFilter(QObject* object, QEvent* e) {
         if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Space) return false;
-            label == lblMail ? lblMail_Click() : lblURL_Click();
+            label == lblMail_ ? lblMail_Click() : lblURL_Click();
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {
             auto* muis = static_cast<QMouseEvent*>(e);
             if (muis->button() != Qt::LeftButton) return false;
             if (label->rect().contains(muis->position().toPoint())) {
-                if (label == lblMail) {
+                if (label == lblMail_) {
                     lblMail_Click();
                 } else {
                     lblURL_Click();
@@ -235,6 +235,12 @@ void frmGebruik::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
+void frmGebruik::naarBegin() {
+    cmdSluit_->setFocus();
+    txtAfspraak_->moveCursor(QTextCursor::Start);
+    txtAfspraak_->verticalScrollBar()->setValue(0);
+}
+
 void openGebruik(frmTuinzin* hoofdvenster) {
     auto* venster = new frmGebruik(hoofdvenster);
     // Without a window manager a maximise request is not honoured; fill the screen ourselves.
@@ -242,9 +248,7 @@ void openGebruik(frmTuinzin* hoofdvenster) {
     venster->showMaximized();
     venster->raise();
     venster->activateWindow();  // the main window hides right after this
-    venster->cmdSluit->setFocus();
-    venster->Text2->moveCursor(QTextCursor::Start);
-    venster->Text2->verticalScrollBar()->setValue(0);
+    venster->naarBegin();
 }
 
 }  // namespace tuinzin

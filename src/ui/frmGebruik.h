@@ -34,14 +34,10 @@ public:
     void lblMail_Click();
     void lblURL_Click();
     void cmdSluit_Click();
+    // The focus on the button and the agreement from its first line, as the window opens.
+    void naarBegin();
 
     Ontwerpvlak& vlak() { return *vlak_; }
-
-    // Controls, named as the design names them.
-    Beeldvak* imgTaalvis = nullptr;
-    QLabel *lblEmail = nullptr, *lblMail = nullptr, *lblWebsite = nullptr, *lblURL = nullptr, *lblGebruik = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    QPushButton* cmdSluit = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -50,10 +46,14 @@ protected:
 
 private:
     void toonHoofdvenster();
-    QLabel* label(const char* naam, const QString& tekst, const QRect& twips, const QColor& kleur,
-                  const Letter& letter);
+    QLabel* label(const char* naam, const QString& tekst, const QRect& plek, const QColor& kleur, const Letter& letter);
 
     Ontwerpvlak* vlak_ = nullptr;
+    Beeldvak* imgTaalvis_ = nullptr;
+    QLabel *lblEmail_ = nullptr, *lblMail_ = nullptr, *lblWebsite_ = nullptr, *lblURL_ = nullptr,
+           *lblGebruik_ = nullptr;
+    QPlainTextEdit* txtAfspraak_ = nullptr;  // the agreement itself
+    QPushButton* cmdSluit_ = nullptr;
     QPointer<frmTuinzin> hoofdvenster_;
     bool klaar_ = false;
 };

@@ -146,35 +146,35 @@ frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindow
     achtergrond(this, kVensterGrijs);
 
     vlak_ = new Ontwerpvlak(8415, 4920, true, this);
-    picEinde = new Tekenvlak(vlak_);
-    picEinde->setObjectName(QStringLiteral("picEinde"));
-    vlak_->plaats(picEinde, {0, 0, 8415, 4215});
+    picEinde_ = new Tekenvlak(vlak_);
+    picEinde_->setObjectName(QStringLiteral("picEinde"));
+    vlak_->plaats(picEinde_, {0, 0, 8415, 4215});
     // The mouse over the text holds it still; the wheel scrolls it.
-    picEinde->setMouseTracking(true);
-    picEinde->installEventFilter(this);
-    picEinde->setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(picEinde);
+    picEinde_->setMouseTracking(true);
+    picEinde_->installEventFilter(this);
+    picEinde_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(picEinde_);
 
-    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), vlak_);
-    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
-    cmdEinde->setStyleSheet(knopStijl(QColor(0, 255, 255)));
-    cmdEinde->setCursor(Qt::PointingHandCursor);
-    vlak_->plaats(cmdEinde, {3720, 4320, 1215, 495}, Letter{QStringLiteral("Arial"), 15.75, false, false});
-    cmdEinde->hide();
-    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::sluit);
+    cmdEinde_ = new QPushButton(QStringLiteral("Sluiten"), vlak_);
+    cmdEinde_->setObjectName(QStringLiteral("cmdEinde"));
+    cmdEinde_->setStyleSheet(knopStijl(QColor(0, 255, 255)));
+    cmdEinde_->setCursor(Qt::PointingHandCursor);
+    vlak_->plaats(cmdEinde_, {3720, 4320, 1215, 495}, Letter{QStringLiteral("Arial"), 15.75, false, false});
+    cmdEinde_->hide();
+    connect(cmdEinde_, &QPushButton::clicked, this, &frmHelp::sluit);
 
-    cmdSluitHelp = new QPushButton(QStringLiteral("\u2715"), vlak_);
-    cmdSluitHelp->setObjectName(QStringLiteral("cmdSluitHelp"));
-    cmdSluitHelp->setToolTip(QStringLiteral("Sluiten"));
-    cmdSluitHelp->setAccessibleName(QStringLiteral("Sluiten"));
-    cmdSluitHelp->setCursor(Qt::PointingHandCursor);
-    cmdSluitHelp->setStyleSheet(
+    cmdSluitHelp_ = new QPushButton(QStringLiteral("\u2715"), vlak_);
+    cmdSluitHelp_->setObjectName(QStringLiteral("cmdSluitHelp"));
+    cmdSluitHelp_->setToolTip(QStringLiteral("Sluiten"));
+    cmdSluitHelp_->setAccessibleName(QStringLiteral("Sluiten"));
+    cmdSluitHelp_->setCursor(Qt::PointingHandCursor);
+    cmdSluitHelp_->setStyleSheet(
         QStringLiteral("QPushButton { background-color: rgb(200,16,46); color: white; border: 2px solid white;"
                        " border-radius: 6px; font-weight: bold; }"
                        "QPushButton:hover { background-color: rgb(225,40,70); }"
                        "QPushButton:focus { border: 2px solid rgb(255,255,0); }"));
-    vlak_->plaats(cmdSluitHelp, {7860, 75, 480, 480}, Letter{QStringLiteral("Arial"), 15.75, true, false});
-    connect(cmdSluitHelp, &QPushButton::clicked, this, &frmHelp::sluit);
+    vlak_->plaats(cmdSluitHelp_, {7860, 75, 480, 480}, Letter{QStringLiteral("Arial"), 15.75, true, false});
+    connect(cmdSluitHelp_, &QPushButton::clicked, this, &frmHelp::sluit);
 
     // As large against the screen as the main window is.
     schaal_ = vensterSchaal(this, 8415, 4920);
@@ -183,8 +183,8 @@ frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindow
 
     // The frame buffer and the gradient's back buffer, both the size of the picture on screen; the
     // lines are drawn in the design's pixels, scaled.
-    picBuffer_ = QImage(picEinde->size(), QImage::Format_RGB32);
-    picBackBuffer_ = QImage(picEinde->size(), QImage::Format_RGB32);
+    picBuffer_ = QImage(picEinde_->size(), QImage::Format_RGB32);
+    picBackBuffer_ = QImage(picEinde_->size(), QImage::Format_RGB32);
     picBackBuffer_.fill(QColor(192, 192, 192));
     verloop_ = QImage(kBreedte, kHoogte, QImage::Format_RGB32);
     letter_ = maakLetter(Letter{QStringLiteral("Arial"), kLetterGrootte, true, false});
@@ -192,7 +192,8 @@ frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindow
     stijging_ = maat.ascent();
     regelHoogte_ = maat.height();
 
-    connect(&tmrVeld, &QTimer::timeout, this, [this] {
+    tmrVeld_.setObjectName(QStringLiteral("tmrVeld"));
+    connect(&tmrVeld_, &QTimer::timeout, this, [this] {
         if (!gepauzeerd()) tmrVeld_Timer();
     });
     openen(false);
@@ -231,9 +232,9 @@ bool frmHelp::openen(bool herstart) {
     } else {
         picBackBuffer_ = verloop_.scaled(picBackBuffer_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    tmrVeld.setInterval(kInterval);
-    tmrVeld.start();
-    cmdEinde->hide();
+    tmrVeld_.setInterval(kInterval);
+    tmrVeld_.start();
+    cmdEinde_->hide();
     return true;
 }
 
@@ -254,10 +255,10 @@ void frmHelp::tmrVeld_Timer() {
         if (i == aantal && y < kEindeBoven) {
             // The whole text has passed: start again from the bottom, now with "Sluiten". The
             // restart clears the frame buffer, so this tick shows a black frame.
-            tmrVeld.stop();
+            tmrVeld_.stop();
             pen.end();
             openen(true);
-            cmdEinde->show();
+            cmdEinde_->show();
             pen.begin(&picBuffer_);
             pen.scale(schaalX, schaalY);
             pen.setFont(letter_);
@@ -269,7 +270,7 @@ void frmHelp::tmrVeld_Timer() {
     }
     pen.end();
 
-    picEinde->kopieer(picBuffer_);
+    picEinde_->kopieer(picBuffer_);
     --verschuiving_;
 }
 
@@ -282,7 +283,7 @@ void frmHelp::schuif(int pixels) {
 }
 
 bool frmHelp::eventFilter(QObject* object, QEvent* e) {
-    if (object == picEinde) {
+    if (object == picEinde_) {
         if (e->type() == QEvent::Enter) muisErop_ = true;
         if (e->type() == QEvent::Leave) muisErop_ = false;
     }
@@ -322,13 +323,13 @@ void frmHelp::wheelEvent(QWheelEvent* e) {
 }
 
 void frmHelp::sluit() {
-    tmrVeld.stop();
+    tmrVeld_.stop();
     close();
 }
 
 void frmHelp::closeEvent(QCloseEvent* e) {
     // However the window goes (also a close request from the desktop), its scroller stops with it.
-    tmrVeld.stop();
+    tmrVeld_.stop();
     QWidget::closeEvent(e);
 }
 

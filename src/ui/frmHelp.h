@@ -34,7 +34,7 @@ QColor leesbareRegelKleur(int y, const QColor& achtergrond);
 double contrast(const QColor& a, const QColor& b);
 
 // Paints the gradient from bright blue at the top to black at the bottom into `vlak`, in bands of
-// 5 units, where `eenheid` units make one pixel (15 for twips, 1 for pixels).
+// 5 units, where `eenheid` units make one pixel (15 for design units, 1 for pixels).
 void TekenVerloop(QImage& vlak, int eenheid);
 
 // The lines of a help file (Windows-1252, lines ended by CR LF; a lone LF or CR ends a line too),
@@ -78,7 +78,7 @@ public:
     void tmrVeld_Timer();
 
     // The frame the window shows now.
-    const QImage& frame() const { return picEinde->beeld(); }
+    const QImage& frame() const { return picEinde_->beeld(); }
     // The scroll offset in pixels; tests and measurements may set it.
     int Verschuiving() const { return verschuiving_; }
     void zetVerschuiving(int waarde) { verschuiving_ = waarde; }
@@ -96,12 +96,6 @@ public:
     static constexpr int kBoven = 2400 / 15;
     static constexpr int kInterval = 100;  // ms between two steps
 
-    Tekenvlak* picEinde = nullptr;
-    QPushButton* cmdEinde = nullptr;
-    // Our own close button, in sight from the start (the window has no close button of its own).
-    QPushButton* cmdSluitHelp = nullptr;
-    QTimer tmrVeld;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -115,6 +109,11 @@ private:
     void zetRegels(QStringList regels);
 
     Ontwerpvlak* vlak_ = nullptr;
+    Tekenvlak* picEinde_ = nullptr;
+    QPushButton* cmdEinde_ = nullptr;  // "Sluiten", shown after the first pass
+    // Our own close button, in sight from the start (the window has no close button of its own).
+    QPushButton* cmdSluitHelp_ = nullptr;
+    QTimer tmrVeld_{this};
     double schaal_ = 1.0;
     QImage picBuffer_;      // the frame being composed, in pixels of the screen
     QImage picBackBuffer_;  // the gradient, painted once per pass

@@ -33,17 +33,17 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
     vlak_->plaats(logo, {120, 240, 3255, 2175});
 
     const QColor blauw(0, 0, 255);
-    auto label = [&](const char* naam, const QString& tekst, const QRect& twips, const QColor& k, const Letter& l,
+    auto label = [&](const char* naam, const QString& tekst, const QRect& plek, const QColor& k, const Letter& l,
                      Qt::Alignment uitlijning) {
         auto* lbl = new QLabel(tekst, frame);
         lbl->setObjectName(QLatin1String(naam));
         lbl->setTextFormat(Qt::PlainText);
         lbl->setAlignment(uitlijning);
         kleur(lbl, k);
-        vlak_->plaats(lbl, twips, l);
+        vlak_->plaats(lbl, plek, l);
         return lbl;
     };
-    label("Label1", QStringLiteral("Tuinzin"), {3600, 240, 3480, 1605}, QColor(255, 0, 0),
+    label("lblTitel", QStringLiteral("Tuinzin"), {3600, 240, 3480, 1605}, QColor(255, 0, 0),
           Letter{QStringLiteral("Arial"), 32.25, true, false}, Qt::AlignHCenter | Qt::AlignVCenter);
     auto* versie = label("lblVersion", QStringLiteral("Versie 1.0"), {4200, 2160, 1125, 285}, blauw,
                          Letter{QStringLiteral("Arial"), 12, true, false}, Qt::AlignHCenter);
@@ -65,14 +65,15 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
     vlak_->pasIn(size());
     if (QScreen* scherm = screen()) move(scherm->availableGeometry().center() - rect().center());
 
-    Timer1.setInterval(3000);
-    connect(&Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
-    Timer1.start();
+    tmrStart_.setObjectName(QStringLiteral("tmrStart"));
+    tmrStart_.setInterval(3000);
+    connect(&tmrStart_, &QTimer::timeout, this, &frmIntro::tmrStart_Timer);
+    tmrStart_.start();
 }
 
 // The start sequence, once, on the first tick.
-void frmIntro::Timer1_Timer() {
-    Timer1.stop();
+void frmIntro::tmrStart_Timer() {
+    tmrStart_.stop();
     if (klaar_) return;
     klaar_ = true;
 
@@ -89,7 +90,7 @@ void frmIntro::Timer1_Timer() {
     const QString naam = Diensten::huidig().invoer(hoofdvenster, qTekst(teksten::kNaamVraag),
                                                    qTekst(teksten::kNaamTitel), 15, Instellingenbestand::laatsteNaam());
     Algemeen::zetNaam(naam);
-    if (!naam.trimmed().isEmpty()) Instellingenbestand::bewaarNaam(Algemeen::Naam());
+    if (!naam.trimmed().isEmpty()) Instellingenbestand::bewaarNaam(Algemeen::naam());
     close();
 }
 
@@ -98,7 +99,7 @@ void frmIntro::closeEvent(QCloseEvent* e) {
         e->ignore();  // the intro closes itself after the start sequence
         return;
     }
-    Timer1.stop();
+    tmrStart_.stop();
     QWidget::closeEvent(e);
 }
 

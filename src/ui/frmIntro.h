@@ -14,8 +14,8 @@ class frmIntro : public QWidget {
 public:
     explicit frmIntro(QWidget* ouder = nullptr);
 
-    QTimer Timer1;
-    void Timer1_Timer();
+    // The start sequence: the tune, the main window and the name prompt.
+    void tmrStart_Timer();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -24,6 +24,7 @@ protected:
 private:
     Ontwerpvlak* vlak_ = nullptr;
     bool klaar_ = false;
+    QTimer tmrStart_{this};
 };
 
 }  // namespace tuinzin

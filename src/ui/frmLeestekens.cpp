@@ -116,7 +116,7 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     const KindVoortgang* kind = voortgang.kind(naam.toStdString());
 
     // As large as the main window is against its design, as far as the screen allows.
-    constexpr int kBreedte = 11100, kHoogte = 7800;  // twips
+    constexpr int kBreedte = 11100, kHoogte = 7800;  // design units
     double schaal = schaalVan(ouder);
     if (QScreen* scherm = ouder ? ouder->screen() : screen()) {
         const QRect ruimte = scherm->availableGeometry();
@@ -126,10 +126,10 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     vlak_ = new Ontwerpvlak(kBreedte, kHoogte, true, this);
     const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
     maakLabel(*vlak_, "lblTitel", qTekst(teksten::kLeestekensTitel), {360, 150, 4200, 420}, kMarine, kop, false);
-    lblNaam = maakLabel(*vlak_, "lblNaam", qTekst(spelerNaam(naam.toStdString())), {4800, 150, 5940, 420}, kMarine,
+    lblNaam_ = maakLabel(*vlak_, "lblNaam", qTekst(spelerNaam(naam.toStdString())), {4800, 150, 5940, 420}, kMarine,
                         Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
-    lblNaam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblUitleg =
+    lblNaam_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblUitleg_ =
         maakLabel(*vlak_, "lblUitleg", kind ? qTekst(teksten::kLeestekensUitleg) : qTekst(teksten::kLeestekensLeeg),
                   {360, 690, 10380, 360}, Qt::black, Letter{QStringLiteral("Arial"), 12, false, false}, false);
 
@@ -198,11 +198,11 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     rooster->setRowStretch(r, 1);
     rol->setWidget(lijst);
 
-    cmdSluiten = maakKnop(*vlak_, vlak_, "cmdSluiten", QStringLiteral("Sluiten"), {4822, 6960, 1455, 585},
-                          QColor(192, 255, 255), Letter{QStringLiteral("Arial"), 18, false, false});
-    cmdSluiten->setDefault(true);
-    cmdSluiten->setAutoDefault(true);
-    connect(cmdSluiten, &QPushButton::clicked, this, &QDialog::close);
+    cmdSluiten_ = maakKnop(*vlak_, vlak_, "cmdSluiten", QStringLiteral("Sluiten"), {4822, 6960, 1455, 585},
+                           QColor(192, 255, 255), Letter{QStringLiteral("Arial"), 18, false, false});
+    cmdSluiten_->setDefault(true);
+    cmdSluiten_->setAutoDefault(true);
+    connect(cmdSluiten_, &QPushButton::clicked, this, &QDialog::close);
 
     const QSize maatVenster(qRound(kBreedte / 15.0 * schaal), qRound(kHoogte / 15.0 * schaal));
     setFixedSize(maatVenster);
@@ -216,7 +216,7 @@ frmLeestekens* openLeestekens(QWidget* ouder, const QString& naam) {
         venster->move(scherm->availableGeometry().center() - venster->rect().center());
     }
     venster->show();
-    venster->cmdSluiten->setFocus();
+    venster->cmdSluiten_->setFocus();
     return venster;
 }
 

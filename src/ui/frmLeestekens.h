@@ -57,18 +57,19 @@ public:
     // One row per rule, in the order of the vocabulary.
     const std::vector<Rij>& rijen() const { return rijen_; }
 
-    QLabel* lblNaam = nullptr;
-    QLabel* lblUitleg = nullptr;
-    QPushButton* cmdSluiten = nullptr;
-
     // The words and colours of each level, shared with the teacher's overview.
     static QString woord(Zekerheidsniveau niveau);
     static QColor woordKleur(Zekerheidsniveau niveau);
     static QColor balkKleur(Zekerheidsniveau niveau);
 
 private:
+    friend frmLeestekens* openLeestekens(QWidget* ouder, const QString& naam);
+
     Ontwerpvlak* vlak_ = nullptr;
     std::vector<Rij> rijen_;
+    QLabel* lblNaam_ = nullptr;
+    QLabel* lblUitleg_ = nullptr;
+    QPushButton* cmdSluiten_ = nullptr;
 };
 
 // Opens the window for the child `naam` over `ouder` (modal, deletes itself when closed).

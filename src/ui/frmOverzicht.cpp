@@ -211,7 +211,7 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     sorteerder_->setSourceModel(model_);
 
     // Type and controls grow as much as the main window does on this screen; the window itself is
-    // fitted to the screen when it opens, so only the growth counts here (a size of 1 x 1 twips
+    // fitted to the screen when it opens, so only the growth counts here (a size of 1 x 1 design units
     // always fits).
     const double schaal = vensterSchaal(ouder ? ouder : this, 1, 1);
     schaal_ = schaal;
@@ -226,11 +226,11 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     kleur(titel, kMarineTekst);
     indeling->addWidget(titel);
 
-    lblUitleg = new QLabel(this);
-    lblUitleg->setObjectName(QStringLiteral("lblUitleg"));
-    lblUitleg->setWordWrap(true);
-    lblUitleg->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}, schaal));
-    lblUitleg->setText(
+    lblUitleg_ = new QLabel(this);
+    lblUitleg_->setObjectName(QStringLiteral("lblUitleg"));
+    lblUitleg_->setWordWrap(true);
+    lblUitleg_->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}, schaal));
+    lblUitleg_->setText(
         voortgang.kinderen().empty()
             ? QStringLiteral("Op deze computer is nog niet geoefend.")
             : QStringLiteral("Per kind en per leesteken: hoeveel procent het kind goed had bij de laatste keren "
@@ -239,58 +239,58 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
                              "50\u00A0%): hier moet het kind nog op letten; blauw (minder dan 3 keer geoefend): "
                              "te weinig om er al iets over te zeggen. Klik op een kolomkop om te sorteren; houd "
                              "de muis op een kop of een vak voor meer uitleg."));
-    indeling->addWidget(lblUitleg);
+    indeling->addWidget(lblUitleg_);
 
-    tblOverzicht = new QTableView(this);
-    tblOverzicht->setObjectName(QStringLiteral("tblOverzicht"));
-    tblOverzicht->setModel(sorteerder_);
-    tblOverzicht->setSortingEnabled(true);
-    tblOverzicht->sortByColumn(OverzichtModel::kNaam, Qt::AscendingOrder);
-    tblOverzicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblOverzicht->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblOverzicht->setAlternatingRowColors(false);
-    tblOverzicht->verticalHeader()->hide();
-    tblOverzicht->horizontalHeader()->setHighlightSections(false);
-    tblOverzicht->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tblOverzicht->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}, schaal));
-    tblOverzicht->horizontalHeader()->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, true, false}, schaal));
-    QPalette palet = tblOverzicht->palette();
+    tblOverzicht_ = new QTableView(this);
+    tblOverzicht_->setObjectName(QStringLiteral("tblOverzicht"));
+    tblOverzicht_->setModel(sorteerder_);
+    tblOverzicht_->setSortingEnabled(true);
+    tblOverzicht_->sortByColumn(OverzichtModel::kNaam, Qt::AscendingOrder);
+    tblOverzicht_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblOverzicht_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblOverzicht_->setAlternatingRowColors(false);
+    tblOverzicht_->verticalHeader()->hide();
+    tblOverzicht_->horizontalHeader()->setHighlightSections(false);
+    tblOverzicht_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tblOverzicht_->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}, schaal));
+    tblOverzicht_->horizontalHeader()->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, true, false}, schaal));
+    QPalette palet = tblOverzicht_->palette();
     palet.setColor(QPalette::Base, kGeelVlak);
     palet.setColor(QPalette::Text, kMarineTekst);
-    tblOverzicht->setPalette(palet);
+    tblOverzicht_->setPalette(palet);
     // Widths from the header texts and a typical cell, not from every row: quick for 500 children.
-    const QFontMetrics letterMaat(tblOverzicht->font());
+    const QFontMetrics letterMaat(tblOverzicht_->font());
     const int celBreedte = letterMaat.horizontalAdvance(QStringLiteral("100 %  (999\u00D7)")) + maat(16);
-    const QFontMetrics kopMaat(tblOverzicht->horizontalHeader()->font());
+    const QFontMetrics kopMaat(tblOverzicht_->horizontalHeader()->font());
     for (int k = 0; k < model_->columnCount(); ++k) {
         const int kop = kopMaat.horizontalAdvance(model_->headerData(k, Qt::Horizontal).toString()) + maat(28);
-        tblOverzicht->setColumnWidth(k, std::max(k == OverzichtModel::kNaam ? maat(180) : celBreedte, kop));
+        tblOverzicht_->setColumnWidth(k, std::max(k == OverzichtModel::kNaam ? maat(180) : celBreedte, kop));
     }
-    tblOverzicht->verticalHeader()->setDefaultSectionSize(letterMaat.height() + maat(10));
-    indeling->addWidget(tblOverzicht, 1);
+    tblOverzicht_->verticalHeader()->setDefaultSectionSize(letterMaat.height() + maat(10));
+    indeling->addWidget(tblOverzicht_, 1);
 
     auto* knoppen = new QHBoxLayout();
     const QFont knopLetter = maakLetter(Letter{QStringLiteral("Arial"), 12, false, false}, schaal);
-    cmdBewaren = new QPushButton(QStringLiteral("Bewaren voor een rekenblad ..."), this);
-    cmdBewaren->setObjectName(QStringLiteral("cmdBewaren"));
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
-    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    for (QPushButton* knop : {cmdBewaren, cmdSluiten}) {
+    cmdBewaren_ = new QPushButton(QStringLiteral("Bewaren voor een rekenblad ..."), this);
+    cmdBewaren_->setObjectName(QStringLiteral("cmdBewaren"));
+    cmdSluiten_ = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten_->setObjectName(QStringLiteral("cmdSluiten"));
+    for (QPushButton* knop : {cmdBewaren_, cmdSluiten_}) {
         knop->setStyleSheet(knopStijl(QColor(192, 255, 255)));
         knop->setFont(knopLetter);
         knop->setMinimumHeight(maat(36));
         knop->setCursor(Qt::PointingHandCursor);
     }
-    cmdBewaren->setMinimumWidth(maat(260));
-    cmdSluiten->setMinimumWidth(maat(120));
-    cmdBewaren->setEnabled(!voortgang.kinderen().empty());
-    cmdSluiten->setDefault(true);
-    knoppen->addWidget(cmdBewaren);
+    cmdBewaren_->setMinimumWidth(maat(260));
+    cmdSluiten_->setMinimumWidth(maat(120));
+    cmdBewaren_->setEnabled(!voortgang.kinderen().empty());
+    cmdSluiten_->setDefault(true);
+    knoppen->addWidget(cmdBewaren_);
     knoppen->addStretch(1);
-    knoppen->addWidget(cmdSluiten);
+    knoppen->addWidget(cmdSluiten_);
     indeling->addLayout(knoppen);
-    connect(cmdBewaren, &QPushButton::clicked, this, &frmOverzicht::cmdBewaren_Click);
-    connect(cmdSluiten, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdBewaren_, &QPushButton::clicked, this, &frmOverzicht::cmdBewaren_Click);
+    connect(cmdSluiten_, &QPushButton::clicked, this, &QDialog::close);
 
     resize(maat(1000), maat(640));
 }
@@ -328,15 +328,15 @@ frmOverzicht* openOverzicht(QWidget* ouder) {
         // As wide as the whole table when the screen allows it.
         const QRect ruimte = scherm->availableGeometry();
         int tabel =
-            2 * venster->tblOverzicht->frameWidth() + venster->tblOverzicht->verticalScrollBar()->sizeHint().width();
-        for (int k = 0; k < venster->model()->columnCount(); ++k) tabel += venster->tblOverzicht->columnWidth(k);
+            2 * venster->tblOverzicht_->frameWidth() + venster->tblOverzicht_->verticalScrollBar()->sizeHint().width();
+        for (int k = 0; k < venster->model()->columnCount(); ++k) tabel += venster->tblOverzicht_->columnWidth(k);
         const double schaal = venster->schaal();
         venster->resize(std::min(std::max(venster->width(), tabel + qRound(28 * schaal)), ruimte.width() - 40),
                         std::min(qRound(760 * schaal), ruimte.height() - 60));
         venster->move(ruimte.center() - venster->rect().center());
     }
     venster->show();
-    venster->cmdSluiten->setFocus();
+    venster->cmdSluiten_->setFocus();
     return venster;
 }
 

@@ -66,11 +66,6 @@ public:
     // Every child in the progress file of the data folder (Algemeen::gegevensMap).
     explicit frmOverzicht(QWidget* ouder = nullptr);
 
-    QLabel* lblUitleg = nullptr;
-    QTableView* tblOverzicht = nullptr;
-    QPushButton* cmdBewaren = nullptr;
-    QPushButton* cmdSluiten = nullptr;
-
     OverzichtModel* model() const { return model_; }
     OverzichtSorteerder* sorteerder() const { return sorteerder_; }
     // How much larger than designed the window is drawn on its screen.
@@ -80,9 +75,15 @@ public:
     void cmdBewaren_Click();
 
 private:
+    friend frmOverzicht* openOverzicht(QWidget* ouder);
+
     OverzichtModel* model_ = nullptr;
     OverzichtSorteerder* sorteerder_ = nullptr;
     double schaal_ = 1.0;
+    QLabel* lblUitleg_ = nullptr;
+    QTableView* tblOverzicht_ = nullptr;
+    QPushButton* cmdBewaren_ = nullptr;
+    QPushButton* cmdSluiten_ = nullptr;
 };
 
 // Opens the overview over `ouder` (modal, deletes itself when closed).

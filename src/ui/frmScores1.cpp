@@ -20,47 +20,47 @@ frmScores1::frmScores1(QWidget* ouder) : QDialog(ouder, Qt::Tool | Qt::Customize
     vlak_ = new Ontwerpvlak(6435, 4305, true, this);
     const QColor marine(0, 0, 128);
     const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
-    auto label = [&](const char* naam, const QString& tekst, const QRect& twips, const QColor& k, const Letter& l) {
+    auto label = [&](const char* naam, const QString& tekst, const QRect& plek, const QColor& k, const Letter& l) {
         auto* lbl = new QLabel(tekst, vlak_);
         lbl->setObjectName(QLatin1String(naam));
         kleur(lbl, k);
-        vlak_->plaats(lbl, twips, l);
+        vlak_->plaats(lbl, plek, l);
         return lbl;
     };
-    label("Label3", QStringLiteral("Gebruikers :"), {600, 120, 1935, 375}, marine, kop);
-    label("Label5", QStringLiteral("S"), {4800, 120, 255, 375}, marine, kop);
-    label("Label6", QStringLiteral("N"), {5520, 120, 495, 375}, marine, kop);
+    label("lblGebruikers", QStringLiteral("Gebruikers :"), {600, 120, 1935, 375}, marine, kop);
+    label("lblKopScore", QStringLiteral("S"), {4800, 120, 255, 375}, marine, kop);
+    label("lblKopNiveau", QStringLiteral("N"), {5520, 120, 495, 375}, marine, kop);
 
     // A disabled container, so the list takes no clicks or keys: it cannot be selected or scrolled.
     auto* picDisabled = new QWidget(vlak_);
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
     vlak_->plaats(picDisabled, {240, 600, 5895, 2775});
     picDisabled->setEnabled(false);
-    lstScores = new QListWidget(picDisabled);
-    lstScores->setObjectName(QStringLiteral("lstScores"));
-    lstScores->setFrameShape(QFrame::Box);
-    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette lijst = lstScores->palette();
+    lstScores_ = new QListWidget(picDisabled);
+    lstScores_->setObjectName(QStringLiteral("lstScores"));
+    lstScores_->setFrameShape(QFrame::Box);
+    lstScores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette lijst = lstScores_->palette();
     for (auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         lijst.setColor(groep, QPalette::Base, QColor(255, 255, 192));
         lijst.setColor(groep, QPalette::Text, QColor(0, 0, 192));
     }
-    lstScores->setPalette(lijst);
-    vlak_->plaats(lstScores, {0, 0, 5895, 2760}, Letter{QStringLiteral("Courier New"), 12, true, false});
+    lstScores_->setPalette(lijst);
+    vlak_->plaats(lstScores_, {0, 0, 5895, 2760}, Letter{QStringLiteral("Courier New"), 12, true, false});
 
-    label("Label2", QStringLiteral("S = Score"), {360, 3480, 2055, 375}, Qt::black,
+    label("lblUitlegScore", QStringLiteral("S = Score"), {360, 3480, 2055, 375}, Qt::black,
           Letter{QStringLiteral("Arial"), 12, true, false});
-    label("Label4", QStringLiteral("N = Niveau"), {360, 3840, 2775, 375}, Qt::black,
+    label("lblUitlegNiveau", QStringLiteral("N = Niveau"), {360, 3840, 2775, 375}, Qt::black,
           Letter{QStringLiteral("Arial"), 12, true, false});
 
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), vlak_);
-    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    cmdSluiten->setStyleSheet(knopStijl(QColor(192, 255, 255)));
-    cmdSluiten->setDefault(true);
-    cmdSluiten->setAutoDefault(true);
-    vlak_->plaats(cmdSluiten, {3240, 3600, 1455, 585}, Letter{QStringLiteral("Arial"), 18, false, false});
-    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+    cmdSluiten_ = new QPushButton(QStringLiteral("Sluiten"), vlak_);
+    cmdSluiten_->setObjectName(QStringLiteral("cmdSluiten"));
+    cmdSluiten_->setStyleSheet(knopStijl(QColor(192, 255, 255)));
+    cmdSluiten_->setDefault(true);
+    cmdSluiten_->setAutoDefault(true);
+    vlak_->plaats(cmdSluiten_, {3240, 3600, 1455, 585}, Letter{QStringLiteral("Arial"), 18, false, false});
+    connect(cmdSluiten_, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 
     // As large against the screen as the main window is: the rows stay easy to read on a large screen.
     const double schaal = vensterSchaal(this, 6435, 4305);
@@ -71,12 +71,12 @@ frmScores1::frmScores1(QWidget* ouder) : QDialog(ouder, Qt::Tool | Qt::Customize
     setWindowTitle(QStringLiteral("  TUINZIN  -  DE TOP 10."));
     Scores tabel(Algemeen::mappen().scoresBestand());
     tabel.LeesScores();
-    lstScores->clear();
+    lstScores_->clear();
     // All ten rows fit in the list, evenly spaced.
-    const int rijHoogte = (lstScores->height() - 2 * lstScores->frameWidth()) / Scores::kAantalRijen;
+    const int rijHoogte = (lstScores_->height() - 2 * lstScores_->frameWidth()) / Scores::kAantalRijen;
     for (int r = 1; r <= Scores::kAantalRijen; ++r) {
-        auto* rij = new QListWidgetItem(QString::fromStdString(tabel.vensterRegel(r)), lstScores);
-        rij->setSizeHint(QSize(lstScores->width(), rijHoogte));
+        auto* rij = new QListWidgetItem(QString::fromStdString(tabel.vensterRegel(r)), lstScores_);
+        rij->setSizeHint(QSize(lstScores_->width(), rijHoogte));
     }
 }
 
@@ -104,7 +104,7 @@ void openScores() {
         venster->move(scherm->availableGeometry().center() - venster->rect().center());
     }
     venster->show();
-    venster->cmdSluiten->setFocus();
+    venster->cmdSluiten_->setFocus();
 }
 
 }  // namespace tuinzin

@@ -14,9 +14,6 @@ class frmScores1 : public QDialog {
 public:
     explicit frmScores1(QWidget* ouder = nullptr);
 
-    QListWidget* lstScores = nullptr;
-    QPushButton* cmdSluiten = nullptr;
-
     void cmdSluiten_Click();
 
 protected:
@@ -24,7 +21,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend void openScores();
+
     Ontwerpvlak* vlak_ = nullptr;
+    QListWidget* lstScores_ = nullptr;
+    QPushButton* cmdSluiten_ = nullptr;
     bool gesloten_ = false;
 };
 

@@ -31,7 +31,7 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
 
     vlak_ = new Ontwerpvlak(12000, 8400, true, this);
     oefenpaneel_ = new Oefenpaneel(*vlak_);
-    // Element 0 of the animated flower stands at 1080,5880, in an area of 2250 x 1500 twips.
+    // Element 0 of the animated flower stands at 1080,5880, in an area of 2250 x 1500 design units.
     animatie_ = std::make_unique<AnimatieVenster>(*vlak_, QRect(1080, 5880, 2250, 1500), this);
     oefenpaneel_->legBovenBeelden(animatie_->gebied());
     icoonbalk_ = new Icoonbalk(*vlak_);
@@ -49,7 +49,7 @@ frmTuinzin::frmTuinzin(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::Customi
     tmrMuziek_.setInterval(1000);
     connect(&tmrMuziek_, &QTimer::timeout, this, &frmTuinzin::toonMuziekStand);
     oefening_ =
-        std::make_unique<Oefening>(*this, toeval_, Algemeen::mappen(), [] { return Algemeen::Naam().toStdString(); });
+        std::make_unique<Oefening>(*this, toeval_, Algemeen::mappen(), [] { return Algemeen::naam().toStdString(); });
     verbind();
     resize(800, 560);
 }
@@ -73,7 +73,7 @@ void frmTuinzin::verbind() {
     connect(icoonbalk_, &Icoonbalk::help, this, &frmTuinzin::imgHelp_Click);
     connect(icoonbalk_, &Icoonbalk::instellingen, instellingen_, &Instellingenpanelen::toon);
     connect(icoonbalk_, &Icoonbalk::sluiten, this, &frmTuinzin::imgSluiten_Click);
-    connect(icoonbalk_, &Icoonbalk::leestekens, this, [this] { openLeestekens(this, Algemeen::Naam()); });
+    connect(icoonbalk_, &Icoonbalk::leestekens, this, [this] { openLeestekens(this, Algemeen::naam()); });
     // The teacher's overview, out of the children's way.
     auto* overzicht = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")), this);
     overzicht->setObjectName(QStringLiteral("sneltoetsOverzicht"));

@@ -39,10 +39,10 @@ const std::vector<Kolom> kKolommen = {
 
 const std::vector<Rij> kTabel = {
     {B::cmdStarten, {"SE", "HD", "HD", "HD", "HD", "HD", "HD", "HD", "SE"}},
-    {B::img01, {"S", "H", "H", "H", "H", "H", "H", "H", "H"}},
-    {B::img02, {"H", "S", "S", "S", "S", "S", "S", "S", "S"}},
-    {B::lbl1, {"H", "S", "S", "S", "S", "S", "S", "S", "S"}},
-    {B::lbl2, {"H", "S", "S", "S", "S", "S", "S", "S", "S"}},
+    {B::imgStart, {"S", "H", "H", "H", "H", "H", "H", "H", "H"}},
+    {B::imgOefening, {"H", "S", "S", "S", "S", "S", "S", "S", "S"}},
+    {B::lblPunten, {"H", "S", "S", "S", "S", "S", "S", "S", "S"}},
+    {B::lblOefening, {"H", "S", "S", "S", "S", "S", "S", "S", "S"}},
     {B::lblScore, {"H", "S", "S", "S", "S", "S", "S", "S", "S"}},
     {B::lblMaxScore, {"H", "S", "S", "S", "S", "S", "S", "S", "S"}},
     {B::lblOpdracht, {"H", "S", "S", "S", "S", "S", "S", "S", "H"}},

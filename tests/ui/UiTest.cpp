@@ -59,7 +59,7 @@ UiTest::UiTest() {
     // The account's and the system's settings files live in the scratch folder too.
     Instellingenbestand::zetPaden(QString::fromStdString((map_.pad() / "config" / "Tuinzin.conf").string()),
                                   {QString::fromStdString((map_.pad() / "etc-xdg" / "Tuinzin.conf").string())});
-    Algemeen::Naam() = QStringLiteral("vriendje");
+    Algemeen::zetNaam(QStringLiteral("vriendje"));
     auto eigen = std::make_unique<ScriptDiensten>();
     diensten = eigen.get();
     vorige_ = Diensten::vervang(std::move(eigen));

@@ -119,7 +119,7 @@ protected:
         // Closing the top 10 opens the closing window: close until nothing is left.
         for (int ronde = 0; ronde < 3; ++ronde) {
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* einde = qobject_cast<frmEinde*>(w)) einde->Timer1.stop();
+                if (auto* einde = qobject_cast<frmEinde*>(w)) vind<QTimer>(einde, "tmrSluiten")->stop();
                 if (w != hoofd && w->isVisible() && w != frmMuziek::huidig()) w->close();
             }
             QApplication::processEvents();
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VensterGeval{"intro",
                                  [](frmTuinzin*) -> QWidget* {
                                      auto* v = new frmIntro();
-                                     v->Timer1.stop();
+                                     vind<QTimer>(v, "tmrStart")->stop();
                                      v->show();
                                      return v;
                                  }},
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](frmTuinzin*) -> QWidget* {
                                      openEinde();
                                      auto* v = openVenster<frmEinde>();
-                                     if (v) v->Timer1.stop();
+                                     if (v) vind<QTimer>(v, "tmrSluiten")->stop();
                                      return v;
                                  }}),
     [](const auto& rij) { return std::string(rij.param.naam); });

@@ -83,7 +83,7 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
         const char* weg;
         std::function<void(frmGebruik&)> terug;
     } wegen[] = {
-        {"the button", [](frmGebruik& p) { QTest::mouseClick(p.cmdSluit, Qt::LeftButton); }},
+        {"the button", [](frmGebruik& p) { QTest::mouseClick(vind<QPushButton>(&p, "cmdSluit"), Qt::LeftButton); }},
         {"Alt+A",
          [](frmGebruik& p) {
              QPointer<frmGebruik> pagina = &p;
@@ -124,8 +124,8 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
         EXPECT_EQ(p->windowTitle(), QStringLiteral("   TAALVIS - Uw partner in educatieve software"));
         EXPECT_TRUE(p->windowState() & Qt::WindowMaximized);
         EXPECT_FALSE(p->windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(p->focusWidget(), p->cmdSluit);
-        EXPECT_EQ(eersteInTabVolgorde(*p), p->cmdSluit);
+        EXPECT_EQ(p->focusWidget(), vind<QPushButton>(p, "cmdSluit"));
+        EXPECT_EQ(eersteInTabVolgorde(*p), vind<QPushButton>(p, "cmdSluit"));
         EXPECT_TRUE(QTest::qWaitForWindowActive(p));
 
         w.terug(*p);
@@ -150,26 +150,28 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
 TEST_F(GebruikTest, AgreementTextIsReadOnlyAndStartsAtItsFirstLine) {
     frmGebruik* p = openPagina();
     ASSERT_TRUE(p);
-    EXPECT_TRUE(p->Text2->isReadOnly());
-    EXPECT_EQ(p->Text2->blockCount(), 51);  // one paragraph per line, ten of them empty
-    EXPECT_EQ(p->Text2->document()->firstBlock().text(), QStringLiteral("TAALVIS – Uw partner in educatieve software"));
-    EXPECT_EQ(p->Text2->verticalScrollBar()->value(), 0);
-    EXPECT_GT(p->Text2->verticalScrollBar()->maximum(), 0);  // longer than the box: it scrolls
-    EXPECT_EQ(p->Text2->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_TRUE(vind<QPlainTextEdit>(p, "txtAfspraak")->isReadOnly());
+    EXPECT_EQ(vind<QPlainTextEdit>(p, "txtAfspraak")->blockCount(), 51);  // one paragraph per line, ten of them empty
+    EXPECT_EQ(vind<QPlainTextEdit>(p, "txtAfspraak")->document()->firstBlock().text(),
+              QStringLiteral("TAALVIS – Uw partner in educatieve software"));
+    EXPECT_EQ(vind<QPlainTextEdit>(p, "txtAfspraak")->verticalScrollBar()->value(), 0);
+    EXPECT_GT(vind<QPlainTextEdit>(p, "txtAfspraak")->verticalScrollBar()->maximum(),
+              0);  // longer than the box: it scrolls
+    EXPECT_EQ(vind<QPlainTextEdit>(p, "txtAfspraak")->palette().color(QPalette::Base), QColor(255, 255, 192));
 
     // Typing changes nothing.
-    p->Text2->setFocus();
-    const QString tekst = p->Text2->toPlainText();
-    QTest::keyClicks(p->Text2, QStringLiteral("xyz"));
-    QTest::keyClick(p->Text2, Qt::Key_Delete);
-    EXPECT_EQ(p->Text2->toPlainText(), tekst);
+    vind<QPlainTextEdit>(p, "txtAfspraak")->setFocus();
+    const QString tekst = vind<QPlainTextEdit>(p, "txtAfspraak")->toPlainText();
+    QTest::keyClicks(vind<QPlainTextEdit>(p, "txtAfspraak"), QStringLiteral("xyz"));
+    QTest::keyClick(vind<QPlainTextEdit>(p, "txtAfspraak"), Qt::Key_Delete);
+    EXPECT_EQ(vind<QPlainTextEdit>(p, "txtAfspraak")->toPlainText(), tekst);
     p->cmdSluit_Click();
 }
 
 TEST_F(GebruikTest, HandPointerOnlyOverTheTwoLinks) {
     frmGebruik* p = openPagina();
     ASSERT_TRUE(p);
-    for (QLabel* link : {p->lblMail, p->lblURL}) {
+    for (QLabel* link : {vind<QLabel>(p, "lblMail"), vind<QLabel>(p, "lblURL")}) {
         const QCursor c = link->cursor();
         EXPECT_EQ(c.shape(), Qt::BitmapCursor) << link->objectName().toStdString();
         EXPECT_EQ(c.hotSpot(), QPoint(13, 5));
@@ -178,7 +180,8 @@ TEST_F(GebruikTest, HandPointerOnlyOverTheTwoLinks) {
         EXPECT_GT(qAlpha(hand.pixel(13, 6)), 0);  // the finger tip is drawn
         EXPECT_EQ(qAlpha(hand.pixel(0, 0)), 0);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{p, p->lblEmail, p->lblWebsite, p->lblGebruik, p->imgTaalvis}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{p, vind<QLabel>(p, "lblEmail"), vind<QLabel>(p, "lblWebsite"),
+                                                      vind<QLabel>(p, "lblGebruik"), vind<Beeldvak>(p, "imgTaalvis")}) {
         EXPECT_FALSE(w->testAttribute(Qt::WA_SetCursor)) << w->objectName().toStdString();
         EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << w->objectName().toStdString();
     }
@@ -188,10 +191,12 @@ TEST_F(GebruikTest, HandPointerOnlyOverTheTwoLinks) {
 TEST_F(GebruikTest, LabelsShowTheirWholeText) {
     frmGebruik* p = openPagina();
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->lblMail->text(), frmGebruik::mailAdres());
-    EXPECT_EQ(p->lblURL->text(), frmGebruik::website());
-    EXPECT_EQ(p->cmdSluit->text(), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
-    for (QLabel* l : {p->lblEmail, p->lblMail, p->lblWebsite, p->lblURL, p->lblGebruik}) {
+    EXPECT_EQ(vind<QLabel>(p, "lblMail")->text(), frmGebruik::mailAdres());
+    EXPECT_EQ(vind<QLabel>(p, "lblURL")->text(), frmGebruik::website());
+    EXPECT_EQ(vind<QPushButton>(p, "cmdSluit")->text(),
+              QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    for (QLabel* l : {vind<QLabel>(p, "lblEmail"), vind<QLabel>(p, "lblMail"), vind<QLabel>(p, "lblWebsite"),
+                      vind<QLabel>(p, "lblURL"), vind<QLabel>(p, "lblGebruik")}) {
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->objectName().toStdString();
         EXPECT_LE(l->geometry().right(), p->vlak().width()) << l->objectName().toStdString();
     }
@@ -203,15 +208,15 @@ TEST_F(GebruikTest, LinksGoToTheDesktopAndAFailureIsExplained) {
     const QString website = frmGebruik::website();
     const struct {
         const char* link;
-        QLabel* frmGebruik::*label;
-        QString verwacht;  // the link as handed over, fully encoded
+        const char* label;  // the object name of the link
+        QString verwacht;   // the link as handed over, fully encoded
         QString inBericht;
     } gevallen[] = {
-        {"mail", &frmGebruik::lblMail,
+        {"mail", "lblMail",
          QStringLiteral("mailto:") + mail +
              QStringLiteral("?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20TAALVIS."),
          mail},
-        {"website", &frmGebruik::lblURL, QUrl(website).toString(QUrl::FullyEncoded), website},
+        {"website", "lblURL", QUrl(website).toString(QUrl::FullyEncoded), website},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.link);
@@ -221,7 +226,7 @@ TEST_F(GebruikTest, LinksGoToTheDesktopAndAFailureIsExplained) {
             diensten->links.clear();
             diensten->berichten.clear();
             diensten->linksLukken = lukt;
-            QTest::mouseClick(p->*g.label, Qt::LeftButton);
+            QTest::mouseClick(vind<QLabel>(p, g.label), Qt::LeftButton);
             ASSERT_EQ(diensten->links.size(), 1u);
             EXPECT_EQ(diensten->links[0].toString(QUrl::FullyEncoded), g.verwacht);
             EXPECT_TRUE(diensten->links[0].isValid());
@@ -250,16 +255,16 @@ TEST_F(GebruikTest, TheLinksAreReachedWithTabAndOpenWithEnterOrSpace) {
     frmGebruik* p = openPagina();
     ASSERT_TRUE(p);
     p->activateWindow();
-    p->cmdSluit->setFocus();
+    vind<QPushButton>(p, "cmdSluit")->setFocus();
     diensten->links.clear();
-    QWidget* volgende = p->cmdSluit->nextInFocusChain();
+    QWidget* volgende = vind<QPushButton>(p, "cmdSluit")->nextInFocusChain();
     while (!(volgende->focusPolicy() & Qt::TabFocus)) volgende = volgende->nextInFocusChain();
-    EXPECT_EQ(volgende, p->Text2) << "after the button comes the text";
-    volgende = p->Text2->nextInFocusChain();
+    EXPECT_EQ(volgende, vind<QPlainTextEdit>(p, "txtAfspraak")) << "after the button comes the text";
+    volgende = vind<QPlainTextEdit>(p, "txtAfspraak")->nextInFocusChain();
     while (!(volgende->focusPolicy() & Qt::TabFocus)) volgende = volgende->nextInFocusChain();
-    EXPECT_EQ(volgende, p->lblMail);
-    QTest::keyClick(p->lblMail, Qt::Key_Return);
-    QTest::keyClick(p->lblURL, Qt::Key_Space);
+    EXPECT_EQ(volgende, vind<QLabel>(p, "lblMail"));
+    QTest::keyClick(vind<QLabel>(p, "lblMail"), Qt::Key_Return);
+    QTest::keyClick(vind<QLabel>(p, "lblURL"), Qt::Key_Space);
     ASSERT_EQ(diensten->links.size(), 2u);
     EXPECT_EQ(diensten->links[0].scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(diensten->links[1], QUrl(frmGebruik::website()));

@@ -94,14 +94,14 @@ TEST_F(HelpTest, OpensAtItsPlaceWithCaptionAndBlackPictureAndHiddenButton) {
     EXPECT_EQ(v->windowTitle(), QStringLiteral("  UITLEG  bij  TUINZIN."));
     EXPECT_EQ(v->pos(), QPoint(200, 160));
     EXPECT_EQ(v->size(), QSize(561, 328));
-    EXPECT_EQ(v->picEinde->geometry(), QRect(0, 0, 561, 281));
-    EXPECT_EQ(v->cmdEinde->geometry(), QRect(248, 288, 81, 33));
-    EXPECT_EQ(v->cmdEinde->text(), QStringLiteral("Sluiten"));
-    EXPECT_TRUE(v->cmdEinde->isHidden());
+    EXPECT_EQ(vind<Tekenvlak>(v, "picEinde")->geometry(), QRect(0, 0, 561, 281));
+    EXPECT_EQ(vind<QPushButton>(v, "cmdEinde")->geometry(), QRect(248, 288, 81, 33));
+    EXPECT_EQ(vind<QPushButton>(v, "cmdEinde")->text(), QStringLiteral("Sluiten"));
+    EXPECT_TRUE(vind<QPushButton>(v, "cmdEinde")->isHidden());
     EXPECT_TRUE(v->windowFlags() & Qt::Tool);
     EXPECT_FALSE(v->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(v->tmrVeld.isActive());
-    EXPECT_EQ(v->tmrVeld.interval(), 100);
+    EXPECT_TRUE(vind<QTimer>(v, "tmrVeld")->isActive());
+    EXPECT_EQ(vind<QTimer>(v, "tmrVeld")->interval(), 100);
     EXPECT_EQ(v->Verschuiving(), 281);
     EXPECT_TRUE(allesZwart(v->frame()));
     EXPECT_EQ(v->AantalHelpRegels(), 115);  // the real help text
@@ -109,7 +109,7 @@ TEST_F(HelpTest, OpensAtItsPlaceWithCaptionAndBlackPictureAndHiddenButton) {
 
 TEST_F(HelpTest, TheTimerMovesTheTextUp) {
     auto* v = open();
-    laatAflopen(v->tmrVeld);
+    laatAflopen(*vind<QTimer>(v, "tmrVeld"));
     EXPECT_LT(v->Verschuiving(), 281);
 }
 
@@ -119,8 +119,8 @@ TEST_F(HelpTest, EmptyFileShowsOnlyTheGradientAndNeverEndsItsPass) {
     ASSERT_EQ(v->AantalHelpRegels(), 0);
     for (int i = 0; i < 400; ++i) v->tmrVeld_Timer();
     EXPECT_EQ(v->Verschuiving(), 281 - 400);
-    EXPECT_TRUE(v->cmdEinde->isHidden());
-    EXPECT_TRUE(v->tmrVeld.isActive());
+    EXPECT_TRUE(vind<QPushButton>(v, "cmdEinde")->isHidden());
+    EXPECT_TRUE(vind<QTimer>(v, "tmrVeld")->isActive());
 
     // Bright blue at the top, (almost) black at the bottom, darker row by row, never any red or green.
     const QImage& f = v->frame();
@@ -184,8 +184,8 @@ TEST(HelpKleur, ContrastFollowsWcag) {
 TEST_F(HelpTest, TheChildCanHoldTheTextStillAndScrollItBack) {
     schrijfHelp("Een\r\nTwee\r\nDrie\r\n");
     auto* v = open();
-    ASSERT_TRUE(v->cmdSluitHelp->isVisible()) << "a close button in sight from the start";
-    EXPECT_TRUE(v->cmdEinde->isHidden()) << "Sluiten still comes after the first pass";
+    ASSERT_TRUE(vind<QPushButton>(v, "cmdSluitHelp")->isVisible()) << "a close button in sight from the start";
+    EXPECT_TRUE(vind<QPushButton>(v, "cmdEinde")->isHidden()) << "Sluiten still comes after the first pass";
 
     // Space holds the text still, and Space again lets it go on.
     v->zetVerschuiving(200);
@@ -198,10 +198,10 @@ TEST_F(HelpTest, TheChildCanHoldTheTextStillAndScrollItBack) {
 
     // The mouse over the text holds it still too.
     QEvent erin(QEvent::Enter);
-    QApplication::sendEvent(v->picEinde, &erin);
+    QApplication::sendEvent(vind<Tekenvlak>(v, "picEinde"), &erin);
     EXPECT_TRUE(v->gepauzeerd());
     QEvent eruit(QEvent::Leave);
-    QApplication::sendEvent(v->picEinde, &eruit);
+    QApplication::sendEvent(vind<Tekenvlak>(v, "picEinde"), &eruit);
     EXPECT_FALSE(v->gepauzeerd());
 
     // Up and the wheel go back, Down goes on; never back beyond the start of the pass.
@@ -219,7 +219,7 @@ TEST_F(HelpTest, TheChildCanHoldTheTextStillAndScrollItBack) {
     for (int i = 0; i < 30; ++i) QTest::keyClick(v, Qt::Key_PageUp);
     EXPECT_EQ(v->Verschuiving(), frmHelp::kHoogte);
 
-    QTest::mouseClick(v->cmdSluitHelp, Qt::LeftButton);
+    QTest::mouseClick(vind<QPushButton>(v, "cmdSluitHelp"), Qt::LeftButton);
     verwijderd();
     EXPECT_FALSE(openVenster<frmHelp>());
 }
@@ -245,15 +245,15 @@ TEST_F(HelpTest, PassEndsOnlyWhenTheLastLineIsMoreThan25PixelsAboveTheTop) {
     v->move(40, 30);  // the child moved the window
 
     tikMetRegelOp(*v, 2, -25);
-    EXPECT_TRUE(v->cmdEinde->isHidden());
+    EXPECT_TRUE(vind<QPushButton>(v, "cmdEinde")->isHidden());
     EXPECT_EQ(v->Verschuiving(), -62);
     EXPECT_EQ(v->pos(), QPoint(40, 30));
 
     schrijfHelp("Een\r\nTwee\r\nDrie\r\n");  // shows from the next pass on
     v->tmrVeld_Timer();                      // the last line's top is now at -26
-    EXPECT_FALSE(v->cmdEinde->isHidden());
-    EXPECT_TRUE(v->tmrVeld.isActive());
-    EXPECT_EQ(v->tmrVeld.interval(), 100);
+    EXPECT_FALSE(vind<QPushButton>(v, "cmdEinde")->isHidden());
+    EXPECT_TRUE(vind<QTimer>(v, "tmrVeld")->isActive());
+    EXPECT_EQ(vind<QTimer>(v, "tmrVeld")->interval(), 100);
     EXPECT_EQ(v->AantalHelpRegels(), 3);
     EXPECT_EQ(v->Verschuiving(), 280);  // reset to the picture's height, then one step
     EXPECT_EQ(v->pos(), QPoint(200, 160));
@@ -262,7 +262,7 @@ TEST_F(HelpTest, PassEndsOnlyWhenTheLastLineIsMoreThan25PixelsAboveTheTop) {
     // The next pass shows the gradient again, and "Sluiten" stays.
     v->tmrVeld_Timer();
     EXPECT_EQ(v->frame().pixelColor(0, 0), QColor(0, 0, 255));
-    EXPECT_FALSE(v->cmdEinde->isHidden());
+    EXPECT_FALSE(vind<QPushButton>(v, "cmdEinde")->isHidden());
     EXPECT_EQ(v->Verschuiving(), 279);
 }
 
@@ -271,8 +271,8 @@ TEST_F(HelpTest, HelpFileThatDisappearsStopsTheScrollerAtTheEndOfThePass) {
     auto* v = maak();
     std::filesystem::remove(programMap() / "Data" / "Help.txt");
     tikMetRegelOp(*v, 1, -26);
-    EXPECT_FALSE(v->tmrVeld.isActive());
-    EXPECT_FALSE(v->cmdEinde->isHidden());
+    EXPECT_FALSE(vind<QTimer>(v, "tmrVeld")->isActive());
+    EXPECT_FALSE(vind<QPushButton>(v, "cmdEinde")->isHidden());
     EXPECT_TRUE(allesZwart(v->frame()));
 }
 
@@ -284,8 +284,8 @@ TEST_F(HelpTest, MissingHelpFileScrollsAShortMessageAgainAndAgain) {
     EXPECT_GE(inkt(v->frame(), 150, 168).links, 0);
 
     tikMetRegelOp(*v, 1, -26);
-    EXPECT_TRUE(v->tmrVeld.isActive());
-    EXPECT_FALSE(v->cmdEinde->isHidden());
+    EXPECT_TRUE(vind<QTimer>(v, "tmrVeld")->isActive());
+    EXPECT_FALSE(vind<QPushButton>(v, "cmdEinde")->isHidden());
     EXPECT_EQ(v->HelpRegels(), QStringList{QStringLiteral("De uitleg is niet gevonden.")});
 
     // Once the file is back, the next pass shows it.
@@ -321,9 +321,9 @@ TEST_F(HelpTest, LongHelpFileShowsItsFirst3000Lines) {
     EXPECT_EQ(v->HelpRegels().back(), QStringLiteral("regel 3000"));
     // The pass ends after the 3000th line.
     tikMetRegelOp(*v, 3000, -25);
-    EXPECT_TRUE(v->cmdEinde->isHidden());
+    EXPECT_TRUE(vind<QPushButton>(v, "cmdEinde")->isHidden());
     v->tmrVeld_Timer();
-    EXPECT_FALSE(v->cmdEinde->isHidden());
+    EXPECT_FALSE(vind<QPushButton>(v, "cmdEinde")->isHidden());
 }
 
 TEST_F(HelpTest, AHugeHelpFileIsReadOnlyAsFarAsTheWindowCouldShowIt) {
@@ -351,24 +351,24 @@ TEST_F(HelpTest, TwoWindowsScrollIndependentlyEachWithItsOwnButton) {
     for (int i = 0; i < 5; ++i) tweede->tmrVeld_Timer();
     EXPECT_EQ(eerste->Verschuiving(), 280);
     EXPECT_EQ(tweede->Verschuiving(), 276);
-    EXPECT_FALSE(eerste->cmdEinde->isHidden());
-    EXPECT_TRUE(tweede->cmdEinde->isHidden());
+    EXPECT_FALSE(vind<QPushButton>(eerste, "cmdEinde")->isHidden());
+    EXPECT_TRUE(vind<QPushButton>(tweede, "cmdEinde")->isHidden());
     EXPECT_TRUE(allesZwart(eerste->frame()));
     EXPECT_FALSE(allesZwart(tweede->frame()));
 
-    QTest::mouseClick(eerste->cmdEinde, Qt::LeftButton);
+    QTest::mouseClick(vind<QPushButton>(eerste, "cmdEinde"), Qt::LeftButton);
     verwijderd();
     EXPECT_TRUE(eerste.isNull());
     ASSERT_FALSE(tweede.isNull());
     EXPECT_TRUE(tweede->isVisible());
-    EXPECT_TRUE(tweede->tmrVeld.isActive());
+    EXPECT_TRUE(vind<QTimer>(tweede, "tmrVeld")->isActive());
 }
 
 TEST_F(HelpTest, ClosingStopsTheScrollerAndDiscardsTheWindow) {
     QPointer<frmHelp> v = open();
     sluitHelpVenster(v);
     ASSERT_FALSE(v.isNull());
-    EXPECT_FALSE(v->tmrVeld.isActive());
+    EXPECT_FALSE(vind<QTimer>(v, "tmrVeld")->isActive());
     EXPECT_FALSE(v->isVisible());
     verwijderd();
     EXPECT_TRUE(v.isNull());

@@ -47,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(HoofdvensterTest, ASeriesOfTenWithRightWrongAndPeekedAnswers) {
-    Algemeen::Naam() = QStringLiteral("Sanne");
+    Algemeen::zetNaam(QStringLiteral("Sanne"));
     EXPECT_TRUE(vind<QPushButton>(venster, "cmdStarten")->isVisible());
     EXPECT_TRUE(vind<Beeldvak>(venster, "img01")->isVisible());
     EXPECT_FALSE(vind<Beeldvak>(venster, "img02")->isVisible());
@@ -415,7 +415,7 @@ TEST_F(HoofdvensterTest, TheIconsAreReachedWithTabAndClickedWithSpace) {
 }
 
 TEST_F(HoofdvensterTest, AFaultySeriesShowsInMijnLeestekensAndInTheTeachersOverview) {
-    Algemeen::Naam() = QStringLiteral("Daan");
+    Algemeen::zetNaam(QStringLiteral("Daan"));
     zetAlleZinnen("Sanne, kom je spelen?|komma-aanspreken; vraagteken");
     klik(vind<QPushButton>(venster, "cmdStarten"));
     for (int i = 0; i < 10; ++i) antwoord(QStringLiteral("Sanne kom je spelen?"));  // the comma forgotten
@@ -430,7 +430,7 @@ TEST_F(HoofdvensterTest, AFaultySeriesShowsInMijnLeestekensAndInTheTeachersOverv
     for (const auto& rij : leestekens->rijen()) woorden[rij.regel] = rij.woord->text();
     EXPECT_EQ(woorden[Regel::KommaAanspreken], QStringLiteral("Let hier nog op."));
     EXPECT_EQ(woorden[Regel::Vraagteken], QStringLiteral("Dit kun je goed!"));
-    leestekens->cmdSluiten->click();
+    vind<QPushButton>(leestekens, "cmdSluiten")->click();
 
     // The teacher's overview, with Ctrl+Shift+L.
     QTest::keyClick(venster, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
@@ -443,7 +443,7 @@ TEST_F(HoofdvensterTest, AFaultySeriesShowsInMijnLeestekensAndInTheTeachersOverv
     ASSERT_NE(komma, nullptr);
     EXPECT_EQ(komma->geoefend, 10);
     EXPECT_EQ(komma->goed, 0);
-    overzicht->cmdSluiten->click();
+    vind<QPushButton>(overzicht, "cmdSluiten")->click();
     QApplication::processEvents();
 }
 

@@ -112,7 +112,8 @@ TEST_F(LeestekensTest, ListsEveryRuleInTheOrderOfTheVocabularyAndGreysWhatWasNot
 
 TEST_F(LeestekensTest, TellsAChildWhoNeverPractisedToMakeAFewSentencesFirst) {
     frmLeestekens* venster = openLeestekens(nullptr, QStringLiteral("Sem"));
-    EXPECT_EQ(venster->lblUitleg->text(), QStringLiteral("Je hebt nog niet geoefend. Maak eerst een paar zinnen!"));
+    EXPECT_EQ(vind<QLabel>(venster, "lblUitleg")->text(),
+              QStringLiteral("Je hebt nog niet geoefend. Maak eerst een paar zinnen!"));
     for (const auto& r : venster->rijen()) EXPECT_EQ(r.balk->tekst(), QStringLiteral("nog niet geoefend"));
     venster->close();
 }

@@ -41,13 +41,14 @@ protected:
     // The names of the rows in the order shown.
     static QStringList namen(const frmOverzicht& venster) {
         QStringList namen;
-        const auto* model = venster.tblOverzicht->model();
+        const auto* model = vind<QTableView>(&venster, "tblOverzicht")->model();
         for (int r = 0; r < model->rowCount(); ++r) namen << model->index(r, OverzichtModel::kNaam).data().toString();
         return namen;
     }
     static void klikKop(frmOverzicht& venster, int kolom) {
-        QHeaderView* kop = venster.tblOverzicht->horizontalHeader();
-        venster.tblOverzicht->scrollTo(venster.tblOverzicht->model()->index(0, kolom));
+        QHeaderView* kop = vind<QTableView>(&venster, "tblOverzicht")->horizontalHeader();
+        vind<QTableView>(&venster, "tblOverzicht")
+            ->scrollTo(vind<QTableView>(&venster, "tblOverzicht")->model()->index(0, kolom));
         const QPoint plek(kop->sectionViewportPosition(kolom) + kop->sectionSize(kolom) / 2, kop->height() / 2);
         QTest::mouseClick(kop->viewport(), Qt::LeftButton, {}, plek);
     }
@@ -221,8 +222,8 @@ TEST_F(OverzichtTest, WithoutAnyProgressSaysSoAndOffersNothingToSave) {
     std::filesystem::remove(Voortgang::bestandIn(Algemeen::gegevensMap()));
     QPointer<frmOverzicht> venster = openOverzicht(nullptr);
     EXPECT_EQ(venster->model()->rowCount(), 0);
-    EXPECT_EQ(venster->lblUitleg->text(), QStringLiteral("Op deze computer is nog niet geoefend."));
-    EXPECT_FALSE(venster->cmdBewaren->isEnabled());
+    EXPECT_EQ(vind<QLabel>(venster, "lblUitleg")->text(), QStringLiteral("Op deze computer is nog niet geoefend."));
+    EXPECT_FALSE(vind<QPushButton>(venster, "cmdBewaren")->isEnabled());
     QTest::mouseClick(vind<QPushButton>(venster, "cmdSluiten"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(venster.isNull());

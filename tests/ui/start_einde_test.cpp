@@ -31,8 +31,8 @@ protected:
 TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
     auto* intro = new frmIntro();
     intro->show();
-    EXPECT_EQ(intro->Timer1.interval(), 3000);
-    EXPECT_TRUE(intro->Timer1.isActive());
+    EXPECT_EQ(vind<QTimer>(intro, "tmrStart")->interval(), 3000);
+    EXPECT_TRUE(vind<QTimer>(intro, "tmrStart")->isActive());
     diensten->invoerAntwoorden = {QStringLiteral("Een heel lange naam van meer dan vijftien tekens")};
     bool hoofdvensterKlaar = false;
     diensten->tijdensInvoer = [&] {
@@ -40,7 +40,7 @@ TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
         hoofdvensterKlaar = hoofd && vind<QPushButton>(hoofd, "cmdStarten")->isVisible() && muziek.status == 2;
     };
     muziek.oproepen.clear();
-    intro->Timer1_Timer();
+    intro->tmrStart_Timer();
 
     EXPECT_TRUE(hoofdvensterKlaar) << "main window ready and the tune playing behind the prompt";
     ASSERT_EQ(diensten->invoerVragen.size(), 1u);
@@ -49,7 +49,7 @@ TEST_F(StartEindeTest, TheIntroStartsMusicMainWindowAndNamePrompt) {
               QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                              "Gebruik in dit scherm even de knop 'HELP'\r\nvoor iets meer uitleg bij dit programma."));
     EXPECT_EQ(diensten->invoerVragen[0].maxTekens, 15) << "the box takes the 15 characters it asks for";
-    EXPECT_EQ(Algemeen::Naam(), QStringLiteral("Een heel lange "));
+    EXPECT_EQ(Algemeen::naam(), QStringLiteral("Een heel lange "));
     const std::string start = (werkmap() / "Geluid" / "cooleys.mid").string();
     EXPECT_EQ(muziek.oproepen, (std::vector<std::string>{"bestand " + start, "speel", "stop", "speel"}));
     QApplication::processEvents();
@@ -62,8 +62,8 @@ TEST_F(StartEindeTest, CancelOrAnEmptyNameGivesVriendje) {
         auto* intro = new frmIntro();
         intro->show();
         diensten->invoerAntwoorden = {antwoord};
-        intro->Timer1_Timer();
-        EXPECT_EQ(Algemeen::Naam(), QStringLiteral("vriendje"));
+        intro->tmrStart_Timer();
+        EXPECT_EQ(Algemeen::naam(), QStringLiteral("vriendje"));
         delete openVenster<frmTuinzin>();
         QApplication::processEvents();
     }
@@ -74,7 +74,7 @@ TEST_F(StartEindeTest, TheNamePromptOffersTheNameUsedLastOnThisAccount) {
         auto* intro = new frmIntro();
         intro->show();
         diensten->invoerAntwoorden = {antwoord};
-        intro->Timer1_Timer();
+        intro->tmrStart_Timer();
         delete openVenster<frmTuinzin>();
         QApplication::processEvents();
     };
@@ -82,7 +82,7 @@ TEST_F(StartEindeTest, TheNamePromptOffersTheNameUsedLastOnThisAccount) {
     EXPECT_EQ(diensten->invoerVragen.back().voorstel, QString()) << "nothing to offer the first time";
     start(QString());  // cancelled: "vriendje" for this run, the name kept stays
     EXPECT_EQ(diensten->invoerVragen.back().voorstel, QStringLiteral("Sanne"));
-    EXPECT_EQ(Algemeen::Naam(), QStringLiteral("vriendje"));
+    EXPECT_EQ(Algemeen::naam(), QStringLiteral("vriendje"));
     start(QStringLiteral("Daan"));
     EXPECT_EQ(diensten->invoerVragen.back().voorstel, QStringLiteral("Sanne"));
     start(QStringLiteral("Daan"));
@@ -100,7 +100,7 @@ TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {
     schrijf(programMap() / "Data" / "scores1.dat",
             "\"Lotte\",40,5\r\n\"Jelle\",12,3\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n"
             "\"\",0,0\r\n\"\",0,0\r\n\"Piet\",1,1\r\n");
-    Algemeen::Naam() = QStringLiteral("Lotte");
+    Algemeen::zetNaam(QStringLiteral("Lotte"));
     auto* hoofd = new frmTuinzin();
     hoofd->open();
     diensten->antwoorden = {Keuze::Ja};
@@ -115,25 +115,30 @@ TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {
     frmScores1* top = openVenster<frmScores1>();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->windowTitle(), QStringLiteral("  TUINZIN  -  DE TOP 10."));
-    ASSERT_EQ(top->lstScores->count(), 10);
-    EXPECT_EQ(top->lstScores->item(0)->text(), QStringLiteral("1. Lotte                      40    5"));
-    EXPECT_EQ(top->lstScores->item(1)->text(), QStringLiteral("2. Jelle                      12    3"));
-    EXPECT_EQ(top->lstScores->item(2)->text(), QStringLiteral("3.                            0    0"));
-    EXPECT_EQ(top->lstScores->item(9)->text(), QStringLiteral("10.Piet                       1    1"));
-    EXPECT_FALSE(top->lstScores->isEnabled()) << "the list takes no clicks";
+    ASSERT_EQ(vind<QListWidget>(top, "lstScores")->count(), 10);
+    EXPECT_EQ(vind<QListWidget>(top, "lstScores")->item(0)->text(),
+              QStringLiteral("1. Lotte                      40    5"));
+    EXPECT_EQ(vind<QListWidget>(top, "lstScores")->item(1)->text(),
+              QStringLiteral("2. Jelle                      12    3"));
+    EXPECT_EQ(vind<QListWidget>(top, "lstScores")->item(2)->text(),
+              QStringLiteral("3.                            0    0"));
+    EXPECT_EQ(vind<QListWidget>(top, "lstScores")->item(9)->text(),
+              QStringLiteral("10.Piet                       1    1"));
+    EXPECT_FALSE(vind<QListWidget>(top, "lstScores")->isEnabled()) << "the list takes no clicks";
 
     // Every line stays inside the list: a long name is cut, a score of three digits keeps the level
     // in its column.
     schrijf(programMap() / "Data" / "scores1.dat", "\"Maximiliaan van der Heijden-Smit\",120,5\r\n\"Jelle\",12,3\r\n");
     frmScores1 breed;
-    const QFontMetrics maat(breed.lstScores->font());
+    const QFontMetrics maat(vind<QListWidget>(&breed, "lstScores")->font());
     for (int r = 0; r < 2; ++r) {
-        EXPECT_LE(maat.horizontalAdvance(breed.lstScores->item(r)->text()),
-                  breed.lstScores->width() - 2 * breed.lstScores->frameWidth())
-            << breed.lstScores->item(r)->text().toStdString();
+        EXPECT_LE(
+            maat.horizontalAdvance(vind<QListWidget>(&breed, "lstScores")->item(r)->text()),
+            vind<QListWidget>(&breed, "lstScores")->width() - 2 * vind<QListWidget>(&breed, "lstScores")->frameWidth())
+            << vind<QListWidget>(&breed, "lstScores")->item(r)->text().toStdString();
     }
-    EXPECT_EQ(breed.lstScores->item(0)->text().indexOf(QLatin1Char('5')),
-              breed.lstScores->item(1)->text().indexOf(QLatin1Char('3')));
+    EXPECT_EQ(vind<QListWidget>(&breed, "lstScores")->item(0)->text().indexOf(QLatin1Char('5')),
+              vind<QListWidget>(&breed, "lstScores")->item(1)->text().indexOf(QLatin1Char('3')));
 
     QTest::keyClick(top, Qt::Key_Return);  // Enter acts as "Sluiten"
     QApplication::processEvents();
@@ -141,17 +146,17 @@ TEST_F(StartEindeTest, YesShowsTheTopTenAndSluitenSaysGoodbye) {
     frmEinde* einde = openVenster<frmEinde>();
     ASSERT_NE(einde, nullptr);
     EXPECT_EQ(einde->windowTitle(), QStringLiteral("  TUINZIN."));
-    EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("Lotte"));
-    EXPECT_TRUE(einde->Timer1.isActive());
-    EXPECT_EQ(einde->Timer1.interval(), 3500);
+    EXPECT_EQ(vind<QLabel>(einde, "lblNaam")->text(), QStringLiteral("Lotte"));
+    EXPECT_TRUE(vind<QTimer>(einde, "tmrSluiten")->isActive());
+    EXPECT_EQ(vind<QTimer>(einde, "tmrSluiten")->interval(), 3500);
     EXPECT_EQ(diensten->beeindigd, 0);
-    einde->Timer1_Timer();
+    einde->tmrSluiten_Timer();
     EXPECT_EQ(diensten->beeindigd, 1);
     einde->close();
 }
 
 TEST_F(StartEindeTest, NoGoesStraightToGoodbyeWhichEndsTheProgramAfterThreeAndAHalfSeconds) {
-    Algemeen::Naam() = QString();
+    Algemeen::zetNaam(QString());
     schrijf(programMap() / "Beeld" / "roos.wmf", "not a metafile");  // still opens, without the picture
     auto* hoofd = new frmTuinzin();
     hoofd->open();
@@ -161,10 +166,10 @@ TEST_F(StartEindeTest, NoGoesStraightToGoodbyeWhichEndsTheProgramAfterThreeAndAH
     EXPECT_EQ(openVenster<frmScores1>(), nullptr);
     frmEinde* einde = openVenster<frmEinde>();
     ASSERT_NE(einde, nullptr);
-    EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("vriendje"));
-    EXPECT_EQ(einde->Timer1.interval(), 3500);
+    EXPECT_EQ(vind<QLabel>(einde, "lblNaam")->text(), QStringLiteral("vriendje"));
+    EXPECT_EQ(vind<QTimer>(einde, "tmrSluiten")->interval(), 3500);
     EXPECT_EQ(diensten->beeindigd, 0);
-    laatAflopen(einde->Timer1);
+    laatAflopen(*vind<QTimer>(einde, "tmrSluiten"));
     EXPECT_EQ(diensten->beeindigd, 1);
     einde->close();
 }

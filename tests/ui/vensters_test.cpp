@@ -85,18 +85,19 @@ TEST_F(UiTest, ThePeekTicksOnceSoTheSentenceShownAtTheCheckStays) {
 }
 
 TEST_F(UiTest, TheClosingTextKeepsItsBlanksAndPutsEachPhraseOnItsOwnLine) {
-    Algemeen::Naam() = QStringLiteral("Maximiliaan van der Heijden-Smit");
+    Algemeen::zetNaam(QStringLiteral("Maximiliaan van der Heijden-Smit"));
     auto* einde = new frmEinde();
     einde->show();
-    const QString tekst = einde->Label1->text();
+    const QString tekst = vind<QLabel>(einde, "lblAfscheid")->text();
     EXPECT_EQ(tekst.size(), 134);
     EXPECT_EQ(tekst, QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
                          QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
                          QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
                          QStringLiteral("tot een volgende keer !"));
-    const int regel = einde->Label1->fontMetrics().lineSpacing();
-    EXPECT_GE(einde->Label1->height(), 4 * regel);
-    EXPECT_EQ(einde->lblNaam->text(), QStringLiteral("Maximiliaan van der Heijden-Smit")) << "shown whole";
+    const int regel = vind<QLabel>(einde, "lblAfscheid")->fontMetrics().lineSpacing();
+    EXPECT_GE(vind<QLabel>(einde, "lblAfscheid")->height(), 4 * regel);
+    EXPECT_EQ(vind<QLabel>(einde, "lblNaam")->text(), QStringLiteral("Maximiliaan van der Heijden-Smit"))
+        << "shown whole";
     einde->close();
 }
 
@@ -192,7 +193,7 @@ class Namen : public testing::TestWithParam<NaamGeval> {};
 
 TEST_P(Namen, TheTypedNameIsKeptAsTheOneNameItIs) {
     Algemeen::zetNaam(GetParam().getypt);
-    EXPECT_EQ(Algemeen::Naam(), GetParam().bewaard);
+    EXPECT_EQ(Algemeen::naam(), GetParam().bewaard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
