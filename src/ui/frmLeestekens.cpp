@@ -127,7 +127,7 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
     const Letter kop{QStringLiteral("Arial"), 15.75, false, true};
     maakLabel(*vlak_, "lblTitel", qTekst(teksten::kLeestekensTitel), {360, 150, 4200, 420}, kMarine, kop, false);
     lblNaam_ = maakLabel(*vlak_, "lblNaam", qTekst(spelerNaam(naam.toStdString())), {4800, 150, 5940, 420}, kMarine,
-                        Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
+                         Letter{QStringLiteral("Arial"), 15.75, true, false}, false);
     lblNaam_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUitleg_ =
         maakLabel(*vlak_, "lblUitleg", kind ? qTekst(teksten::kLeestekensUitleg) : qTekst(teksten::kLeestekensLeeg),
