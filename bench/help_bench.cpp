@@ -28,7 +28,7 @@ void zetMiddenInDeTekst(frmHelp& venster) { venster.zetVerschuiving(-300); }
 
 void BM_HelpFrame(benchmark::State& state) {
     frmHelp venster;
-    venster.tmrVeld.stop();
+    venster.findChild<QTimer*>(QStringLiteral("tmrVeld"))->stop();
     for (auto _ : state) {
         zetMiddenInDeTekst(venster);
         venster.tmrVeld_Timer();
@@ -42,12 +42,13 @@ BENCHMARK(BM_HelpFrame)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportA
 void BM_HelpFrameOpScherm(benchmark::State& state) {
     frmHelp venster;
     venster.show();
-    venster.tmrVeld.stop();
+    venster.findChild<QTimer*>(QStringLiteral("tmrVeld"))->stop();
     QApplication::processEvents();
+    QWidget* beeld = venster.findChild<QWidget*>(QStringLiteral("picEinde"));
     for (auto _ : state) {
         zetMiddenInDeTekst(venster);
         venster.tmrVeld_Timer();
-        venster.picEinde->repaint();
+        beeld->repaint();
     }
     venster.close();
 }
