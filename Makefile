@@ -84,7 +84,7 @@ web-serve: web
 web-test: web $(DEV)/build.ninja
 	cmake --build $(DEV) --target kernproef -j $(JOBS)
 	tests/web/kernvergelijking $(DEV)/bin/kernproef build/web-core/module/kernproef_wasm.js
-	cd web && node ../tests/web/browser.test.mjs ../build/web
+	cd web && for t in ../tests/web/*.test.mjs; do echo "== $$t"; node $$t ../build/web || exit 1; done
 
 clean:
 	rm -rf build
