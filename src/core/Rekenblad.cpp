@@ -1,5 +1,9 @@
 #include "core/Rekenblad.h"
 
+#include "core/Overzicht.h"
+#include "core/Regels.h"
+#include "core/Teksten.h"
+
 namespace tuinzin {
 namespace {
 
@@ -31,6 +35,40 @@ std::string rekenbladVeld(std::string_view tekst) {
     }
     gequote += '"';
     return gequote;
+}
+
+std::string overzichtCsv(std::span<const KindVoortgang* const> kinderen) {
+    std::string csv = "\xEF\xBB\xBF";
+    csv += teksten::kOverzichtNaam;
+    csv += ';';
+    csv += teksten::kOverzichtZinnen;
+    csv += ';';
+    csv += teksten::kOverzichtLaatst;
+    for (const RegelInfo& info : alleRegels()) {
+        csv += ';';
+        csv += info.tag;
+        csv += teksten::kRekenbladProcent;
+        csv += ';';
+        csv += info.tag;
+        csv += teksten::kRekenbladKeer;
+    }
+    csv += "\r\n";
+    for (const KindVoortgang* kind : kinderen) {
+        csv += rekenbladVeld(kind->naam);
+        csv += ';';
+        csv += std::to_string(aantalZinnen(*kind));
+        csv += ';';
+        csv += tijdTekst(kind->laatst());
+        for (const RegelInfo& info : alleRegels()) {
+            const RegelVoortgang* v = kind->regel(info.regel);
+            csv += ';';
+            if (v) csv += std::to_string(procentGoed(*v));
+            csv += ';';
+            if (v) csv += std::to_string(v->geoefend);
+        }
+        csv += "\r\n";
+    }
+    return csv;
 }
 
 }  // namespace tuinzin

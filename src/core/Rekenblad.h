@@ -1,6 +1,9 @@
 #pragma once
 // The fields of a table written for a spreadsheet (CSV with ';' between fields).
 
+#include "core/Voortgang.h"
+
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,5 +15,11 @@ namespace tuinzin {
 // doubled) when it holds ';', '"', a line end, a blank, a tab or a no-break space, or got the
 // apostrophe.
 std::string rekenbladVeld(std::string_view tekst);
+
+// The teacher's overview as CSV for a spreadsheet with Dutch settings, the rows in the order given:
+// UTF-8 with a byte order mark, fields separated by ";", CR LF line ends, whole percentages, dates as
+// dd-mm-jjjj uu:mm in local time. Per rule two columns: the share right and how often practised,
+// both empty for a rule the child never practised.
+std::string overzichtCsv(std::span<const KindVoortgang* const> kinderen);
 
 }  // namespace tuinzin

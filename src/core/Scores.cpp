@@ -158,9 +158,9 @@ void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau, st
     reeksRij = rijen_[p];
 }
 
-std::string Scores::bestandsInhoud() const {
+std::string Scores::inhoudVan(const std::array<ScoreRij, kAantalRijen>& rijen) {
     std::string inhoud;
-    for (const auto& rij : rijen_) {
+    for (const auto& rij : rijen) {
         inhoud += '"';
         inhoud += utf8NaarCp1252(rij.naam);  // names are made safe when they enter the table
         inhoud += "\",";

@@ -77,9 +77,13 @@ public:
 
     const std::array<ScoreRij, kAantalRijen>& rijen() const { return rijen_; }
     const std::filesystem::path& bestand() const { return plek_.bestand(); }
+    // Whether the last read took over every line it found.
+    bool heelGelezen() const { return !onregelmatig_; }
 
     // The bytes SchrijfScores writes for the current rows.
-    std::string bestandsInhoud() const;
+    std::string bestandsInhoud() const { return inhoudVan(rijen_); }
+    // The bytes of the file that holds these rows.
+    static std::string inhoudVan(const std::array<ScoreRij, kAantalRijen>& rijen);
 
     // A number as the file and the list show it: a whole number without decimal point.
     static std::string getalTekst(double getal);

@@ -275,6 +275,45 @@ std::string overzichtNietBewaardTekst(const std::string& bestand) {
                    "kies een andere map."});
 }
 
+std::string overzichtRegelTip(std::string_view regelNaam) {
+    return std::string(regelNaam) +
+           ": procent goed bij de laatste keren (hoogstens 20), en tussen haakjes hoe vaak in totaal geoefend";
+}
+
+std::string overzichtCel(int procent, std::int64_t keer) {
+    return std::to_string(procent) + " %  (" + std::to_string(keer) + "\u00D7)";
+}
+
+std::string overzichtCelTip(std::string_view kind, std::string_view regelNaam, int recentGoed, int recentAantal,
+                            std::int64_t geoefend, std::string_view laatst) {
+    std::string tip = std::string(kind) + " \u2013 " + std::string(regelNaam) + ": " + std::to_string(recentGoed);
+    // "laatste" only when the child practised the rule more often than the share counts.
+    if (geoefend > recentAantal) {
+        return tip + " van de laatste " + std::to_string(recentAantal) + " keer goed, in totaal " +
+               std::to_string(geoefend) + " keer geoefend, het laatst op " + std::string(laatst);
+    }
+    return tip + " van de " + std::to_string(recentAantal) + " keer goed, het laatst geoefend op " +
+           std::string(laatst);
+}
+
+std::string overzichtNietGeoefendTip(std::string_view kind, std::string_view regelNaam) {
+    return std::string(kind) + " \u2013 " + std::string(regelNaam) + ": nog niet geoefend";
+}
+
+std::string resultatenBewaardTekst(const std::string& bestand) {
+    return regels({"Alle resultaten zijn bewaard in het bestand:", bestand, "",
+                   "Lees dit bestand op een ander apparaat in met 'Resultaten inlezen ...'."});
+}
+
+std::string resultatenNietBewaardTekst(const std::string& bestand) {
+    return regels({"De resultaten konden niet bewaard worden in het bestand:", bestand, "",
+                   "Kies een andere map en probeer het nog eens."});
+}
+
+std::string resultatenNietGelezenTekst(const std::string& bestand) {
+    return regels({"Dit bestand kon niet gelezen worden:", bestand, "", "Er is niets veranderd."});
+}
+
 std::string geenMailprogrammaTekst(const std::string& adres) {
     return regels({"Er kon geen e-mailprogramma worden geopend.", "Je kunt zelf een e-mail sturen naar:", adres});
 }

@@ -8,6 +8,7 @@
 #include "core/Zinregel.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -182,10 +183,71 @@ std::string voortgangTeGrootTekst(const std::string& bestand, const std::string&
 std::string voortgangTeVeelTekst(const std::string& bestand, const std::string& reservekopie, int maxKinderen);
 std::string voortgangNietBewaardTekst(const std::string& bestand);
 
+// The teacher's overview of every child and rule (the desktop window and the browser's dialog).
+inline constexpr std::string_view kOverzichtVensterTitel = "  TUINZIN  -  OVERZICHT VAN DE LEESTEKENS.";
+inline constexpr std::string_view kOverzichtTitel = "Overzicht van de leestekens";
+inline constexpr std::string_view kOverzichtLeeg = "Er is nog niet geoefend.";
+inline constexpr std::string_view kOverzichtUitleg =
+    "Per kind en per leesteken: hoeveel procent het kind goed had bij de laatste keren (hoogstens 20), en "
+    "tussen haakjes hoe vaak het kind het in totaal oefende. Groen (vanaf 80\u00A0%): dit kan het kind goed; "
+    "oranje (vanaf 50\u00A0%): bijna; rood (onder 50\u00A0%): hier moet het kind nog op letten; blauw (minder "
+    "dan 3 keer geoefend): te weinig om er al iets over te zeggen. Klik op een kolomkop om te sorteren; houd "
+    "de muis op een kop of een vak voor meer uitleg.";
+// The column headers; a rule's column is headed by its tag.
+inline constexpr std::string_view kOverzichtNaam = "Naam";
+inline constexpr std::string_view kOverzichtZinnen = "Zinnen";
+inline constexpr std::string_view kOverzichtLaatst = "Laatst geoefend";
+inline constexpr std::string_view kOverzichtZinnenTip = "Hoeveel zinnen het kind in totaal maakte";
+std::string overzichtRegelTip(std::string_view regelNaam);
+// A rule's cell: "80 %  (25×)", and its tip.
+std::string overzichtCel(int procent, std::int64_t keer);
+std::string overzichtCelTip(std::string_view kind, std::string_view regelNaam, int recentGoed, int recentAantal,
+                            std::int64_t geoefend, std::string_view laatst);
+std::string overzichtNietGeoefendTip(std::string_view kind, std::string_view regelNaam);
+// The spreadsheet's two columns per rule: "<tag> % goed", "<tag> keer".
+inline constexpr std::string_view kRekenbladProcent = " % goed";
+inline constexpr std::string_view kRekenbladKeer = " keer";
+
+// Saving the overview for a spreadsheet.
+inline constexpr std::string_view kKnopRekenblad = "Bewaren voor een rekenblad ...";
+inline constexpr std::string_view kRekenbladVraag = "Overzicht bewaren voor een rekenblad";
+inline constexpr std::string_view kRekenbladSoort = "Rekenblad (*.csv)";
+inline constexpr std::string_view kRekenbladBestand = "leestekens-overzicht.csv";
 // The teacher's overview was saved for a spreadsheet, or could not be.
 inline constexpr std::string_view kOverzichtBewaardTitel = "OVERZICHT BEWAARD";
 std::string overzichtBewaardTekst(const std::string& bestand);
 std::string overzichtNietBewaardTekst(const std::string& bestand);
+
+// Carrying every result to another device in one file, and reading such a file in (core/Uitwisseling).
+inline constexpr std::string_view kKnopResultatenBewaren = "Alle resultaten bewaren ...";
+inline constexpr std::string_view kKnopResultatenInlezen = "Resultaten inlezen ...";
+inline constexpr std::string_view kResultatenBewarenVraag = "Alle resultaten bewaren voor een ander apparaat";
+inline constexpr std::string_view kResultatenInlezenVraag = "Resultaten van een ander apparaat inlezen";
+inline constexpr std::string_view kResultatenSoort = "Resultaten van Tuinzin (*.tuinzin)";
+inline constexpr std::string_view kResultatenBestand = "tuinzin-resultaten.tuinzin";
+inline constexpr std::string_view kResultatenBewaardTitel = "RESULTATEN BEWAARD";
+std::string resultatenBewaardTekst(const std::string& bestand);
+std::string resultatenNietBewaardTekst(const std::string& bestand);
+std::string resultatenNietGelezenTekst(const std::string& bestand);
+inline constexpr std::string_view kResultatenIngelezenTitel = "RESULTATEN INGELEZEN";
+inline constexpr std::string_view kResultatenToegevoegd =
+    "De resultaten uit dit bestand tellen nu mee in het overzicht.";
+inline constexpr std::string_view kResultatenAlIngelezen =
+    "Dit bestand was al eerder ingelezen. Er is niets nieuws bijgekomen.";
+inline constexpr std::string_view kResultatenVanDitApparaat =
+    "Dit bestand komt van dit apparaat zelf. Die resultaten staan al in het overzicht.";
+inline constexpr std::string_view kResultatenBeschadigd =
+    "Dit bestand kan niet ingelezen worden: het is beschadigd, of het is geen bestand met resultaten van "
+    "Tuinzin.\r\n\r\nEr is niets veranderd.";
+inline constexpr std::string_view kResultatenNieuwereVersie =
+    "Dit bestand is gemaakt met een nieuwere versie van Tuinzin. Deze versie kan het niet inlezen."
+    "\r\n\r\nEr is niets veranderd.";
+inline constexpr std::string_view kResultatenTeGroot =
+    "Dit bestand is te groot om in te lezen.\r\n\r\nEr is niets veranderd.";
+inline constexpr std::string_view kResultatenNietBewaard =
+    "De resultaten konden op dit apparaat niet bewaard worden.\r\n\r\nEr is niets veranderd.";
+// Above the best ten rows of every device together, in the overview.
+inline constexpr std::string_view kOverzichtTop10 = "De 10 hoogste scores van alle apparaten samen";
 
 // The animated flower could not be loaded: there is no file, or the file cannot be shown.
 inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden.";

@@ -246,13 +246,13 @@ void Voortgang::registreer(std::string_view naam, std::span<const Regel> geoefen
     houdGrens(veilig);
 }
 
-std::string Voortgang::bestandsInhoud() const {
+std::string Voortgang::inhoudVan(const std::vector<KindVoortgang>& kinderen) {
     std::string inhoud(kKop);
     inhoud += kEinde;
     std::size_t regels = 0;
-    for (const auto& kind : kinderen_) regels += 1 + kind.regels.size();
+    for (const auto& kind : kinderen) regels += 1 + kind.regels.size();
     inhoud.reserve(regels * 64);
-    for (const auto& kind : kinderen_) {
+    for (const auto& kind : kinderen) {
         if (kind.regels.empty()) continue;
         inhoud += kKind;
         inhoud += utf8NaarCp1252(kind.naam);

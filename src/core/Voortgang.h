@@ -156,7 +156,9 @@ public:
     VoortgangBewaard schrijf();
 
     // The bytes schrijf writes for what is held now.
-    std::string bestandsInhoud() const;
+    std::string bestandsInhoud() const { return inhoudVan(kinderen_); }
+    // The bytes of the file that holds these children.
+    static std::string inhoudVan(const std::vector<KindVoortgang>& kinderen);
 
     // The child of that name (made safe first, core/Spelernaam.h), or nothing.
     const KindVoortgang* kind(std::string_view naam) const;

@@ -48,6 +48,10 @@ QString QtDiensten::kiesBewaarBestand(QWidget* ouder, const QString& titel, cons
     return QFileDialog::getSaveFileName(ouder, titel, voorstel, filter);
 }
 
+QString QtDiensten::kiesOpenBestand(QWidget* ouder, const QString& titel, const QString& map, const QString& filter) {
+    return QFileDialog::getOpenFileName(ouder, titel, map, filter);
+}
+
 bool QtDiensten::openLink(const QUrl& link) { return QDesktopServices::openUrl(link); }
 
 void QtDiensten::beeindig() { QCoreApplication::exit(0); }

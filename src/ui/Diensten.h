@@ -38,6 +38,10 @@ public:
     // the file kinds ("Rekenblad (*.csv)"). Returns the chosen path, empty on Cancel.
     virtual QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
                                       const QString& filter) = 0;
+    // Modal dialog to choose a file to read, starting in the folder `map`. Returns the chosen path,
+    // empty on Cancel.
+    virtual QString kiesOpenBestand(QWidget* ouder, const QString& titel, const QString& map,
+                                    const QString& filter) = 0;
     // Hands a link to the desktop (mail program, browser); false when nothing could open it.
     virtual bool openLink(const QUrl& link) = 0;
     // Ends the program at once, whatever windows are open.
@@ -60,6 +64,7 @@ public:
                    const QString& voorstel = QString()) override;
     QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
                               const QString& filter) override;
+    QString kiesOpenBestand(QWidget* ouder, const QString& titel, const QString& map, const QString& filter) override;
     bool openLink(const QUrl& link) override;
     void beeindig() override;
 };

@@ -1,15 +1,16 @@
 #include "ui/frmOverzicht.h"
 
 #include "core/Bestand.h"
+#include "core/Overzicht.h"
 #include "core/Rekenblad.h"
 #include "core/Teksten.h"
+#include "core/Uitwisseling.h"
 #include "ui/Algemeen.h"
 #include "ui/Diensten.h"
 #include "ui/Ontwerp.h"
 #include "ui/frmLeestekens.h"
 
 #include <QCollator>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -18,8 +19,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace tuinzin {
 namespace {
@@ -32,16 +31,7 @@ QString tagVan(Regel r) {
     return QString::fromLatin1(tag.data(), static_cast<qsizetype>(tag.size()));
 }
 
-QString tijdTekst(std::int64_t tijd) {
-    return QDateTime::fromSecsSinceEpoch(tijd).toString(QStringLiteral("dd-MM-yyyy HH:mm"));
-}
-
-int procent(const RegelVoortgang& v) { return static_cast<int>(std::lround(v.zekerheid() * 100.0)); }
-
-int aantalZinnen(const KindVoortgang& kind) {
-    const RegelVoortgang* begin = kind.regel(Regel::HoofdletterBegin);
-    return begin ? static_cast<int>(begin->geoefend) : 0;
-}
+QString tijdQTekst(std::int64_t tijd) { return qTekst(tijdTekst(tijd)); }
 
 QColor celKleur(Zekerheidsniveau niveau) {
     switch (niveau) {
@@ -59,16 +49,25 @@ QColor celKleur(Zekerheidsniveau niveau) {
     return kGeelVlak;
 }
 
-// One CSV field, by the core's rule.
-QString csvVeld(const QString& tekst) { return QString::fromStdString(rekenbladVeld(tekst.toStdString())); }
-
 std::filesystem::path naarPad(const QString& tekst) { return std::filesystem::path(tekst.toStdU16String()); }
+
+// A file name in the account's documents folder (or its home folder).
+QString inDocumenten(std::string_view naam) {
+    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documenten.isEmpty() ? QDir::homePath() : documenten).filePath(qTekst(naam));
+}
 
 }  // namespace
 
 OverzichtModel::OverzichtModel(std::vector<KindVoortgang> kinderen, QObject* ouder)
     : QAbstractTableModel(ouder),
       kinderen_(std::move(kinderen)) {}
+
+void OverzichtModel::zetKinderen(std::vector<KindVoortgang> kinderen) {
+    beginResetModel();
+    kinderen_ = std::move(kinderen);
+    endResetModel();
+}
 
 int OverzichtModel::rowCount(const QModelIndex& ouder) const {
     return ouder.isValid() ? 0 : static_cast<int>(kinderen_.size());
@@ -87,12 +86,12 @@ QVariant OverzichtModel::data(const QModelIndex& index, int rol) const {
         return {};
     }
     if (kolom == kZinnen) {
-        if (rol == Qt::DisplayRole || rol == kSorteerRol) return aantalZinnen(k);
+        if (rol == Qt::DisplayRole || rol == kSorteerRol) return static_cast<qlonglong>(aantalZinnen(k));
         if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         return {};
     }
     if (kolom == kLaatst) {
-        if (rol == Qt::DisplayRole) return tijdTekst(k.laatst());
+        if (rol == Qt::DisplayRole) return tijdQTekst(k.laatst());
         if (rol == kSorteerRol) return static_cast<qlonglong>(k.laatst());
         if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         return {};
@@ -102,7 +101,7 @@ QVariant OverzichtModel::data(const QModelIndex& index, int rol) const {
     switch (rol) {
     case Qt::DisplayRole:
         if (!v) return {};
-        return QStringLiteral("%1 %  (%2\u00D7)").arg(procent(*v)).arg(v->geoefend);
+        return qTekst(teksten::overzichtCel(procentGoed(*v), v->geoefend));
     case kSorteerRol:
         if (!v) return {};
         return v->zekerheid();
@@ -111,22 +110,9 @@ QVariant OverzichtModel::data(const QModelIndex& index, int rol) const {
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ToolTipRole:
-        if (!v)
-            return QStringLiteral("%1 \u2013 %2: nog niet geoefend").arg(qTekst(k.naam), qTekst(regelInfo(regel).naam));
-        if (v->geoefend > v->recentAantal()) {
-            return QStringLiteral(
-                       "%1 \u2013 %2: %3 van de laatste %4 keer goed, in totaal %5 keer geoefend, het laatst op %6")
-                .arg(qTekst(k.naam), qTekst(regelInfo(regel).naam))
-                .arg(v->recentGoed())
-                .arg(v->recentAantal())
-                .arg(v->geoefend)
-                .arg(tijdTekst(v->laatst));
-        }
-        return QStringLiteral("%1 \u2013 %2: %3 van de %4 keer goed, het laatst geoefend op %5")
-            .arg(qTekst(k.naam), qTekst(regelInfo(regel).naam))
-            .arg(v->recentGoed())
-            .arg(v->recentAantal())
-            .arg(tijdTekst(v->laatst));
+        if (!v) return qTekst(teksten::overzichtNietGeoefendTip(k.naam, regelInfo(regel).naam));
+        return qTekst(teksten::overzichtCelTip(k.naam, regelInfo(regel).naam, v->recentGoed(), v->recentAantal(),
+                                               v->geoefend, tijdTekst(v->laatst)));
     default:
         return {};
     }
@@ -137,23 +123,18 @@ QVariant OverzichtModel::headerData(int sectie, Qt::Orientation richting, int ro
     if (rol == Qt::DisplayRole) {
         switch (sectie) {
         case kNaam:
-            return QStringLiteral("Naam");
+            return qTekst(teksten::kOverzichtNaam);
         case kZinnen:
-            return QStringLiteral("Zinnen");
+            return qTekst(teksten::kOverzichtZinnen);
         case kLaatst:
-            return QStringLiteral("Laatst geoefend");
+            return qTekst(teksten::kOverzichtLaatst);
         default:
             return tagVan(regelVanKolom(sectie));
         }
     }
     if (rol == Qt::ToolTipRole) {
-        if (sectie == kZinnen) return QStringLiteral("Hoeveel zinnen het kind in totaal maakte");
-        if (sectie >= kEersteRegel) {
-            return qTekst(regelInfo(regelVanKolom(sectie)).naam) +
-                   QStringLiteral(
-                       ": procent goed bij de laatste keren (hoogstens 20), en tussen haakjes hoe vaak in totaal "
-                       "geoefend");
-        }
+        if (sectie == kZinnen) return qTekst(teksten::kOverzichtZinnenTip);
+        if (sectie >= kEersteRegel) return qTekst(teksten::overzichtRegelTip(regelInfo(regelVanKolom(sectie)).naam));
     }
     return {};
 }
@@ -180,33 +161,14 @@ bool OverzichtSorteerder::lessThan(const QModelIndex& links, const QModelIndex& 
     return QVariant::compare(a, b) == QPartialOrdering::Less;
 }
 
-QByteArray overzichtCsv(std::span<const KindVoortgang* const> kinderen) {
-    QStringList kop{QStringLiteral("Naam"), QStringLiteral("Zinnen"), QStringLiteral("Laatst geoefend")};
-    for (const RegelInfo& info : alleRegels()) {
-        kop << tagVan(info.regel) + QStringLiteral(" % goed") << tagVan(info.regel) + QStringLiteral(" keer");
-    }
-    QString csv = kop.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    for (const KindVoortgang* kind : kinderen) {
-        QStringList rij{csvVeld(qTekst(kind->naam)), QString::number(aantalZinnen(*kind)), tijdTekst(kind->laatst())};
-        for (const RegelInfo& info : alleRegels()) {
-            const RegelVoortgang* v = kind->regel(info.regel);
-            rij << (v ? QString::number(procent(*v)) : QString()) << (v ? QString::number(v->geoefend) : QString());
-        }
-        csv += rij.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    }
-    return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
-}
-
 frmOverzicht::frmOverzicht(QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
     setObjectName(QStringLiteral("frmOverzicht"));
     setAttribute(Qt::WA_DeleteOnClose);
     achtergrond(this, kVensterGrijs);
-    setWindowTitle(QStringLiteral("  TUINZIN  -  OVERZICHT VAN DE LEESTEKENS."));
+    setWindowTitle(qTekst(teksten::kOverzichtVensterTitel));
 
-    Voortgang voortgang(Voortgang::bestandIn(Algemeen::gegevensMap()));
-    voortgang.lees();  // a damaged file shows what reads; the exercise flow reports the damage
-    model_ = new OverzichtModel(voortgang.kinderen(), this);
+    model_ = new OverzichtModel({}, this);
     sorteerder_ = new OverzichtSorteerder(this);
     sorteerder_->setSourceModel(model_);
 
@@ -220,7 +182,7 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     indeling->setContentsMargins(maat(14), maat(12), maat(14), maat(12));
     indeling->setSpacing(maat(10));
 
-    auto* titel = new QLabel(QStringLiteral("Overzicht van de leestekens"), this);
+    auto* titel = new QLabel(qTekst(teksten::kOverzichtTitel), this);
     titel->setObjectName(QStringLiteral("lblTitel"));
     titel->setFont(maakLetter(Letter{QStringLiteral("Arial"), 15.75, false, true}, schaal));
     kleur(titel, kMarineTekst);
@@ -230,15 +192,6 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     lblUitleg_->setObjectName(QStringLiteral("lblUitleg"));
     lblUitleg_->setWordWrap(true);
     lblUitleg_->setFont(maakLetter(Letter{QStringLiteral("Arial"), 10, false, false}, schaal));
-    lblUitleg_->setText(
-        voortgang.kinderen().empty()
-            ? QStringLiteral("Op deze computer is nog niet geoefend.")
-            : QStringLiteral("Per kind en per leesteken: hoeveel procent het kind goed had bij de laatste keren "
-                             "(hoogstens 20), en tussen haakjes hoe vaak het kind het in totaal oefende. Groen (vanaf "
-                             "80\u00A0%): dit kan het kind goed; oranje (vanaf 50\u00A0%): bijna; rood (onder "
-                             "50\u00A0%): hier moet het kind nog op letten; blauw (minder dan 3 keer geoefend): "
-                             "te weinig om er al iets over te zeggen. Klik op een kolomkop om te sorteren; houd "
-                             "de muis op een kop of een vak voor meer uitleg."));
     indeling->addWidget(lblUitleg_);
 
     tblOverzicht_ = new QTableView(this);
@@ -271,11 +224,15 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
 
     auto* knoppen = new QHBoxLayout();
     const QFont knopLetter = maakLetter(Letter{QStringLiteral("Arial"), 12, false, false}, schaal);
-    cmdBewaren_ = new QPushButton(QStringLiteral("Bewaren voor een rekenblad ..."), this);
+    cmdBewaren_ = new QPushButton(qTekst(teksten::kKnopRekenblad), this);
     cmdBewaren_->setObjectName(QStringLiteral("cmdBewaren"));
-    cmdSluiten_ = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdResultatenBewaren_ = new QPushButton(qTekst(teksten::kKnopResultatenBewaren), this);
+    cmdResultatenBewaren_->setObjectName(QStringLiteral("cmdResultatenBewaren"));
+    cmdResultatenInlezen_ = new QPushButton(qTekst(teksten::kKnopResultatenInlezen), this);
+    cmdResultatenInlezen_->setObjectName(QStringLiteral("cmdResultatenInlezen"));
+    cmdSluiten_ = new QPushButton(qTekst(teksten::kKnopSluiten), this);
     cmdSluiten_->setObjectName(QStringLiteral("cmdSluiten"));
-    for (QPushButton* knop : {cmdBewaren_, cmdSluiten_}) {
+    for (QPushButton* knop : {cmdBewaren_, cmdResultatenBewaren_, cmdResultatenInlezen_, cmdSluiten_}) {
         knop->setStyleSheet(knopStijl(QColor(192, 255, 255)));
         knop->setFont(knopLetter);
         knop->setMinimumHeight(maat(36));
@@ -283,24 +240,39 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     }
     cmdBewaren_->setMinimumWidth(maat(260));
     cmdSluiten_->setMinimumWidth(maat(120));
-    cmdBewaren_->setEnabled(!voortgang.kinderen().empty());
     cmdSluiten_->setDefault(true);
+    // Two rows, so that the window still fits a screen 800 pixels wide: carrying results, and the
+    // spreadsheet with closing.
+    auto* uitwisselen = new QHBoxLayout();
+    uitwisselen->addWidget(cmdResultatenBewaren_);
+    uitwisselen->addWidget(cmdResultatenInlezen_);
+    uitwisselen->addStretch(1);
+    indeling->addLayout(uitwisselen);
     knoppen->addWidget(cmdBewaren_);
     knoppen->addStretch(1);
     knoppen->addWidget(cmdSluiten_);
     indeling->addLayout(knoppen);
     connect(cmdBewaren_, &QPushButton::clicked, this, &frmOverzicht::cmdBewaren_Click);
+    connect(cmdResultatenBewaren_, &QPushButton::clicked, this, &frmOverzicht::cmdResultatenBewaren_Click);
+    connect(cmdResultatenInlezen_, &QPushButton::clicked, this, &frmOverzicht::cmdResultatenInlezen_Click);
     connect(cmdSluiten_, &QPushButton::clicked, this, &QDialog::close);
 
+    laadKinderen();
     resize(maat(1000), maat(640));
 }
 
+void frmOverzicht::laadKinderen() {
+    // A damaged file shows what reads; the exercise flow reports the damage.
+    model_->zetKinderen(Uitwisseling(Algemeen::gegevensMap()).kinderen());
+    const bool leeg = model_->rowCount() == 0;
+    lblUitleg_->setText(qTekst(leeg ? teksten::kOverzichtLeeg : teksten::kOverzichtUitleg));
+    cmdBewaren_->setEnabled(!leeg);
+}
+
 void frmOverzicht::cmdBewaren_Click() {
-    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString voorstel =
-        QDir(documenten.isEmpty() ? QDir::homePath() : documenten).filePath(QStringLiteral("leestekens-overzicht.csv"));
-    QString pad = Diensten::huidig().kiesBewaarBestand(this, QStringLiteral("Overzicht bewaren voor een rekenblad"),
-                                                       voorstel, QStringLiteral("Rekenblad (*.csv)"));
+    QString pad = Diensten::huidig().kiesBewaarBestand(this, qTekst(teksten::kRekenbladVraag),
+                                                       inDocumenten(teksten::kRekenbladBestand),
+                                                       qTekst(teksten::kRekenbladSoort));
     if (pad.isEmpty()) return;
     if (QFileInfo(pad).suffix().isEmpty()) pad += QStringLiteral(".csv");
 
@@ -308,9 +280,7 @@ void frmOverzicht::cmdBewaren_Click() {
     for (int r = 0; r < sorteerder_->rowCount(); ++r) {
         rijen.push_back(&model_->kind(sorteerder_->mapToSource(sorteerder_->index(r, 0)).row()));
     }
-    const QByteArray csv = overzichtCsv(rijen);
-    const auto fout =
-        schrijfAtomisch(naarPad(pad), std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())));
+    const auto fout = schrijfAtomisch(naarPad(pad), overzichtCsv(rijen));
     const std::string padTekst = QDir::toNativeSeparators(pad).toStdString();
     if (fout) {
         Diensten::huidig().bericht(this, qTekst(teksten::overzichtNietBewaardTekst(padTekst)),
@@ -319,6 +289,46 @@ void frmOverzicht::cmdBewaren_Click() {
         Diensten::huidig().bericht(this, qTekst(teksten::overzichtBewaardTekst(padTekst)),
                                    qTekst(teksten::kOverzichtBewaardTitel), Stijl::Informatie);
     }
+}
+
+void frmOverzicht::cmdResultatenBewaren_Click() {
+    QString pad = Diensten::huidig().kiesBewaarBestand(this, qTekst(teksten::kResultatenBewarenVraag),
+                                                       inDocumenten(teksten::kResultatenBestand),
+                                                       qTekst(teksten::kResultatenSoort));
+    if (pad.isEmpty()) return;
+    if (QFileInfo(pad).suffix().isEmpty()) pad += QStringLiteral(".tuinzin");
+    const Exportuitkomst uitvoer = Uitwisseling(Algemeen::gegevensMap()).exporteer();
+    const bool gelukt = uitvoer && !schrijfAtomisch(naarPad(pad), uitvoer.inhoud);
+    const std::string padTekst = QDir::toNativeSeparators(pad).toStdString();
+    if (gelukt) {
+        Diensten::huidig().bericht(this, qTekst(teksten::resultatenBewaardTekst(padTekst)),
+                                   qTekst(teksten::kResultatenBewaardTitel), Stijl::Informatie);
+    } else {
+        Diensten::huidig().bericht(this, qTekst(teksten::resultatenNietBewaardTekst(padTekst)),
+                                   qTekst(teksten::kFoutTitel), Stijl::Waarschuwing);
+    }
+}
+
+void frmOverzicht::cmdResultatenInlezen_Click() {
+    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString pad = Diensten::huidig().kiesOpenBestand(this, qTekst(teksten::kResultatenInlezenVraag),
+                                                           documenten.isEmpty() ? QDir::homePath() : documenten,
+                                                           qTekst(teksten::kResultatenSoort));
+    if (pad.isEmpty()) return;
+    const Leesuitkomst gelezen = leesBestandUitkomst(naarPad(pad), Uitwisseling::kMaxBestand);
+    if (gelezen.soort == Leesuitkomst::Soort::Ontbreekt || gelezen.soort == Leesuitkomst::Soort::Onleesbaar) {
+        Diensten::huidig().bericht(
+            this, qTekst(teksten::resultatenNietGelezenTekst(QDir::toNativeSeparators(pad).toStdString())),
+            qTekst(teksten::kFoutTitel), Stijl::Waarschuwing);
+        return;
+    }
+    Importuitkomst uitkomst;
+    uitkomst.soort = Importuitkomst::Soort::TeGroot;
+    if (gelezen.gelezen()) uitkomst = Uitwisseling(Algemeen::gegevensMap()).importeer(gelezen.inhoud);
+    laadKinderen();
+    const bool fout = uitkomst.titel() == teksten::kFoutTitel;
+    Diensten::huidig().bericht(this, qTekst(uitkomst.tekst()), qTekst(uitkomst.titel()),
+                               fout ? Stijl::Waarschuwing : Stijl::Informatie);
 }
 
 frmOverzicht* openOverzicht(QWidget* ouder) {

@@ -1,14 +1,15 @@
 #pragma once
-// The teacher's overview of every child on this computer: one row per child, one column per rule
-// with the share right over the last (at most 20) tries and how often the child practised it.
-// Clicking a column header sorts by it; "Bewaren voor een rekenblad ..." writes the table as a
-// CSV file that a spreadsheet with Dutch settings opens as it is shown.
+// The teacher's overview of every child on this computer and on the devices whose results were read
+// in here (core/Uitwisseling): one row per child, one column per rule with the share right over the
+// last (at most 20) tries and how often the child practised it. Clicking a column header sorts by
+// it; "Bewaren voor een rekenblad ..." writes the table as a CSV file that a spreadsheet with Dutch
+// settings opens as it is shown (core/Rekenblad). "Alle resultaten bewaren ..." writes every result
+// in one file for another device, and "Resultaten inlezen ..." reads such a file in.
 
 #include "core/Regels.h"
 #include "core/Voortgang.h"
 
 #include <QAbstractTableModel>
-#include <QByteArray>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -38,6 +39,8 @@ public:
     QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
 
     const KindVoortgang& kind(int rij) const { return kinderen_.at(static_cast<std::size_t>(rij)); }
+    // Shows these children instead.
+    void zetKinderen(std::vector<KindVoortgang> kinderen);
     static Regel regelVanKolom(int kolom) { return alleRegels()[static_cast<std::size_t>(kolom - kEersteRegel)].regel; }
 
 private:
@@ -54,16 +57,11 @@ protected:
     bool lessThan(const QModelIndex& links, const QModelIndex& rechts) const override;
 };
 
-// The table as CSV for a spreadsheet with Dutch settings: UTF-8 with a byte order mark, fields
-// separated by ";", CR LF line ends, whole percentages, dates as dd-mm-jjjj uu:mm in local time.
-// A name is quoted when it holds a ";", a quote, a line break or blanks at its ends, and one that
-// starts like a formula (= + - @) gets a leading apostrophe, so the spreadsheet never runs it.
-QByteArray overzichtCsv(std::span<const KindVoortgang* const> kinderen);
-
 class frmOverzicht : public QDialog {
     Q_OBJECT
 public:
-    // Every child in the progress file of the data folder (Algemeen::gegevensMap).
+    // Every child in the progress file of the data folder (Algemeen::gegevensMap), and those of the
+    // results read in there.
     explicit frmOverzicht(QWidget* ouder = nullptr);
 
     OverzichtModel* model() const { return model_; }
@@ -73,9 +71,16 @@ public:
 
     // Asks where to save (Diensten::kiesBewaarBestand) and writes the rows in the order shown.
     void cmdBewaren_Click();
+    // Asks where to save, and writes every result of this computer and those read in here in one file.
+    void cmdResultatenBewaren_Click();
+    // Asks for a file of results, reads it in and shows the overview anew; says how it went.
+    void cmdResultatenInlezen_Click();
 
 private:
     friend frmOverzicht* openOverzicht(QWidget* ouder);
+
+    // Reads the results afresh and shows them.
+    void laadKinderen();
 
     OverzichtModel* model_ = nullptr;
     OverzichtSorteerder* sorteerder_ = nullptr;
@@ -83,6 +88,8 @@ private:
     QLabel* lblUitleg_ = nullptr;
     QTableView* tblOverzicht_ = nullptr;
     QPushButton* cmdBewaren_ = nullptr;
+    QPushButton* cmdResultatenBewaren_ = nullptr;
+    QPushButton* cmdResultatenInlezen_ = nullptr;
     QPushButton* cmdSluiten_ = nullptr;
 };
 

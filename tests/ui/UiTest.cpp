@@ -38,6 +38,14 @@ QString ScriptDiensten::kiesBewaarBestand(QWidget*, const QString& titel, const 
     return a;
 }
 
+QString ScriptDiensten::kiesOpenBestand(QWidget*, const QString& titel, const QString& map, const QString&) {
+    openVragen.push_back({map, titel, Stijl::Informatie, nullptr, 0, {}});
+    if (openAntwoorden.empty()) return {};
+    QString a = openAntwoorden.front();
+    openAntwoorden.pop_front();
+    return a;
+}
+
 bool ScriptDiensten::openLink(const QUrl& link) {
     links.push_back(link);
     return linksLukken;

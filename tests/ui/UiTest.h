@@ -49,6 +49,7 @@ public:
                    const QString& voorstel = QString()) override;
     QString kiesBewaarBestand(QWidget* ouder, const QString& titel, const QString& voorstel,
                               const QString& filter) override;
+    QString kiesOpenBestand(QWidget* ouder, const QString& titel, const QString& map, const QString& filter) override;
     bool openLink(const QUrl& link) override;
     void beeindig() override { ++beeindigd; }
 
@@ -58,6 +59,8 @@ public:
     std::vector<GetoondBericht> invoerVragen;
     std::deque<QString> bewaarAntwoorden;      // for save-file dialogs; none left is Cancel
     std::vector<GetoondBericht> bewaarVragen;  // tekst: the path offered first
+    std::deque<QString> openAntwoorden;        // for open-file dialogs; none left is Cancel
+    std::vector<GetoondBericht> openVragen;    // tekst: the folder offered first
     std::vector<QUrl> links;
     bool linksLukken = true;
     int beeindigd = 0;

@@ -1,7 +1,9 @@
 // The teacher's overview: a row per child and a column per rule, sorting by a click on a header,
-// and the CSV file for a spreadsheet, written through a scripted save dialog and read back.
+// the CSV file for a spreadsheet, written through a scripted save dialog and read back, and every
+// result carried to another device in one file and read in from one.
 #include "UiTest.h"
 
+#include "core/Uitwisseling.h"
 #include "core/Voortgang.h"
 #include "ui/Algemeen.h"
 #include "ui/frmOverzicht.h"
@@ -222,9 +224,67 @@ TEST_F(OverzichtTest, WithoutAnyProgressSaysSoAndOffersNothingToSave) {
     std::filesystem::remove(Voortgang::bestandIn(Algemeen::gegevensMap()));
     QPointer<frmOverzicht> venster = openOverzicht(nullptr);
     EXPECT_EQ(venster->model()->rowCount(), 0);
-    EXPECT_EQ(vind<QLabel>(venster, "lblUitleg")->text(), QStringLiteral("Op deze computer is nog niet geoefend."));
+    EXPECT_EQ(vind<QLabel>(venster, "lblUitleg")->text(), QStringLiteral("Er is nog niet geoefend."));
     EXPECT_FALSE(vind<QPushButton>(venster, "cmdBewaren")->isEnabled());
     QTest::mouseClick(vind<QPushButton>(venster, "cmdSluiten"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(venster.isNull());
+}
+
+TEST_F(OverzichtTest, ExportsEveryResultAndReadsAnotherDevicesFileInOnce) {
+    // Another device, where Noor made one more sentence and Lotte practised.
+    const auto ander = werkmap() / "ander";
+    const Regel geoefend[] = {Regel::HoofdletterBegin, Regel::Punt};
+    bewaarOefening(Voortgang::bestandIn(ander), "Noor", geoefend, {}, kTijd + 900);
+    bewaarOefening(Voortgang::bestandIn(ander), "Lotte", geoefend, {}, kTijd + 1000);
+    const auto anderBestand = werkmap() / "van-ander.tuinzin";
+    schrijf(anderBestand, Uitwisseling(ander).exporteer().inhoud);
+    const auto kapot = werkmap() / "kapot.tuinzin";
+    schrijf(kapot, "TUINZIN UITWISSELING 1\r\nvan x\r\n");
+
+    frmOverzicht* venster = openOverzicht(nullptr);
+    const auto eigen = werkmap() / "uitvoer" / "klas";
+    diensten->bewaarAntwoorden.push_back(QString::fromStdString(eigen.string()));
+    QTest::mouseClick(vind<QPushButton>(venster, "cmdResultatenBewaren"), Qt::LeftButton);
+    ASSERT_EQ(diensten->bewaarVragen.size(), 1u);
+    EXPECT_TRUE(diensten->bewaarVragen[0].tekst.endsWith(QStringLiteral("tuinzin-resultaten.tuinzin")));
+    auto eigenBestand = eigen;
+    eigenBestand += ".tuinzin";
+    ASSERT_EQ(diensten->berichten.size(), 1u);
+    EXPECT_EQ(diensten->berichten[0].titel, QStringLiteral("RESULTATEN BEWAARD"));
+    EXPECT_TRUE(lees(eigenBestand).starts_with("TUINZIN UITWISSELING 1\r\n"));
+
+    struct Stap {
+        std::filesystem::path bestand;
+        QString titel;
+        QString tekstBegin;
+    };
+    const Stap stappen[] = {
+        {anderBestand, QStringLiteral("RESULTATEN INGELEZEN"), QStringLiteral("De resultaten uit dit bestand tellen")},
+        {anderBestand, QStringLiteral("RESULTATEN INGELEZEN"), QStringLiteral("Dit bestand was al eerder ingelezen.")},
+        {eigenBestand, QStringLiteral("RESULTATEN INGELEZEN"),
+         QStringLiteral("Dit bestand komt van dit apparaat zelf.")},
+        {kapot, QStringLiteral("OEPS ! EEN FOUT !"), QStringLiteral("Dit bestand kan niet ingelezen worden")},
+        {werkmap() / "bestaat-niet.tuinzin", QStringLiteral("OEPS ! EEN FOUT !"),
+         QStringLiteral("Dit bestand kon niet gelezen worden:")},
+    };
+    for (const Stap& stap : stappen) {
+        diensten->berichten.clear();
+        diensten->openAntwoorden.push_back(QString::fromStdString(stap.bestand.string()));
+        QTest::mouseClick(vind<QPushButton>(venster, "cmdResultatenInlezen"), Qt::LeftButton);
+        ASSERT_EQ(diensten->berichten.size(), 1u) << stap.bestand;
+        EXPECT_EQ(diensten->berichten[0].titel, stap.titel) << stap.bestand;
+        EXPECT_TRUE(diensten->berichten[0].tekst.startsWith(stap.tekstBegin))
+            << diensten->berichten[0].tekst.toStdString();
+        // Noor's sentences of both devices, counted once however often the file is read in.
+        EXPECT_EQ(namen(*venster).size(), 5) << stap.bestand;
+        const OverzichtModel* model = venster->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->kind(r).naam == "Noor") {
+                EXPECT_EQ(model->index(r, OverzichtModel::kZinnen).data().toInt(), 26);
+            }
+        }
+    }
+    EXPECT_EQ(diensten->openVragen.size(), 5u);
+    venster->close();
 }

@@ -1,0 +1,360 @@
+#include "core/Uitwisseling.h"
+
+#include "core/Tekst.h"
+#include "core/Teksten.h"
+
+#include <algorithm>
+#include <random>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tuinzin {
+namespace {
+
+constexpr std::string_view kKop = "TUINZIN UITWISSELING 1";
+constexpr std::string_view kKopZonderVersie = "TUINZIN UITWISSELING ";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kEinde = "\r\n";
+constexpr std::string_view kVan = "van ";
+constexpr std::string_view kBron = "bron ";
+constexpr std::string_view kTop10 = "top10";
+constexpr std::string_view kVoortgang = "voortgang";
+constexpr std::string_view kSlot = "einde";
+constexpr std::size_t kMaxId = 40;
+
+bool geldigId(std::string_view id) {
+    return !id.empty() && id.size() <= kMaxId && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    });
+}
+
+bool leeg(const ScoreRij& rij) { return rij.naam.empty() && rij.score == 0; }
+
+double som(const Top10& top10) {
+    double s = 0;
+    for (const ScoreRij& rij : top10) s += rij.score;
+    return s;
+}
+
+bool isKopregel(std::string_view regel) {
+    return regel.starts_with(kBron) || regel == kTop10 || regel == kVoortgang || regel == kSlot;
+}
+
+// The lines of a block up to the next keyword line, joined again as the file they were.
+std::string blok(std::string_view& tekst) {
+    std::string uit;
+    while (!tekst.empty()) {
+        std::string_view rest = tekst;
+        const std::string_view regel = volgendeRegel(rest);
+        if (isKopregel(regel)) break;
+        uit += regel;
+        uit += kEinde;
+        tekst = rest;
+    }
+    return uit;
+}
+
+std::optional<Bron> leesBron(std::string id, std::string_view& tekst) {
+    if (volgendeRegel(tekst) != kTop10) return std::nullopt;
+    Scores scores{std::filesystem::path()};
+    scores.leesInhoud(blok(tekst));
+    if (!scores.heelGelezen()) return std::nullopt;
+    if (volgendeRegel(tekst) != kVoortgang) return std::nullopt;
+    Voortgang voortgang{std::filesystem::path()};
+    const auto gelezen = voortgang.leesInhoud(blok(tekst)).soort;
+    // More children than a device keeps is not damage: the newest are taken, as a device would.
+    if (gelezen != VoortgangGelezen::Soort::Gelezen && gelezen != VoortgangGelezen::Soort::TeVeel) return std::nullopt;
+    return Bron{std::move(id), scores.rijen(), voortgang.kinderen()};
+}
+
+KindVoortgang* kindIn(std::vector<KindVoortgang>& kinderen, const std::string& naam) {
+    const auto it =
+        std::find_if(kinderen.begin(), kinderen.end(), [&](const KindVoortgang& k) { return k.naam == naam; });
+    return it == kinderen.end() ? nullptr : &*it;
+}
+
+// Merges a device's newer record of a child into what is kept of that device; true when it changed.
+bool voegKindSamen(KindVoortgang& bewaard, const KindVoortgang& nieuw) {
+    bool veranderd = false;
+    for (const auto& [regel, v] : nieuw.regels) {
+        const RegelVoortgang* oud = bewaard.regel(regel);
+        if (!oud || v.geoefend > oud->geoefend) {
+            bewaard.regelVoor(regel) = v;
+            veranderd = true;
+        }
+    }
+    return veranderd;
+}
+
+// Adds one device's record of a rule to the sum of the others.
+void telOp(RegelVoortgang& som, const RegelVoortgang& v) {
+    if (som.geoefend == 0) {
+        som = v;
+        return;
+    }
+    som.geoefend += v.geoefend;
+    som.goed += v.goed;
+    // The last results together, those practised last at the end: the share counts the latest tries.
+    const bool later = v.laatst >= som.laatst;
+    std::string samen(later ? som.recent.tekst() : v.recent.tekst());
+    samen += later ? v.recent.tekst() : som.recent.tekst();
+    som.recent = Uitslagen(samen);
+    som.laatst = std::max(som.laatst, v.laatst);
+}
+
+Uitwisselbestand leesBewaardBestand(const Leesuitkomst& gelezen, bool& oudApart) {
+    oudApart = false;
+    if (gelezen.soort == Leesuitkomst::Soort::TeGroot) oudApart = true;
+    if (gelezen.soort != Leesuitkomst::Soort::Gelezen) return {};
+    UitwisselingGelezen uit = leesUitwisseling(gelezen.inhoud);
+    if (uit.soort != UitwisselingGelezen::Soort::Gelezen) {
+        oudApart = true;  // a damaged file is kept aside before it is replaced
+        return {};
+    }
+    return std::move(uit.bestand);
+}
+
+}  // namespace
+
+std::string schrijfUitwisseling(const Uitwisselbestand& bestand) {
+    std::string uit(kKop);
+    uit += kEinde;
+    uit += kVan;
+    uit += bestand.van;
+    uit += kEinde;
+    for (const Bron& bron : bestand.bronnen) {
+        uit += kBron;
+        uit += bron.id;
+        uit += kEinde;
+        uit += kTop10;
+        uit += kEinde;
+        uit += Scores::inhoudVan(bron.top10);
+        uit += kVoortgang;
+        uit += kEinde;
+        uit += Voortgang::inhoudVan(bron.kinderen);
+    }
+    uit += kSlot;
+    uit += kEinde;
+    return uit;
+}
+
+UitwisselingGelezen leesUitwisseling(std::string_view tekst) {
+    using Soort = UitwisselingGelezen::Soort;
+    if (tekst.size() > Uitwisseling::kMaxBestand) return {Soort::TeGroot, {}};
+    if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
+    const std::string_view kop = volgendeRegel(tekst);
+    if (kop != kKop) return {kop.starts_with(kKopZonderVersie) ? Soort::OnbekendeVersie : Soort::Beschadigd, {}};
+    const std::string_view van = volgendeRegel(tekst);
+    if (!van.starts_with(kVan) || !geldigId(van.substr(kVan.size()))) return {Soort::Beschadigd, {}};
+    Uitwisselbestand bestand{std::string(van.substr(kVan.size())), {}};
+    std::unordered_set<std::string> ids;
+    for (;;) {
+        if (tekst.empty()) return {Soort::Beschadigd, {}};  // cut short
+        const std::string_view regel = volgendeRegel(tekst);
+        if (regel == kSlot) break;
+        if (!regel.starts_with(kBron)) return {Soort::Beschadigd, {}};
+        std::string id(regel.substr(kBron.size()));
+        if (!geldigId(id) || !ids.insert(id).second) return {Soort::Beschadigd, {}};
+        if (ids.size() > static_cast<std::size_t>(Uitwisseling::kMaxBronnen)) return {Soort::TeGroot, {}};
+        auto bron = leesBron(std::move(id), tekst);
+        if (!bron) return {Soort::Beschadigd, {}};
+        bestand.bronnen.push_back(std::move(*bron));
+    }
+    while (!tekst.empty()) {
+        if (!volgendeRegel(tekst).empty()) return {Soort::Beschadigd, {}};
+    }
+    return {Soort::Gelezen, std::move(bestand)};
+}
+
+Samenvoeging voegSamen(std::vector<Bron>& bewaard, const std::vector<Bron>& nieuw, std::string_view eigenId) {
+    Samenvoeging uit;
+    for (const Bron& bron : nieuw) {
+        if (bron.id == eigenId) {
+            uit.eigen = true;
+            continue;
+        }
+        // A device on which nothing was done yet adds nothing.
+        if (bron.kinderen.empty() && std::all_of(bron.top10.begin(), bron.top10.end(), leeg)) continue;
+        const auto oud = std::find_if(bewaard.begin(), bewaard.end(), [&](const Bron& b) { return b.id == bron.id; });
+        if (oud == bewaard.end()) {
+            bewaard.push_back(bron);
+            ++uit.nieuw;
+            continue;
+        }
+        bool veranderd = false;
+        if (som(bron.top10) > som(oud->top10)) {
+            oud->top10 = bron.top10;
+            veranderd = true;
+        }
+        for (const KindVoortgang& kind : bron.kinderen) {
+            if (KindVoortgang* bekend = kindIn(oud->kinderen, kind.naam)) {
+                veranderd = voegKindSamen(*bekend, kind) || veranderd;
+            } else {
+                oud->kinderen.push_back(kind);
+                veranderd = true;
+            }
+        }
+        if (veranderd) ++uit.bijgewerkt;
+    }
+    return uit;
+}
+
+std::vector<KindVoortgang> samengeteld(const std::vector<KindVoortgang>& eigen, const std::vector<Bron>& bronnen) {
+    std::vector<KindVoortgang> uit = eigen;
+    std::unordered_map<std::string, std::size_t> plek;
+    for (std::size_t i = 0; i < uit.size(); ++i) plek.emplace(uit[i].naam, i);
+    for (const Bron& bron : bronnen) {
+        for (const KindVoortgang& kind : bron.kinderen) {
+            const auto [it, nieuw] = plek.emplace(kind.naam, uit.size());
+            if (nieuw) uit.push_back(KindVoortgang{kind.naam, {}});
+            KindVoortgang& som = uit[it->second];
+            for (const auto& [regel, v] : kind.regels) telOp(som.regelVoor(regel), v);
+        }
+    }
+    return uit;
+}
+
+Top10 samengevoegdeTop10(const Top10& eigen, const std::vector<Bron>& bronnen) {
+    std::vector<ScoreRij> alle;
+    auto neem = [&](const Top10& rijen) {
+        for (const ScoreRij& rij : rijen) {
+            if (!leeg(rij)) alle.push_back(rij);
+        }
+    };
+    neem(eigen);
+    for (const Bron& bron : bronnen) neem(bron.top10);
+    std::stable_sort(alle.begin(), alle.end(), [](const ScoreRij& a, const ScoreRij& b) { return a.score > b.score; });
+    Top10 uit{};
+    std::copy_n(alle.begin(), std::min(alle.size(), uit.size()), uit.begin());
+    return uit;
+}
+
+std::string nieuwApparaatId() {
+    std::random_device bron;
+    const std::uint64_t getal = (std::uint64_t{bron()} << 32) ^ bron();
+    static constexpr char kCijfers[] = "0123456789abcdef";
+    std::string id(16, '0');
+    for (int i = 0; i < 16; ++i) id[static_cast<std::size_t>(i)] = kCijfers[(getal >> (4 * (15 - i))) & 0xF];
+    return id;
+}
+
+std::string Importuitkomst::titel() const {
+    switch (soort) {
+    case Soort::Toegevoegd:
+    case Soort::NietsNieuws:
+    case Soort::EigenBestand:
+        return std::string(teksten::kResultatenIngelezenTitel);
+    default:
+        return std::string(teksten::kFoutTitel);
+    }
+}
+
+std::string Importuitkomst::tekst() const {
+    switch (soort) {
+    case Soort::Toegevoegd:
+        return std::string(teksten::kResultatenToegevoegd);
+    case Soort::NietsNieuws:
+        return std::string(teksten::kResultatenAlIngelezen);
+    case Soort::EigenBestand:
+        return std::string(teksten::kResultatenVanDitApparaat);
+    case Soort::Beschadigd:
+        return std::string(teksten::kResultatenBeschadigd);
+    case Soort::OnbekendeVersie:
+        return std::string(teksten::kResultatenNieuwereVersie);
+    case Soort::TeGroot:
+        return std::string(teksten::kResultatenTeGroot);
+    case Soort::NietBewaard:
+        break;
+    }
+    return std::string(teksten::kResultatenNietBewaard);
+}
+
+Uitwisseling::Uitwisseling(std::filesystem::path gegevensMap, std::function<std::string()> maakId)
+    : map_(std::move(gegevensMap)),
+      maakId_(std::move(maakId)) {}
+
+Uitwisselbestand Uitwisseling::bewaard() const {
+    bool oudApart = false;
+    return leesBewaardBestand(Bewaarplek(bestand(), kMaxBestand).lees(), oudApart);
+}
+
+Exportuitkomst Uitwisseling::exporteer() const {
+    Exportuitkomst uit;
+    Uitwisselbestand bestand = bewaard();
+    if (bestand.van.empty()) {
+        // The first time: the id is kept before it leaves in a file, so that the results it names
+        // are recognised when they come back.
+        uit.bewaard = Bewaarplek(this->bestand(), kMaxBestand).bewaar([&](const Leesuitkomst& gelezen, bool& oudApart) {
+            bestand = leesBewaardBestand(gelezen, oudApart);
+            if (bestand.van.empty()) bestand.van = maakId_();
+            return schrijfUitwisseling(bestand);
+        });
+        if (!uit.bewaard) return uit;
+    }
+    Scores scores(map_ / "scores1.dat");
+    scores.LeesScores();
+    Voortgang voortgang(Voortgang::bestandIn(map_));
+    voortgang.lees();
+    bestand.bronnen.insert(bestand.bronnen.begin(), Bron{bestand.van, scores.rijen(), voortgang.kinderen()});
+    uit.inhoud = schrijfUitwisseling(bestand);
+    return uit;
+}
+
+Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
+    using Soort = Importuitkomst::Soort;
+    Importuitkomst uit;
+    UitwisselingGelezen gelezen = leesUitwisseling(inhoud);
+    switch (gelezen.soort) {
+    case UitwisselingGelezen::Soort::Gelezen:
+        break;
+    case UitwisselingGelezen::Soort::Beschadigd:
+        uit.soort = Soort::Beschadigd;
+        return uit;
+    case UitwisselingGelezen::Soort::OnbekendeVersie:
+        uit.soort = Soort::OnbekendeVersie;
+        return uit;
+    case UitwisselingGelezen::Soort::TeGroot:
+        uit.soort = Soort::TeGroot;
+        return uit;
+    }
+    bool teVeel = false;
+    bool eigenBestand = false;
+    uit.bewaard = Bewaarplek(bestand(), kMaxBestand).bewaar([&](const Leesuitkomst& oud, bool& oudApart) {
+        Uitwisselbestand bestand = leesBewaardBestand(oud, oudApart);
+        if (bestand.van.empty()) bestand.van = maakId_();
+        eigenBestand = gelezen.bestand.van == bestand.van;
+        const std::string voor = schrijfUitwisseling(bestand);
+        uit.samenvoeging = voegSamen(bestand.bronnen, gelezen.bestand.bronnen, bestand.van);
+        if (bestand.bronnen.size() > static_cast<std::size_t>(kMaxBronnen)) {
+            teVeel = true;
+            uit.samenvoeging = {};
+            return voor;
+        }
+        return schrijfUitwisseling(bestand);
+    });
+    if (!uit.bewaard) {
+        uit.soort = Soort::NietBewaard;
+        uit.samenvoeging = {};
+    } else if (teVeel) {
+        uit.soort = Soort::TeGroot;
+    } else if (uit.samenvoeging.veranderd()) {
+        uit.soort = Soort::Toegevoegd;
+    } else {
+        uit.soort = eigenBestand ? Soort::EigenBestand : Soort::NietsNieuws;
+    }
+    return uit;
+}
+
+std::vector<KindVoortgang> Uitwisseling::kinderen() const {
+    Voortgang voortgang(Voortgang::bestandIn(map_));
+    voortgang.lees();  // a damaged file shows what reads; the exercise flow reports the damage
+    return samengeteld(voortgang.kinderen(), bewaard().bronnen);
+}
+
+Top10 Uitwisseling::top10() const {
+    Scores scores(map_ / "scores1.dat");
+    scores.LeesScores();
+    return samengevoegdeTop10(scores.rijen(), bewaard().bronnen);
+}
+
+}  // namespace tuinzin

@@ -1,0 +1,165 @@
+#pragma once
+// Carrying results from one device to another: one file holds the top 10 and the progress of this
+// device and of every device whose file was read in here, so that a teacher can gather a class's
+// results from several computers and tablets, and the overview adds them up per child.
+//
+// The file is text in Windows-1252 with CR LF line ends:
+//
+//     TUINZIN UITWISSELING 1
+//     van 5f3a9c0e12ab44d7
+//     bron 5f3a9c0e12ab44d7
+//     top10
+//     "Noor",12,2
+//     ...                                   (the ten lines of scores1.dat, core/Scores.h)
+//     voortgang
+//     TUINZIN VOORTGANG 1
+//     kind "Noor"
+//     regel punt 12 10 1718000000 110111111101
+//     ...                                   (voortgang.dat, core/Voortgang.h)
+//     bron 0c41d2e7a9b35f60
+//     top10
+//     ...
+//     einde
+//
+// The first line names the layout and its version; `van` names the device that wrote the file by its
+// id, a random name made once per data folder and kept beside its files. Each `bron` block is the
+// results of one device: its top 10 and its progress, each exactly as that device keeps them. A
+// file written for another device (an export) holds the writer's own results first, under its own
+// id, and then every block it had read in itself; the file kept in the data folder
+// (uitwisseling.dat) holds only what was read in, under the data folder's id. The file ends with
+// `einde`, so that a file cut short is noticed. A file that does not read whole (another layout, a
+// later version, a block that does not read, too large) is refused whole.
+//
+// Merging never loses a try and never counts one twice. Per device the newest results are kept: of a
+// child's rule the record with the most tries (a device's counts only grow), and the top 10 with the
+// highest sum (a device's top 10 only improves). The results of this device itself, when they come
+// back in a file, are left out: the files beside it are newer. The overview adds this device's
+// results and every other device's kept results up per child.
+
+#include "core/Bewaren.h"
+#include "core/Scores.h"
+#include "core/Voortgang.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tuinzin {
+
+using Top10 = std::array<ScoreRij, Scores::kAantalRijen>;
+
+// The results of one device at one moment.
+struct Bron {
+    std::string id;
+    Top10 top10{};
+    std::vector<KindVoortgang> kinderen;
+    bool operator==(const Bron&) const = default;
+};
+
+struct Uitwisselbestand {
+    std::string van;            // the device that wrote it
+    std::vector<Bron> bronnen;  // each device once
+    bool operator==(const Uitwisselbestand&) const = default;
+};
+
+struct UitwisselingGelezen {
+    enum class Soort {
+        Gelezen,
+        Beschadigd,       // not this layout, or a part of it does not read, or it is cut short
+        OnbekendeVersie,  // this layout, in a version this program does not know
+        TeGroot,          // more than Uitwisseling::kMaxBestand bytes, or more than kMaxBronnen devices
+    };
+    Soort soort = Soort::Beschadigd;
+    Uitwisselbestand bestand;  // when Gelezen
+};
+
+// The bytes of the file, and back.
+std::string schrijfUitwisseling(const Uitwisselbestand& bestand);
+UitwisselingGelezen leesUitwisseling(std::string_view inhoud);
+
+// What merging a file into the kept sources changed.
+struct Samenvoeging {
+    int nieuw = 0;       // devices not known before
+    int bijgewerkt = 0;  // devices known before, with newer results
+    bool eigen = false;  // the file holds results of this device (left out)
+    bool veranderd() const { return nieuw > 0 || bijgewerkt > 0; }
+};
+
+// Merges the devices of `nieuw` into `bewaard` (kept per device, the newest results of each); the
+// device `eigenId` is left out, and so is a device on which nothing was done yet.
+Samenvoeging voegSamen(std::vector<Bron>& bewaard, const std::vector<Bron>& nieuw, std::string_view eigenId);
+
+// Every child of `eigen` and of the devices, added up per child: tries and right ones summed, the
+// latest time, and the last results of all of them together (by the time each was last practised).
+// This device's children first, in their order; then the others in the order they come.
+std::vector<KindVoortgang> samengeteld(const std::vector<KindVoortgang>& eigen, const std::vector<Bron>& bronnen);
+
+// The best ten rows of this device's top 10 and every device's (empty rows left out); of equal scores
+// this device's rows first, then in the order of the devices.
+Top10 samengevoegdeTop10(const Top10& eigen, const std::vector<Bron>& bronnen);
+
+// A fresh device id: 16 random hexadecimal digits.
+std::string nieuwApparaatId();
+
+// How an export went.
+struct Exportuitkomst {
+    std::string inhoud;      // the file for the other device; empty when the id could not be kept
+    Bewaaruitkomst bewaard;  // keeping the device's id the first time
+    explicit operator bool() const { return !inhoud.empty(); }
+};
+
+// How reading a file in went.
+struct Importuitkomst {
+    enum class Soort {
+        Toegevoegd,       // new results are kept and counted
+        NietsNieuws,      // everything in it was known already (the same file read twice)
+        EigenBestand,     // written by this device itself, and nothing in it was new
+        Beschadigd,       // it does not read: nothing changed
+        OnbekendeVersie,  // made by a later version: nothing changed
+        TeGroot,          // nothing changed
+        NietBewaard,      // the kept file could not be written: nothing changed
+    };
+    Soort soort = Soort::Beschadigd;
+    Samenvoeging samenvoeging;
+    Bewaaruitkomst bewaard;
+    // The teacher's message: a title and a text.
+    std::string titel() const;
+    std::string tekst() const;
+};
+
+// The kept sources and the device's id in a data folder (uitwisseling.dat beside scores1.dat and
+// voortgang.dat), kept as every kept file is (core/Bewaren.h).
+class Uitwisseling {
+public:
+    static constexpr std::string_view kBestandsnaam = "uitwisseling.dat";
+    static constexpr std::uintmax_t kMaxBestand = 32 * 1024 * 1024;
+    static constexpr int kMaxBronnen = 200;
+
+    explicit Uitwisseling(std::filesystem::path gegevensMap, std::function<std::string()> maakId = nieuwApparaatId);
+
+    // The file for another device: this device's results as they are now, and every kept source.
+    // Makes and keeps the device's id the first time.
+    Exportuitkomst exporteer() const;
+    // Reads a file in: merges its sources into the kept ones, as one step under the kept file's lock.
+    // A file that does not read changes nothing.
+    Importuitkomst importeer(std::string_view inhoud) const;
+
+    // What is kept: the device's id (empty before the first export or import) and the sources.
+    Uitwisselbestand bewaard() const;
+    // This device's children and every kept source's, added up per child (samengeteld).
+    std::vector<KindVoortgang> kinderen() const;
+    // This device's top 10 and every kept source's (samengevoegdeTop10).
+    Top10 top10() const;
+
+    std::filesystem::path bestand() const { return map_ / kBestandsnaam; }
+
+private:
+    std::filesystem::path map_;
+    std::function<std::string()> maakId_;
+};
+
+}  // namespace tuinzin

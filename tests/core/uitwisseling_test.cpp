@@ -1,0 +1,368 @@
+// Carrying results between devices: the file's round trip, merges that never lose a try and never
+// count one twice (played out as short scripts on three devices), files that are refused whole, and
+// the top 10 of every device together.
+#include "core/Uitwisseling.h"
+
+#include "TijdelijkeMap.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+
+using namespace tuinzin;
+using namespace tuinzin::test;
+
+namespace {
+
+using Soort = Importuitkomst::Soort;
+
+// Three devices, each a data folder with a fixed id: the teacher's A, and B and C.
+class Apparaten {
+public:
+    struct Apparaat {
+        TijdelijkeMap map;
+        std::string id;
+        Uitwisseling uitwisseling() const {
+            return Uitwisseling(map.pad(), [id = id] { return id; });
+        }
+    };
+
+    Apparaat& operator[](const std::string& naam) {
+        auto& a = apparaten_[naam];
+        if (!a) {
+            a = std::make_unique<Apparaat>();
+            a->id = "apparaat-" + naam;
+        }
+        return *a;
+    }
+
+    // A sentence that practises the start capital and the full stop, the full stop right or wrong.
+    void oefen(const std::string& apparaat, const std::string& kind, bool goed) {
+        const Regel geoefend[] = {Regel::HoofdletterBegin, Regel::Punt};
+        const Regel gemist[] = {Regel::Punt};
+        bewaarOefening(Voortgang::bestandIn((*this)[apparaat].map.pad()), kind, geoefend,
+                       goed ? std::span<const Regel>{} : std::span<const Regel>(gemist), ++klok_);
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<Apparaat>> apparaten_;
+    std::int64_t klok_ = 1'766'000'000;
+};
+
+Soort soortVan(const std::string& woord) {
+    static const std::map<std::string, Soort> kSoorten = {
+        {"toegevoegd", Soort::Toegevoegd}, {"niets", Soort::NietsNieuws},      {"eigen", Soort::EigenBestand},
+        {"beschadigd", Soort::Beschadigd}, {"versie", Soort::OnbekendeVersie}, {"groot", Soort::TeGroot},
+    };
+    return kSoorten.at(woord);
+}
+
+// The overview of a device in short: "Noor 3/2" per child, the sentences made and the full stops
+// right, in the overview's order.
+std::string overzicht(const Uitwisseling& u) {
+    std::string uit;
+    for (const KindVoortgang& k : u.kinderen()) {
+        const RegelVoortgang* begin = k.regel(Regel::HoofdletterBegin);
+        const RegelVoortgang* punt = k.regel(Regel::Punt);
+        if (!uit.empty()) uit += ", ";
+        uit += k.naam + " " + std::to_string(begin ? begin->geoefend : 0) + "/" + std::to_string(punt ? punt->goed : 0);
+    }
+    return uit;
+}
+
+struct SamenvoegGeval {
+    const char* naam;
+    // Steps, one per line: "B oefent Noor goed|fout", "B bewaart b1", "A leest b1 toegevoegd|niets|eigen".
+    const char* stappen;
+    const char* apparaat;  // whose overview is checked
+    const char* verwacht;
+};
+
+class Samenvoegen : public testing::TestWithParam<SamenvoegGeval> {};
+
+}  // namespace
+
+TEST_P(Samenvoegen, NeverLosesATryAndNeverCountsOneTwice) {
+    Apparaten apparaten;
+    std::map<std::string, std::string> bestanden;
+    std::istringstream stappen(GetParam().stappen);
+    for (std::string regel; std::getline(stappen, regel);) {
+        std::istringstream stap(regel);
+        std::string apparaat, werkwoord, wat, hoe;
+        stap >> apparaat >> werkwoord >> wat >> hoe;
+        if (apparaat.empty()) continue;
+        if (werkwoord == "oefent") {
+            apparaten.oefen(apparaat, wat, hoe == "goed");
+        } else if (werkwoord == "bewaart") {
+            const Exportuitkomst uit = apparaten[apparaat].uitwisseling().exporteer();
+            ASSERT_TRUE(uit) << regel;
+            bestanden[wat] = uit.inhoud;
+        } else {
+            ASSERT_EQ(werkwoord, "leest") << regel;
+            EXPECT_EQ(apparaten[apparaat].uitwisseling().importeer(bestanden.at(wat)).soort, soortVan(hoe)) << regel;
+        }
+    }
+    EXPECT_EQ(overzicht(apparaten[GetParam().apparaat].uitwisseling()), GetParam().verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, Samenvoegen,
+                         testing::Values(SamenvoegGeval{"the_same_file_twice", R"(
+            B oefent Noor goed
+            B oefent Noor fout
+            B bewaart b
+            A leest b toegevoegd
+            A leest b niets)",
+                                                        "A", "Noor 2/1"},
+                                         SamenvoegGeval{"two_devices_with_different_children", R"(
+            B oefent Noor goed
+            C oefent Daan fout
+            B bewaart b
+            C bewaart c
+            A leest b toegevoegd
+            A leest c toegevoegd)",
+                                                        "A", "Noor 1/1, Daan 1/0"},
+                                         SamenvoegGeval{"one_child_on_three_devices_adds_up", R"(
+            A oefent Noor goed
+            B oefent Noor goed
+            C oefent Noor fout
+            B bewaart b
+            C bewaart c
+            A leest c toegevoegd
+            A leest b toegevoegd)",
+                                                        "A", "Noor 3/2"},
+                                         SamenvoegGeval{"the_device_s_own_file", R"(
+            A oefent Noor goed
+            A bewaart a
+            A leest a eigen)",
+                                                        "A", "Noor 1/1"},
+                                         SamenvoegGeval{"a_newer_file_of_a_device_replaces_its_older_one", R"(
+            B oefent Noor goed
+            B bewaart b1
+            B oefent Noor fout
+            B oefent Daan goed
+            B bewaart b2
+            A leest b1 toegevoegd
+            A leest b2 toegevoegd
+            A leest b1 niets)",
+                                                        "A", "Noor 2/1, Daan 1/1"},
+                                         SamenvoegGeval{"an_older_file_after_a_newer_one_changes_nothing", R"(
+            B oefent Noor goed
+            B bewaart b1
+            B oefent Noor goed
+            B bewaart b2
+            A leest b2 toegevoegd
+            A leest b1 niets)",
+                                                        "A", "Noor 2/2"},
+                                         SamenvoegGeval{"results_passed_on_by_another_device_count_once", R"(
+            B oefent Noor goed
+            B bewaart b
+            C leest b toegevoegd
+            C oefent Daan goed
+            C bewaart c
+            A leest b toegevoegd
+            A leest c toegevoegd)",
+                                                        "A", "Noor 1/1, Daan 1/1"},
+                                         SamenvoegGeval{"the_device_s_own_results_coming_back_are_left_out", R"(
+            B oefent Noor goed
+            B bewaart b
+            A leest b toegevoegd
+            A bewaart a
+            B oefent Noor goed
+            B leest a niets)",
+                                                        "B", "Noor 2/2"},
+                                         SamenvoegGeval{"results_carried_back_and_forth_between_two_devices", R"(
+            A oefent Noor goed
+            B oefent Noor fout
+            B bewaart b
+            A leest b toegevoegd
+            A bewaart a
+            B leest a toegevoegd
+            B bewaart b2
+            A leest b2 niets)",
+                                                        "B", "Noor 2/1"}),
+                         [](const auto& rij) { return std::string(rij.param.naam); });
+
+namespace {
+
+struct SchadeGeval {
+    const char* naam;
+    // Makes the damaged file out of a good one.
+    std::string (*maak)(std::string goed);
+    Soort verwacht;
+};
+
+class KapotteBestanden : public testing::TestWithParam<SchadeGeval> {};
+
+std::string vervang(std::string s, std::string_view wat, std::string_view door) {
+    const auto p = s.find(wat);
+    EXPECT_NE(p, std::string::npos) << wat;
+    if (p != std::string::npos) s.replace(p, wat.size(), door);
+    return s;
+}
+
+}  // namespace
+
+TEST_P(KapotteBestanden, AreRefusedWholeAndChangeNothing) {
+    Apparaten apparaten;
+    apparaten.oefen("A", "Daan", true);
+    apparaten.oefen("B", "Noor", true);
+    apparaten.oefen("C", "Sanne", false);
+    ASSERT_EQ(apparaten["A"].uitwisseling().importeer(apparaten["C"].uitwisseling().exporteer().inhoud).soort,
+              Soort::Toegevoegd);
+    const std::string bewaard = apparaten["A"].map.lees(Uitwisseling::kBestandsnaam);
+
+    const std::string kapot = GetParam().maak(apparaten["B"].uitwisseling().exporteer().inhoud);
+    const Importuitkomst uit = apparaten["A"].uitwisseling().importeer(kapot);
+    EXPECT_EQ(uit.soort, GetParam().verwacht);
+    EXPECT_EQ(uit.titel(), "OEPS ! EEN FOUT !");
+    EXPECT_TRUE(uit.tekst().ends_with("Er is niets veranderd.")) << uit.tekst();
+    EXPECT_EQ(apparaten["A"].map.lees(Uitwisseling::kBestandsnaam), bewaard);
+    EXPECT_EQ(overzicht(apparaten["A"].uitwisseling()), "Daan 1/1, Sanne 1/0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, KapotteBestanden,
+    testing::Values(
+        SchadeGeval{"cut_short", [](std::string s) { return s.substr(0, s.size() - 7); }, Soort::Beschadigd},
+        SchadeGeval{"cut_in_the_middle_of_a_line", [](std::string s) { return s.substr(0, s.size() / 2); },
+                    Soort::Beschadigd},
+        SchadeGeval{"a_later_version", [](std::string s) { return vervang(s, "UITWISSELING 1", "UITWISSELING 2"); },
+                    Soort::OnbekendeVersie},
+        SchadeGeval{"a_progress_file_instead", [](std::string) { return std::string("TUINZIN VOORTGANG 1\r\n"); },
+                    Soort::Beschadigd},
+        SchadeGeval{"a_picture_instead", [](std::string) { return std::string("\x89PNG\r\n\x1a\n\0\0", 10); },
+                    Soort::Beschadigd},
+        SchadeGeval{"empty", [](std::string) { return std::string(); }, Soort::Beschadigd},
+        SchadeGeval{"a_broken_rule_line", [](std::string s) { return vervang(s, "regel punt 1 1", "regel punt 1 2"); },
+                    Soort::Beschadigd},
+        SchadeGeval{"a_broken_top_10_row", [](std::string s) { return vervang(s, "\"\",0,0", "\"\",nul,0"); },
+                    Soort::Beschadigd},
+        SchadeGeval{"the_same_device_twice",
+                    [](std::string s) {
+                        const auto bron = s.find("bron ");
+                        const auto einde = s.find("einde\r\n");
+                        return s.substr(0, einde) + s.substr(bron, einde - bron) + "einde\r\n";
+                    },
+                    Soort::Beschadigd},
+        SchadeGeval{"a_device_without_a_name", [](std::string s) { return vervang(s, "bron apparaat-B", "bron "); },
+                    Soort::Beschadigd},
+        SchadeGeval{"something_after_the_end", [](std::string s) { return s + "kind \"Noor\"\r\n"; },
+                    Soort::Beschadigd},
+        SchadeGeval{"too_large", [](std::string s) { return s + std::string(Uitwisseling::kMaxBestand, '\n'); },
+                    Soort::TeGroot}),
+    [](const auto& rij) { return std::string(rij.param.naam); });
+
+TEST(Uitwisselbestand, ReadsBackWhatItWroteWithNamesAndEmptyTop10Rows) {
+    Uitwisselbestand bestand{"apparaat-1", {}};
+    Bron een{"apparaat-1", {}, {}};
+    een.top10[0] = ScoreRij{"Zoë", 12, 3};
+    een.top10[1] = ScoreRij{"Jan 'de' Vries", 7, 1};
+    KindVoortgang zoe{"Zoë", {}};
+    zoe.regelVoor(Regel::Punt) = RegelVoortgang{3, 2, 1'766'000'000, "101"};
+    zoe.regelVoor(Regel::HoofdletterBegin) = RegelVoortgang{25, 20, 1'766'000'100, "11111011111111110111"};
+    een.kinderen = {zoe, KindVoortgang{"Daan", {{Regel::Vraagteken, RegelVoortgang{1, 0, 5, "0"}}}}};
+    bestand.bronnen = {een, Bron{"b-2", {}, {}}};
+
+    const std::string tekst = schrijfUitwisseling(bestand);
+    EXPECT_TRUE(tekst.starts_with(
+        "TUINZIN UITWISSELING 1\r\nvan apparaat-1\r\nbron apparaat-1\r\ntop10\r\n\"Zo\xEB\",12,3\r\n"));
+    EXPECT_TRUE(
+        tekst.ends_with("bron b-2\r\ntop10\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n"
+                        "\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\n\"\",0,0\r\nvoortgang\r\n"
+                        "TUINZIN VOORTGANG 1\r\neinde\r\n"));
+    const UitwisselingGelezen gelezen = leesUitwisseling(tekst);
+    ASSERT_EQ(gelezen.soort, UitwisselingGelezen::Soort::Gelezen);
+    EXPECT_EQ(gelezen.bestand, bestand);
+    EXPECT_EQ(leesUitwisseling("\xEF\xBB\xBF" + tekst).soort, UitwisselingGelezen::Soort::Gelezen) << "with a BOM";
+}
+
+TEST(Uitwisselbestand, KeepsTheDeviceIdItMadeOnceAndUsesItInEveryExport) {
+    TijdelijkeMap map;
+    int gemaakt = 0;
+    const Uitwisseling u(map.pad(), [&] { return "id-" + std::to_string(++gemaakt); });
+    EXPECT_TRUE(u.bewaard().van.empty());
+    const std::string eerste = u.exporteer().inhoud;
+    const std::string tweede = u.exporteer().inhoud;
+    EXPECT_EQ(gemaakt, 1);
+    EXPECT_EQ(eerste, tweede);
+    EXPECT_TRUE(eerste.starts_with("TUINZIN UITWISSELING 1\r\nvan id-1\r\nbron id-1\r\n"));
+    EXPECT_EQ(u.bewaard().van, "id-1");
+}
+
+TEST(Uitwisselbestand, ADamagedKeptFileIsKeptAsideBeforeTheNextImport) {
+    Apparaten apparaten;
+    apparaten.oefen("B", "Noor", true);
+    apparaten["A"].map.schrijf(Uitwisseling::kBestandsnaam, "TUINZIN UITWISSELING 1\r\nvan x\r\nbron");
+    const Importuitkomst uit =
+        apparaten["A"].uitwisseling().importeer(apparaten["B"].uitwisseling().exporteer().inhoud);
+    EXPECT_EQ(uit.soort, Soort::Toegevoegd);
+    ASSERT_TRUE(uit.bewaard.reservekopie);
+    EXPECT_EQ(apparaten["A"].map.lees(uit.bewaard.reservekopie->filename()), "TUINZIN UITWISSELING 1\r\nvan x\r\nbron");
+    EXPECT_EQ(overzicht(apparaten["A"].uitwisseling()), "Noor 1/1");
+}
+
+TEST(Samengeteld, AddsTriesUpAndTakesTheLatestResultsLast) {
+    KindVoortgang eigen{"Noor", {{Regel::Punt, RegelVoortgang{3, 1, 300, "100"}}}};
+    KindVoortgang ander{"Noor", {{Regel::Punt, RegelVoortgang{2, 2, 200, "11"}}}};
+    const auto som = samengeteld({eigen}, {Bron{"b", {}, {ander}}});
+    ASSERT_EQ(som.size(), 1u);
+    EXPECT_EQ(*som[0].regel(Regel::Punt), (RegelVoortgang{5, 3, 300, "11100"}));
+}
+
+TEST(Samengeteld, KeepsTheLastTwentyOfAllDevicesTogether) {
+    KindVoortgang eigen{"Noor", {{Regel::Punt, RegelVoortgang{20, 0, 100, std::string(20, '0')}}}};
+    KindVoortgang ander{"Noor", {{Regel::Punt, RegelVoortgang{5, 5, 200, "11111"}}}};
+    const auto som = samengeteld({eigen}, {Bron{"b", {}, {ander}}});
+    EXPECT_EQ(som[0].regel(Regel::Punt)->recent.tekst(), std::string(15, '0') + "11111");
+    EXPECT_EQ(som[0].regel(Regel::Punt)->geoefend, 25);
+}
+
+namespace {
+
+Top10 tabel(std::initializer_list<ScoreRij> rijen) {
+    Top10 t{};
+    std::copy(rijen.begin(), rijen.end(), t.begin());
+    return t;
+}
+
+std::string namen(const Top10& t) {
+    std::string uit;
+    for (const ScoreRij& r : t) {
+        if (r.naam.empty()) continue;
+        uit += (uit.empty() ? "" : " ") + r.naam + "=" + Scores::getalTekst(r.score);
+    }
+    return uit;
+}
+
+}  // namespace
+
+TEST(Top10VanAlleApparaten, IsTheBestTenOfTheUnionWithEqualScoresOfThisDeviceFirst) {
+    const Top10 eigen = tabel({{"Noor", 9, 1}, {"Daan", 4, 1}});
+    const std::vector<Bron> bronnen = {
+        Bron{"b", tabel({{"Sanne", 9, 2}, {"Noor", 4, 1}, {"Noor", 4, 1}, {"Lot", 3, 1}}), {}},
+        Bron{"c", tabel({{"Ali", 8, 1}, {"Bram", 7, 1}, {"Cas", 6, 1}, {"Dirk", 5, 1}, {"Eva", 2, 1}}), {}},
+    };
+    EXPECT_EQ(namen(samengevoegdeTop10(eigen, bronnen)),
+              "Noor=9 Sanne=9 Ali=8 Bram=7 Cas=6 Dirk=5 Daan=4 Noor=4 Noor=4 Lot=3")
+        << "two equal rows of one device are two series";
+}
+
+TEST(Top10VanAlleApparaten, KeepsOnlyTheNewestTableOfADeviceSoARaisedRowCountsOnce) {
+    Apparaten apparaten;
+    auto& b = apparaten["B"];
+    Scores scores(b.map.pad() / "scores1.dat");
+    std::optional<ScoreRij> reeks;
+    ASSERT_TRUE(scores.bewaarScore("Noor", 5, 1, reeks));
+    const std::string eerder = b.uitwisseling().exporteer().inhoud;
+    ASSERT_TRUE(scores.bewaarScore("Noor", 8, 1, reeks));  // the same series, raised
+    apparaten.oefen("B", "Noor", true);
+    const std::string later = b.uitwisseling().exporteer().inhoud;
+
+    const Uitwisseling a = apparaten["A"].uitwisseling();
+    EXPECT_EQ(a.importeer(eerder).soort, Soort::Toegevoegd);
+    EXPECT_EQ(a.importeer(later).soort, Soort::Toegevoegd);
+    EXPECT_EQ(a.importeer(eerder).soort, Soort::NietsNieuws);
+    EXPECT_EQ(namen(a.top10()), "Noor=8");
+}
