@@ -3,16 +3,21 @@
 // and progress files they write, must be identical (tests/web/kernvergelijking).
 //
 // Usage: kernproef <sentence folder with Data/zinnen1..5.txt> <empty folder for the results>
+//        kernproef --overzicht <data folder>: writes the overview's CSV of that folder (by name) to
+//        stdout, the bytes the teacher's overview saves, for comparing the browser's with it.
 
 #include "../core/NepView.h"
 #include "../core/VasteToeval.h"
 #include "core/GemisteRegels.h"
 #include "core/Markering.h"
 #include "core/Oefening.h"
+#include "core/Overzicht.h"
 #include "core/Regels.h"
+#include "core/Rekenblad.h"
 #include "core/Scores.h"
 #include "core/Trekking.h"
 #include "core/Uitleg.h"
+#include "core/Uitwisseling.h"
 #include "core/Vergelijking.h"
 
 #include <cstdio>
@@ -94,6 +99,15 @@ void drukBestand(const std::filesystem::path& pad) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--overzicht") {
+        const std::vector<KindVoortgang> kinderen = Uitwisseling(argv[2]).kinderen();
+        std::vector<const KindVoortgang*> rijen;
+        for (const std::size_t i : overzichtVolgorde(kinderen, OverzichtKolom::Naam, Regel::HoofdletterBegin, true)) {
+            rijen.push_back(&kinderen[i]);
+        }
+        std::cout << overzichtCsv(rijen);
+        return 0;
+    }
     if (argc != 3) {
         std::cerr << "usage: kernproef <sentence folder> <result folder>\n";
         return 2;
