@@ -246,8 +246,9 @@ inline constexpr std::string_view kResultatenTeGroot =
     "Dit bestand is te groot om in te lezen.\r\n\r\nEr is niets veranderd.";
 inline constexpr std::string_view kResultatenNietBewaard =
     "De resultaten konden op dit apparaat niet bewaard worden.\r\n\r\nEr is niets veranderd.";
-// Above the best ten rows of every device together, in the overview.
-inline constexpr std::string_view kOverzichtTop10 = "De 10 hoogste scores van alle apparaten samen";
+// The best ten rows of every device together, behind a button of the overview.
+inline constexpr std::string_view kKnopTop10Samen = "Top 10 van alle apparaten ...";
+inline constexpr std::string_view kTop10SamenTekst = "De 10 hoogste scores van alle apparaten samen:";
 
 // The animated flower could not be loaded: there is no file, or the file cannot be shown.
 inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden.";

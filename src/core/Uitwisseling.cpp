@@ -345,6 +345,15 @@ Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
     return uit;
 }
 
+std::array<std::string, Scores::kAantalRijen> Uitwisseling::top10Regels() const {
+    // The rows as a table reads them from its file, so the lines are the window's to the letter.
+    Scores scores{std::filesystem::path()};
+    scores.leesInhoud(Scores::inhoudVan(top10()));
+    std::array<std::string, Scores::kAantalRijen> regels;
+    for (int r = 1; r <= Scores::kAantalRijen; ++r) regels[static_cast<std::size_t>(r - 1)] = scores.vensterRegel(r);
+    return regels;
+}
+
 std::vector<KindVoortgang> Uitwisseling::kinderen() const {
     Voortgang voortgang(Voortgang::bestandIn(map_));
     voortgang.lees();  // a damaged file shows what reads; the exercise flow reports the damage

@@ -154,6 +154,8 @@ public:
     std::vector<KindVoortgang> kinderen() const;
     // This device's top 10 and every kept source's (samengevoegdeTop10).
     Top10 top10() const;
+    // Its ten lines as the top-10 window shows them (Scores::vensterRegel).
+    std::array<std::string, Scores::kAantalRijen> top10Regels() const;
 
     std::filesystem::path bestand() const { return map_ / kBestandsnaam; }
 

@@ -230,9 +230,11 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     cmdResultatenBewaren_->setObjectName(QStringLiteral("cmdResultatenBewaren"));
     cmdResultatenInlezen_ = new QPushButton(qTekst(teksten::kKnopResultatenInlezen), this);
     cmdResultatenInlezen_->setObjectName(QStringLiteral("cmdResultatenInlezen"));
+    cmdTop10Samen_ = new QPushButton(qTekst(teksten::kKnopTop10Samen), this);
+    cmdTop10Samen_->setObjectName(QStringLiteral("cmdTop10Samen"));
     cmdSluiten_ = new QPushButton(qTekst(teksten::kKnopSluiten), this);
     cmdSluiten_->setObjectName(QStringLiteral("cmdSluiten"));
-    for (QPushButton* knop : {cmdBewaren_, cmdResultatenBewaren_, cmdResultatenInlezen_, cmdSluiten_}) {
+    for (QPushButton* knop : {cmdBewaren_, cmdResultatenBewaren_, cmdResultatenInlezen_, cmdTop10Samen_, cmdSluiten_}) {
         knop->setStyleSheet(knopStijl(QColor(192, 255, 255)));
         knop->setFont(knopLetter);
         knop->setMinimumHeight(maat(36));
@@ -246,6 +248,7 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     auto* uitwisselen = new QHBoxLayout();
     uitwisselen->addWidget(cmdResultatenBewaren_);
     uitwisselen->addWidget(cmdResultatenInlezen_);
+    uitwisselen->addWidget(cmdTop10Samen_);
     uitwisselen->addStretch(1);
     indeling->addLayout(uitwisselen);
     knoppen->addWidget(cmdBewaren_);
@@ -255,6 +258,7 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
     connect(cmdBewaren_, &QPushButton::clicked, this, &frmOverzicht::cmdBewaren_Click);
     connect(cmdResultatenBewaren_, &QPushButton::clicked, this, &frmOverzicht::cmdResultatenBewaren_Click);
     connect(cmdResultatenInlezen_, &QPushButton::clicked, this, &frmOverzicht::cmdResultatenInlezen_Click);
+    connect(cmdTop10Samen_, &QPushButton::clicked, this, &frmOverzicht::cmdTop10Samen_Click);
     connect(cmdSluiten_, &QPushButton::clicked, this, &QDialog::close);
 
     laadKinderen();
@@ -329,6 +333,18 @@ void frmOverzicht::cmdResultatenInlezen_Click() {
     const bool fout = uitkomst.titel() == teksten::kFoutTitel;
     Diensten::huidig().bericht(this, qTekst(uitkomst.tekst()), qTekst(uitkomst.titel()),
                                fout ? Stijl::Waarschuwing : Stijl::Informatie);
+}
+
+void frmOverzicht::cmdTop10Samen_Click() {
+    QStringList regels;
+    for (const std::string& r : Uitwisseling(Algemeen::gegevensMap()).top10Regels()) regels << qTekst(r);
+    // The lines keep their columns in a font of one width.
+    auto* lijst = new QLabel(regels.join(QLatin1Char('\n')));
+    lijst->setObjectName(QStringLiteral("lblTop10Samen"));
+    lijst->setFont(maakLetter(Letter{QStringLiteral("Courier New"), 10, false, false}, schaal_));
+    lijst->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Diensten::huidig().bericht(this, qTekst(teksten::kTop10SamenTekst), qTekst(teksten::kTop10Titel), Stijl::Informatie,
+                               lijst);
 }
 
 frmOverzicht* openOverzicht(QWidget* ouder) {

@@ -75,6 +75,8 @@ public:
     void cmdResultatenBewaren_Click();
     // Asks for a file of results, reads it in and shows the overview anew; says how it went.
     void cmdResultatenInlezen_Click();
+    // Shows the best ten rows of this computer's top 10 and every one read in here, together.
+    void cmdTop10Samen_Click();
 
 private:
     friend frmOverzicht* openOverzicht(QWidget* ouder);
@@ -90,6 +92,7 @@ private:
     QPushButton* cmdBewaren_ = nullptr;
     QPushButton* cmdResultatenBewaren_ = nullptr;
     QPushButton* cmdResultatenInlezen_ = nullptr;
+    QPushButton* cmdTop10Samen_ = nullptr;
     QPushButton* cmdSluiten_ = nullptr;
 };
 

@@ -237,6 +237,8 @@ TEST_F(OverzichtTest, ExportsEveryResultAndReadsAnotherDevicesFileInOnce) {
     const Regel geoefend[] = {Regel::HoofdletterBegin, Regel::Punt};
     bewaarOefening(Voortgang::bestandIn(ander), "Noor", geoefend, {}, kTijd + 900);
     bewaarOefening(Voortgang::bestandIn(ander), "Lotte", geoefend, {}, kTijd + 1000);
+    schrijf(ander / "scores1.dat", "\"Lotte\",12,3\r\n");
+    schrijf(Algemeen::gegevensMap() / "scores1.dat", "\"Noor\",9,2\r\n\"Daan\",14,1\r\n");
     const auto anderBestand = werkmap() / "van-ander.tuinzin";
     schrijf(anderBestand, Uitwisseling(ander).exporteer().inhoud);
     const auto kapot = werkmap() / "kapot.tuinzin";
@@ -286,5 +288,20 @@ TEST_F(OverzichtTest, ExportsEveryResultAndReadsAnotherDevicesFileInOnce) {
         }
     }
     EXPECT_EQ(diensten->openVragen.size(), 5u);
+
+    // The top 10 of both computers together, in the top-10 window's columns.
+    QString top10;
+    diensten->tijdensBericht = [&](const GetoondBericht& b) {
+        if (auto* lijst = qobject_cast<QLabel*>(b.extra); lijst && lijst->objectName() == "lblTop10Samen") {
+            top10 = lijst->text();
+        }
+    };
+    QTest::mouseClick(vind<QPushButton>(venster, "cmdTop10Samen"), Qt::LeftButton);
+    ASSERT_EQ(diensten->berichten.size(), 2u);
+    EXPECT_EQ(diensten->berichten[1].titel, QStringLiteral("DE 10 HOOGSTE SCORES"));
+    EXPECT_TRUE(
+        top10.startsWith(QStringLiteral("1. Daan                       14    1\n2. Lotte                      12    3\n"
+                                        "3. Noor                        9    2\n4. ")))
+        << top10.toStdString();
     venster->close();
 }
