@@ -138,6 +138,13 @@ val importeerResultaten(const std::string& inhoud) {
     return uit;
 }
 
+// The ten lines of the top 10 of every device together.
+val top10Samen() {
+    val uit = val::array();
+    for (const std::string& r : Uitwisseling(kGegevensMap).top10Regels()) uit.call<void>("push", r);
+    return uit;
+}
+
 // The largest file of results that is read in.
 double resultatenMaxBytes() { return static_cast<double>(Uitwisseling::kMaxBestand); }
 
@@ -149,6 +156,9 @@ val overzichtTeksten() {
     t.set("kKnopResultatenBewaren", tekst(teksten::kKnopResultatenBewaren));
     t.set("kKnopResultatenInlezen", tekst(teksten::kKnopResultatenInlezen));
     t.set("kKnopSluiten", tekst(teksten::kKnopSluiten));
+    t.set("kKnopTop10Samen", tekst(teksten::kKnopTop10Samen));
+    t.set("kTop10SamenTekst", tekst(teksten::kTop10SamenTekst));
+    t.set("kTop10Titel", tekst(teksten::kTop10Titel));
     t.set("kRekenbladBestand", tekst(teksten::kRekenbladBestand));
     t.set("kResultatenBestand", tekst(teksten::kResultatenBestand));
     t.set("kResultatenSoort", tekst(teksten::kResultatenSoort));
@@ -166,4 +176,5 @@ EMSCRIPTEN_BINDINGS(uitwisseling) {
     emscripten::function("importeerResultaten", &importeerResultaten);
     emscripten::function("overzichtTeksten", &overzichtTeksten);
     emscripten::function("resultatenMaxBytes", &resultatenMaxBytes);
+    emscripten::function("top10Samen", &top10Samen);
 }

@@ -74,15 +74,16 @@ async function nieuwProfiel(viewport) {
   return page;
 }
 
-// Puts a progress file in the page's results folder, as the exercise would have written it.
-async function zetVoortgang(page, inhoud) {
-  await page.evaluate(async (bytes) => {
+// Puts a file in the page's results folder, as the exercise would have written it.
+async function zetBestand(page, naam, inhoud) {
+  await page.evaluate(async (naam, bytes) => {
     const { kern, opslag } = window.tuinzin;
-    kern.FS.writeFile("/gegevens/voortgang.dat", new Uint8Array(bytes));
+    kern.FS.writeFile(`/gegevens/${naam}`, new Uint8Array(bytes));
     opslag.bewaar();
     await opslag.klaar();
-  }, [...Buffer.from(inhoud, "latin1")]);
+  }, naam, [...Buffer.from(inhoud, "latin1")]);
 }
+const zetVoortgang = (page, inhoud) => zetBestand(page, "voortgang.dat", inhoud);
 
 async function laatsteDownload(page) {
   return page.evaluate(async () => {
@@ -187,6 +188,7 @@ await geval("every result exported on one profile and read in on a fresh one giv
 await geval("the exports of two devices with different children merge, and survive a reload", async () => {
   const tablet = await nieuwProfiel({ width: 1024, height: 768, hasTouch: true, isMobile: true });
   await zetVoortgang(tablet, LOTTE);
+  await zetBestand(tablet, "scores1.dat", '"Lotte",7,2\r\n');
   await openMetToetsen(tablet);
   await tablet.click("#cmdResultatenBewaren");
   const export2 = await laatsteDownload(tablet);
@@ -200,6 +202,13 @@ await geval("the exports of two devices with different children merge, and survi
   const namen = (await tabel(school)).slice(1).map((r) => r.split("|").slice(0, 2).join(" "));
   assert.deepEqual(namen, ["=1+1; Jan 1", "Kind 10 2", "Lotte 5", "Noor 25", "Zo\u00EB 3"]);
   await school.screenshot({ path: path.join(schermen, "1024-overzicht.png") });
+  await school.click("#cmdTop10Samen");
+  await school.waitForFunction(() => document.getElementById("bericht").open);
+  await school.screenshot({ path: path.join(schermen, "1024-overzicht-top10.png") });
+  const top10 = await school.$eval("#berichtVerschillen .top10", (p) => p.textContent.split("\n"));
+  assert.deepEqual(top10.slice(0, 3), ["De 10 hoogste scores van alle apparaten samen:", "",
+    "1. Lotte                      7    2"]);
+  assert.equal((await sluitBericht(school)).titel, "DE 10 HOOGSTE SCORES");
   await sluitOverzicht(school);
   await school.reload();
   await wachtOpKern(school);

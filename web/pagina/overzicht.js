@@ -123,6 +123,11 @@ export function haakOverzichtIn(klaar, berichten) {
     }
   });
   $("cmdResultatenInlezen").addEventListener("click", () => $("bestandResultaten").click());
+  $("cmdTop10Samen").addEventListener("click", () => {
+    const t = deel.kern.overzichtTeksten();
+    berichten.top10({ kTop10Titel: t.kTop10Titel }, [t.kTop10SamenTekst, "", ...deel.kern.top10Samen()],
+      () => $("cmdTop10Samen").focus());
+  });
   $("bestandResultaten").addEventListener("change", async (e) => {
     const bestand = e.target.files?.[0];
     e.target.value = "";
