@@ -241,6 +241,9 @@ frmOverzicht::frmOverzicht(QWidget* ouder)
         knop->setCursor(Qt::PointingHandCursor);
     }
     cmdBewaren_->setMinimumWidth(maat(260));
+    for (QPushButton* knop : {cmdResultatenBewaren_, cmdResultatenInlezen_, cmdTop10Samen_}) {
+        knop->setMinimumWidth(knop->fontMetrics().horizontalAdvance(knop->text()) + maat(28));
+    }
     cmdSluiten_->setMinimumWidth(maat(120));
     cmdSluiten_->setDefault(true);
     // Two rows, so that the window still fits a screen 800 pixels wide: carrying results, and the
