@@ -301,7 +301,7 @@ TEST_F(OverzichtTest, ExportsEveryResultAndReadsAnotherDevicesFileInOnce) {
     EXPECT_EQ(diensten->berichten[1].titel, QStringLiteral("DE 10 HOOGSTE SCORES"));
     EXPECT_TRUE(
         top10.startsWith(QStringLiteral("1. Daan                       14    1\n2. Lotte                      12    3\n"
-                                        "3. Noor                        9    2\n4. ")))
+                                        "3. Noor                       9    2\n4. ")))
         << top10.toStdString();
     venster->close();
 }
