@@ -49,6 +49,7 @@ public:
             first = number;
         }
         run(statement, first);
+        if (!recording_.empty()) fail("group " + recording_ + " has no end");
         finishSection();
         file = file_;
         if (file_.empty() || song_.title.empty()) fail("a tune needs a file and a title");
@@ -64,14 +65,40 @@ private:
     void run(const std::string& statement, int line) {
         if (statement.empty()) return;
         try {
-            const auto space = statement.find(' ');
-            const std::string word = statement.substr(0, space);
-            const std::string rest = space == std::string::npos ? "" : statement.substr(space + 1);
+            const auto [word, rest] = split(statement);
+            if (!recording_.empty()) {  // inside a group: kept for later
+                if (word == "end")
+                    recording_.clear();
+                else
+                    groups_[recording_].push_back(statement);
+                return;
+            }
             if (!isSectionLine(word)) finishSection();
-            statementOf(word, rest);
+            if (word == "group") {
+                recording_ = words(rest).at(0);
+                groups_[recording_].clear();
+            } else {
+                execute(word, rest, 0);
+            }
         } catch (const std::exception& e) {
             fail("line " + std::to_string(line) + ": " + e.what());
         }
+    }
+
+    // A group's statements run in its place (a group may name another one, not itself).
+    void execute(const std::string& word, const std::string& rest, int depth) {
+        const auto group = groups_.find(word);
+        if (group == groups_.end()) return statementOf(word, rest);
+        if (depth > 8) fail("group " + word + " runs itself");
+        for (const std::string& kept : group->second) {
+            const auto [w, r] = split(kept);
+            execute(w, r, depth + 1);
+        }
+    }
+
+    static std::pair<std::string, std::string> split(const std::string& statement) {
+        const auto space = statement.find(' ');
+        return {statement.substr(0, space), space == std::string::npos ? "" : statement.substr(space + 1)};
     }
 
     void statementOf(const std::string& word, const std::string& rest) {
@@ -286,6 +313,8 @@ private:
     std::map<std::string, std::vector<BassStep>> basses_;
     std::map<std::string, std::vector<ArpStep>> arpeggios_;
     std::map<std::string, std::vector<DrumStep>> drums_;
+    std::map<std::string, std::vector<std::string>> groups_;
+    std::string recording_;  // the group being written down
     std::string pending_, pendingName_;
     std::map<std::string, std::string> pendingText_;
     const Part* current_ = nullptr;

@@ -30,6 +30,7 @@
 //   hit <voice> <offset> <length> <key> <velocity>
 //   ritardando <from bar> <to bar> <bpm>   (bars from here; negative is before)
 //   keychange <key>            skip <ticks>  (leave out a rest at the start)
+//   group <id> ... end         statements kept under a name; the name alone then runs them
 // Every section's bars are checked for length and its long notes against its chords.
 #pragma once
 

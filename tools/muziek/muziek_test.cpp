@@ -457,10 +457,16 @@ notes $begin d4 |
   d8
 chords G | G
 pattern drums slag 0 36 60
-part a Eerste
-melody fluit 90 0.9
+group slagwerk
 drums trom slag
+end
+group deel
+melody fluit 90 0.9
+slagwerk
 next
+end
+part a Eerste
+deel
 hit fluit 0 480 67 80
 )";
 
@@ -471,7 +477,7 @@ TEST(Wijsjes, TheNotationWritesTheSectionsVoicesAndArrangementItSays) {
     EXPECT_EQ(s.title, "Klein");
     ASSERT_EQ(s.voices.size(), 2u);
     EXPECT_EQ(s.voices[1].channel, 9) << "percussion on channel 10";
-    // Two bars of melody (the continued line included), then the hit after them.
+    // Two bars of melody (the continued line included) from inside a group, then the hit after them.
     std::vector<int> keys;
     for (const Hit& h : s.voices[0].hits) keys.push_back(h.key);
     EXPECT_EQ(keys, (std::vector<int>{67, 69, 71, 72, 74, 74, 67}));
@@ -498,16 +504,18 @@ TEST_P(Notatiefouten, NameTheLineAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Muziek, Notatiefouten,
-    testing::Values(NotatieFout{"unknown_statement", "speel fluit\n", "line 20: unknown statement speel"},
-                    NotatieFout{"unknown_voice", "melody hobo 90 0.9\n", "line 20: nothing called hobo"},
-                    NotatieFout{"too_few_values", "melody fluit 90\n", "line 20: melody needs more values"},
+    testing::Values(NotatieFout{"unknown_statement", "speel fluit\n", "line 26: unknown statement speel"},
+                    NotatieFout{"unknown_voice", "melody hobo 90 0.9\n", "line 26: nothing called hobo"},
+                    NotatieFout{"too_few_values", "melody fluit 90\n", "line 26: melody needs more values"},
                     NotatieFout{"unknown_text", "section b B\nnotes $eind\nchords G\n", "nothing called eind"},
                     NotatieFout{"bar_too_short", "section b B\nnotes GAB\nchords G\n", "B bar 1: 720 ticks"},
                     NotatieFout{"clashing_chord", "section b B\nnotes c8\nchords G\n", "melody and chords clash"},
                     NotatieFout{"hands_of_other_lengths", "section b B\nnotes G8\nchords G\nlower G8 | G8\n",
                                 "the hands differ in length"},
                     NotatieFout{"lower_hand_missing", "use a\nlowerhand fluit 70 0.9\n", "has no lower hand"},
-                    NotatieFout{"bad_pattern_step", "pattern drums kapot 0 36\n", "a drums step with 2 values"}),
+                    NotatieFout{"bad_pattern_step", "pattern drums kapot 0 36\n", "a drums step with 2 values"},
+                    NotatieFout{"group_without_end", "group rest\nnext\n", "group rest has no end"},
+                    NotatieFout{"group_running_itself", "group rond\nrond\nend\nrond\n", "group rond runs itself"}),
     [](const auto& rij) { return std::string(rij.param.naam); });
 
 // Every tune builds (every bar full, no clashing long notes), passes the file checks, is the
