@@ -172,8 +172,6 @@ bool readSmf(const Bytes& file, SmfInfo& info, std::string& error) {
         } else if (kind == 0x80 || kind == 0x90) {
             if (sounding[id] == 0) return error = "note-off without note-on", false;
             --sounding[id];
-        } else if (kind == 0xC0) {
-            info.programs.push_back(channel == 9 ? 128 + e.data1 : e.data1);
         }
     }
     for (const auto& [id, open] : sounding)

@@ -59,7 +59,6 @@ struct SmfInfo {
     int percussionNotes = 0;  // notes on channel 10
     int tempoChanges = 0;
     int timeSignatures = 0;
-    std::vector<int> programs;  // every program number used, in file order
 };
 
 // Reads a whole file with the program's reader (every chunk length, every event, running status

@@ -31,7 +31,8 @@
 //   ritardando <from bar> <to bar> <bpm>   (bars from here; negative is before)
 //   keychange <key>            skip <ticks>  (leave out a rest at the start)
 //   group <id> ... end         statements kept under a name; the name alone then runs them
-// Every section's bars are checked for length and its long notes against its chords.
+// Every section's bars are checked for length and its long notes against its chords. A section is
+// written in the key in force (key, keychange), and thirds are taken in it.
 #pragma once
 
 #include "Score.h"
