@@ -144,7 +144,7 @@ private:
         } else if (isSectionLine(word)) {
             pendingText_[word] = paste(rest);
         } else if (word == "transpose") {
-            parts_[arg(0)] = Part{transpose(partOf(arg(1)).section, number(2)), std::nullopt};
+            parts_[arg(0)] = Part{transpose(find(parts_, arg(1)).section, number(2)), std::nullopt};
         } else if (word == "pattern") {
             std::istringstream in(rest);
             std::string kind, id, steps;
@@ -152,10 +152,10 @@ private:
             std::getline(in, steps);
             pattern(kind, id, steps);
         } else if (word == "part") {
-            current_ = &partOf(arg(0));
+            current_ = &find(parts_, arg(0));
             song_.markers.push_back({at_, rest.substr(rest.find(' ') + 1)});
         } else if (word == "use") {
-            current_ = &partOf(arg(0));
+            current_ = &find(parts_, arg(0));
         } else if (word == "next") {
             at_ += section().melody.length;
         } else if (word == "melody") {
@@ -291,7 +291,6 @@ private:
         if (found == in.end()) fail("nothing called " + id);
         return found->second;
     }
-    Part& partOf(const std::string& id) { return const_cast<Part&>(find(parts_, id)); }
     Voice& voice(const std::string& id) { return song_.voice(find(voices_, id)); }
     const Section& section() const {
         if (!current_) fail("no section in use");
