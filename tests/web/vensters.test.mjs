@@ -89,7 +89,7 @@ await geval("the help window scrolls the help text over its gradient and closes 
   await page.focus("#imgHelp");
   await page.keyboard.press("Enter");
   await wachtOpen(page, "help");
-  assert.equal(await focusId(page), "cmdSluitHelp");
+  assert.equal(await focusId(page), "helpVeld", "the focus is on the text, which Space holds still");
   assert.equal(await tekst(page, "#helpTitel"), "  UITLEG  bij  TUINZIN.");
   const helptekst = await tekst(page, "#helpTekst");
   assert.match(helptekst, /^Welkom bij Tuinzin!/);
@@ -111,6 +111,22 @@ await geval("the help window scrolls the help text over its gradient and closes 
   await wachtOpen(page, "help");
   await page.click("#cmdSluitHelp");
   await wachtDicht(page, "help");
+});
+
+await geval("the child can hold the help text still and move it on; after the whole text \"Sluiten\" shows and closes it", async () => {
+  await page.click("#imgHelp");
+  await wachtOpen(page, "help");
+  assert.ok(!(await page.$eval("#cmdEinde", (k) => !k.hidden)));
+  // Page Down moves the text up and holds it still; far enough, the last line has passed.
+  for (let i = 0; i < 20; ++i) await page.keyboard.press("PageDown");
+  await new Promise((k) => setTimeout(k, 400));
+  assert.ok(!(await page.$eval("#cmdEinde", (k) => !k.hidden)), "held still, the pass does not end");
+  await page.keyboard.press("Space");  // on again
+  await page.waitForFunction(() => !document.getElementById("cmdEinde").hidden, { timeout: 3000 });
+  await scherm(page, "vensters-1366-help-sluiten");
+  await page.click("#cmdEinde");
+  await wachtDicht(page, "help");
+  assert.equal(await focusId(page), "imgHelp");
 });
 
 await geval("the agreement page shows the maker, the version and the agreement, and closes with its button and Escape", async () => {

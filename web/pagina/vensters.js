@@ -69,6 +69,7 @@ class Helprol {
     this.muisErop = false;
     this.wekker = 0;
     this.doek.addEventListener("mouseenter", () => { this.muisErop = true; });
+    this.doek.addEventListener("mousemove", () => { this.muisErop = true; });
     this.doek.addEventListener("mouseleave", () => { this.muisErop = false; });
     this.doek.addEventListener("wheel", (e) => {
       e.preventDefault();
@@ -87,6 +88,7 @@ class Helprol {
     this.pen.font = `bold ${this.rol.letterGrootte * 4 / 3}px Arial, "Liberation Sans", Helvetica, sans-serif`;
     this.pen.textBaseline = "top";
     this.stil = false;
+    this.muisErop = false;
     $("cmdEinde").hidden = true;
     this.openen();
     this.wekker = setInterval(() => {
@@ -148,7 +150,8 @@ export function openHelp(kern) {
   const help = $("help");
   if (help.open) return;
   helprol ??= new Helprol(kern);
-  openModaal(help, $("cmdSluitHelp"));
+  // The focus on the text itself, as on the desktop: Space holds it still, the arrows scroll it.
+  openModaal(help, $("helpVeld"));
   helprol.start();
 }
 
