@@ -5,7 +5,6 @@
 #include "UiTest.h"
 
 #include "core/Teksten.h"
-#include "core/Teksten.h"
 #include "ui/Antwoordvak.h"
 #include "ui/Vensters.h"
 #include "ui/frmGebruik.h"
