@@ -206,9 +206,10 @@ inline constexpr std::string_view kNaamVraag =
     "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
     "Gebruik in dit scherm even de knop 'HELP'\r\n"
     "voor iets meer uitleg bij dit programma.";
-// The browser edition's intro and name prompt point at the icons it shows: the "i" and the question mark.
+// The browser edition's intro and name prompt point at the icon it shows for the explanation: the
+// question mark.
 inline constexpr std::string_view kIntroUitlegBrowser =
-    "KLIK IN HET VOLGENDE SCHERM OP DE KNOP MET DE \"i\" VOOR MEER UITLEG.";
+    "KLIK IN HET VOLGENDE SCHERM OP DE KNOP MET HET VRAAGTEKEN VOOR MEER UITLEG.";
 inline constexpr std::string_view kNaamVraagBrowser =
     "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
     "Klik daarna op de knop met het vraagteken\r\n"

@@ -56,7 +56,7 @@ await geval("the intro shows the name and the version, then the name prompt foll
   assert.match(await tekst(page, "#lblVersion"), /^Versie \d+\.\d+/);
   assert.equal(await tekst(page, "#lblVersion"), teksten.kVersie);
   assert.match(await tekst(page, "#lblDank"), /^Met dank aan/);
-  assert.ok(!(await tekst(page, "#lblIntro3")).includes("MENU"), "no menu in this edition");
+  assert.match(await tekst(page, "#lblIntro3"), /VRAAGTEKEN/, "the intro names the button this edition shows");
   await scherm(page, "vensters-1366-intro");
   bevindingen.push(...await scan(page, "#intro"));
   await wachtDicht(page, "intro");
