@@ -212,6 +212,8 @@ function richtInfoIn(teksten) {
 export function toonEinde(naam) {
   const einde = $("einde");
   $("lblNaam").textContent = naam;
+  // The rose is loaded only now: most visits never come this far.
+  $("imgEinde").src = "Beeld/roos.svg";
   let klaar = false;
   const afgelopen = () => {
     if (klaar) return;
