@@ -192,9 +192,15 @@ private:
     Oefening oefening_;
 };
 
+}  // namespace
+// The texts of the intro, help, agreement and closing windows (web/BindingVensters.cpp).
+void vensterTeksten(val& t);
+namespace {
+
 // The program's texts that the page shows, by their names in the core.
 val tekstenObject() {
     val t = val::object();
+    vensterTeksten(t);
     t.set("kTitel", tekst(teksten::kTitel));
     t.set("kStandaardNaam", tekst(teksten::kStandaardNaam));
     t.set("kKnopStarten", tekst(teksten::kKnopStarten));

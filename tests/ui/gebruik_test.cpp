@@ -4,6 +4,7 @@
 #include "NepMedia.h"
 #include "UiTest.h"
 
+#include "core/Teksten.h"
 #include "ui/Antwoordvak.h"
 #include "ui/Vensters.h"
 #include "ui/frmGebruik.h"
@@ -195,8 +196,11 @@ TEST_F(GebruikTest, LabelsShowTheirWholeText) {
     EXPECT_EQ(vind<QLabel>(p, "lblURL")->text(), frmGebruik::website());
     EXPECT_EQ(vind<QPushButton>(p, "cmdSluit")->text(),
               QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    // The version of this build, as the intro shows it.
+    EXPECT_TRUE(vind<QLabel>(p, "lblVersie")->text().startsWith(QStringLiteral("Versie ")));
+    EXPECT_EQ(vind<QLabel>(p, "lblVersie")->text(), QString::fromStdString(teksten::versieTekst()));
     for (QLabel* l : {vind<QLabel>(p, "lblEmail"), vind<QLabel>(p, "lblMail"), vind<QLabel>(p, "lblWebsite"),
-                      vind<QLabel>(p, "lblURL"), vind<QLabel>(p, "lblGebruik")}) {
+                      vind<QLabel>(p, "lblURL"), vind<QLabel>(p, "lblGebruik"), vind<QLabel>(p, "lblVersie")}) {
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->objectName().toStdString();
         EXPECT_LE(l->geometry().right(), p->vlak().width()) << l->objectName().toStdString();
     }

@@ -4,6 +4,7 @@
 
 import { Berichten } from "./berichten.js";
 import { Opslag } from "./opslag.js";
+import { openHelp, openInfo, richtVenstersIn, toonEinde, toonIntro } from "./vensters.js";
 
 const TWIPS_PER_PIXEL = 15;
 const TITEL_TICK_MS = 600;
@@ -247,14 +248,15 @@ function start() {
 
   const klaar = laadKern(teksten, berichten);
   const zodra = (stap) => () => klaar.then(stap);
-  berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
+  richtVenstersIn(teksten);
+  toonIntro(() => berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
     localStorage.setItem("tuinzin.naam", naam.trim());
     klaar.then(({ venster }) => {
       venster.naamSpeler = naam.trim() === "" ? teksten.kStandaardNaam : naam.trim();
       venster.toonStandFocus();
     });
-  });
-  performance.mark("tuinzin-scherm");  // the name box is open and takes keys
+  }));
+  performance.mark("tuinzin-scherm");  // the intro is open and takes keys; the name box follows
 
   $("cmdStarten").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.starten())));
   $("cmdKlaar").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.klaar())));
@@ -280,9 +282,14 @@ function start() {
   });
   $("imgSluiten").addEventListener("click", () => {
     berichten.vraag(teksten.kSluitTitel, teksten.kSluitVraag, (keuze) => {
-      if (keuze === "Ja") klaar.then(({ kern }) => berichten.top10(teksten, kern.top10(), () => $("cmdStarten").focus()));
+      klaar.then(({ kern, venster }) => {
+        if (keuze === "Ja") berichten.top10(teksten, kern.top10(), () => toonEinde(venster.naam()));
+        else toonEinde(venster.naam());
+      });
     });
   });
+  $("imgHelp").addEventListener("click", zodra(({ kern }) => openHelp(kern)));
+  $("imgInfo").addEventListener("click", zodra(({ kern }) => openInfo(kern)));
   $("imgLeestekens").addEventListener("click", zodra(({ kern, venster }) => {
     venster.doe(() => toonLeestekens(kern.leestekens(venster.naam())));
   }));
