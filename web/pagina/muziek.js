@@ -49,7 +49,9 @@ export class Muziek {
     this.eigenKeuze = null;  // the tune the child confirmed with "O.K.", kept for the next visit
     this.audio.addEventListener("ended", () => this.afgelopen());
     this.audio.addEventListener("error", () => this.zetSpeelt(false));
+    this.gebaar = false;  // the child has touched the screen or pressed a key on this page
     bijElkGebaar(() => {
+      this.gebaar = true;
       if (this.speelt && this.audio.paused) this.begin();
     });
 
@@ -104,7 +106,7 @@ export class Muziek {
   speel() {
     this.rondes = this.herhalingen;
     this.zetSpeelt(true);
-    if (navigator.userActivation?.hasBeenActive !== false) this.begin();
+    if (this.gebaar) this.begin();
   }
 
   stop() {
