@@ -1,7 +1,7 @@
 // The music and the sounds in a real browser: no tune is fetched before the first key and none is in
 // the service worker's list; the first key starts the start-up tune from our rendered files; the
 // music panel opens and closes with the keyboard and the pointer and plays the chosen tune; the
-// switch; the choice kept on the device; a tune played once plays offline; the check's sound with
+// switch; the choice and the switch kept on the device; a tune played once plays offline; the check's sound with
 // sound on, off and without Web Audio; the panel by touch; the rendered files themselves.
 //
 // Run from web/ (where the npm packages are): node ../tests/web/muziek.test.mjs ../build/web
@@ -95,6 +95,19 @@ await geval("the chosen tune is kept on the device: the next visit plays it at t
   await page.click("#imgMuziek2");
   assert.equal(await page.$eval("#optMuziek6", (k) => k.checked), true);
   await page.click("#cmdMuziekKeuze");
+});
+
+await geval("music switched off stays off on the next visit, until the switch plays it again", async () => {
+  await page.click("#imgMuziek");
+  await page.reload();
+  await wachtOpKern(page);
+  await geefNaam(page, "Noor");
+  await page.waitForFunction(() => document.querySelectorAll("#muziekKeuzes input").length === 7);
+  await new Promise((k) => setTimeout(k, 300));
+  assert.deepEqual(await speler(page).then(({ speelt, schakelaar }) => ({ speelt, schakelaar })),
+    { speelt: false, schakelaar: "false" });
+  await page.click("#imgMuziek");
+  await wachtTotHetSpeelt(page, "singingrain.opus");
 });
 
 await geval("a tune once played is kept and plays offline", async () => {

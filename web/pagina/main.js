@@ -233,7 +233,7 @@ function start() {
   const berichten = new Berichten(teksten);
 
   const klaar = laadKern(teksten, berichten);
-  new Muziek(klaar.then(({ kern }) => kern.muziek()));
+  new Muziek(klaar);
   const zodra = (stap) => () => klaar.then(stap);
   berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
     localStorage.setItem("tuinzin.naam", naam.trim());

@@ -6,10 +6,10 @@
 // the screen or presses a key: until then a tune that should play waits, and it starts at that
 // first touch or key, without a word to the child.
 //
-// The music works as on the desktop: the start-up tune plays once; the switch (imgMuziek) stops a
-// playing tune or plays the last one again from its start; the panel (imgMuziek2) offers seven
-// tunes, and "O.K." plays the chosen one (20 times in a row). The tunes, the options and their
-// order come from the core (core/Deuntjes). The chosen tune and the switch are kept on the device:
+// The music works as on the desktop, driven by the same procedures of the core (core/Muziek): the
+// start-up tune plays once; the switch (imgMuziek) stops a playing tune or plays the last one again
+// from its start; the panel (imgMuziek2) offers seven tunes, and "O.K." plays the chosen one (20
+// times in a row). The options and their order come from the core too (core/Deuntjes). The chosen tune and the switch are kept on the device:
 // the next visit starts with them.
 
 const $ = (id) => document.getElementById(id);
@@ -33,14 +33,14 @@ export function muziekSoort(audio = new Audio()) {
 }
 
 export class Muziek {
-  // tabel: a promise of the core's music table (`kern.muziek()`).
-  constructor(tabel) {
+  // klaar: the promise of the loaded core ({ kern }); its music procedures (core/Muziek) drive this
+  // player.
+  constructor(klaar) {
     this.audio = new Audio();
     this.audio.id = "muziekSpeler";
     this.audio.preload = "none";
     document.body.append(this.audio);
     this.soort = muziekSoort(this.audio);
-    this.deuntjes = null;
     this.bestand = null;  // the tune the next play plays (its name without extension)
     this.herhalingen = 1;  // rounds of a tune started by the next play
     this.rondes = 0;  // rounds still to come of the tune that plays
@@ -55,8 +55,11 @@ export class Muziek {
       if (this.speelt && this.audio.paused) this.begin();
     });
 
-    $("imgMuziek").addEventListener("click", () => this.aanUit());
-    $("imgMuziek2").addEventListener("click", () => this.tabel.then(() => this.toonPaneel()));
+    $("imgMuziek").addEventListener("click", () => this.klaar.then(() => {
+      this.procedures.muziekAanUit();
+      this.bewaar();
+    }));
+    $("imgMuziek2").addEventListener("click", () => this.klaar.then(() => this.toonPaneel()));
     $("cmdMuziekKeuze").addEventListener("click", () => this.bevestig());
     // Enter in the panel is "O.K.", as it is on a button: the panel closes only through it.
     $("fraMuziek").addEventListener("keydown", (e) => {
@@ -66,44 +69,39 @@ export class Muziek {
       }
     });
 
-    this.tabel = tabel.then((t) => {
-      this.deuntjes = t.deuntjes;
-      this.herhalingenKeuze = t.herhalingen;
-      this.bouwPaneel(t.opties);
+    this.klaar = klaar.then(({ kern: k }) => {
+      const tabel = k.muziek();
+      this.status = { speelt: tabel.speelt, gestopt: tabel.gestopt };
+      this.procedures = new k.MuziekWeb(this);
+      this.bouwPaneel(tabel.opties);
       const bewaard = leesBewaard();
-      const eigen = t.deuntjes[bewaard.deuntje - 1] && t.opties.some((o) => o.deuntje === bewaard.deuntje);
-      this.gekozen = eigen ? bewaard.deuntje : t.beginKeuze;
+      const eigen = tabel.opties.some((o) => o.deuntje === bewaard.deuntje);
+      this.gekozen = eigen ? bewaard.deuntje : tabel.beginKeuze;
       this.eigenKeuze = eigen ? bewaard.deuntje : null;
-      // As the desktop starts: the start-up tune, unless the child chose a tune here before.
-      if (eigen) {
-        this.bestand = t.deuntjes[this.gekozen - 1];
-        this.herhalingen = t.herhalingen;
-      } else {
-        this.bestand = t.deuntjes[t.startDeuntje - 1];
-      }
-      if (bewaard.aan !== false) this.speel();
-      else this.zetSpeelt(false);
+      // As the desktop starts: the start-up tune, unless the child chose a tune here before; it
+      // sounds at the first touch or key.
+      if (eigen) this.procedures.speelKeuze(this.gekozen);
+      else this.procedures.startMuziek();
+      if (bewaard.aan === false) this.procedures.muziekAanUit();
     });
   }
 
-  // ---- the three procedures of the desktop ----
+  // ---- the player that the core's procedures drive ----
 
-  // The switch: stops a playing tune, or plays the last one again from its start.
-  aanUit() {
-    if (this.speelt) this.stop();
-    else if (this.bestand) this.speel();
-    this.bewaar();
+  zetBestand(naam) {
+    this.bestand = naam;
   }
 
-  // Stops, takes the chosen tune and plays it, many times in a row.
-  speelKeuze(deuntje) {
-    this.stop();
-    if (this.deuntjes[deuntje - 1]) this.bestand = this.deuntjes[deuntje - 1];
-    this.herhalingen = this.herhalingenKeuze;
-    this.speel();
+  speelStatus() {
+    return this.speelt ? this.status.speelt : this.status.gestopt;
+  }
+
+  zetHerhalingen(n) {
+    this.herhalingen = Math.max(1, n);
   }
 
   speel() {
+    this.audio.pause();
     this.rondes = this.herhalingen;
     this.zetSpeelt(true);
     if (this.gebaar) this.begin();
@@ -187,7 +185,7 @@ export class Muziek {
     const knop = $("imgMuziek2");
     knop.disabled = false;
     knop.setAttribute("aria-expanded", "false");
-    this.speelKeuze(this.gekozen);
+    this.procedures.speelKeuze(this.gekozen);  // the panel opens only once the core is there
     this.eigenKeuze = this.gekozen;
     this.bewaar();
     knop.focus();
