@@ -34,24 +34,6 @@ constexpr const char* kGegevensMap = "/gegevens";
 
 std::string tekst(std::string_view s) { return std::string(s); }
 
-const char* faseNaam(Fase f) {
-    switch (f) {
-    case Fase::Gereed:
-        return "Gereed";
-    case Fase::Onthouden:
-        return "Onthouden";
-    case Fase::Antwoorden:
-        return "Antwoorden";
-    case Fase::Beantwoord:
-        return "Beantwoord";
-    case Fase::Afgelopen:
-        return "Afgelopen";
-    case Fase::GeenZin:
-        return "GeenZin";
-    }
-    return "?";
-}
-
 const char* uitslagNaam(Uitslag u) {
     switch (u) {
     case Uitslag::Geen:
