@@ -227,6 +227,10 @@ val tekstenObject() {
     t.set("kKnopNee", tekst(teksten::kKnopNee));
     t.set("kInstellingenTip", tekst(teksten::kInstellingenTip));
     t.set("kAfsluitenTip", tekst(teksten::kAfsluitenTip));
+    t.set("kMuziekTip", tekst(teksten::kMuziekTip));
+    t.set("kMuziekKeuzeTip", tekst(teksten::kMuziekKeuzeTip));
+    t.set("kMuziekTitel", tekst(teksten::kMuziekTitel));
+    t.set("kKnopMuziekKeuze", tekst(teksten::kKnopMuziekKeuze));
     t.set("kLengteTitel", tekst(teksten::kLengteTitel));
     for (std::size_t i = 0; i < std::size(teksten::kLengtes); ++i) {
         t.set("kLengte" + std::to_string(i + 1), tekst(teksten::kLengtes[i]));

@@ -51,6 +51,16 @@ inline constexpr std::string_view kKnopNee = "Nee";
 inline constexpr std::string_view kInstellingenTip = "INSTELLINGEN";
 inline constexpr std::string_view kAfsluitenTip = "AFSLUITEN";
 
+// The music: the two icons' tips, and the panel that offers seven tunes (by the panel's element
+// number; core/Deuntjes says which tune each one plays).
+inline constexpr std::string_view kMuziekTip = "MUZIEK : aan / uit";
+inline constexpr std::string_view kMuziekKeuzeTip = "ACHTERGRONDMUZIEK : maak je keuze";
+inline constexpr std::string_view kMuziekTitel = " Kies de muziek :";
+inline constexpr std::string_view kMuziekKeuzes[] = {"even dansen ?",  "Iers deuntje 1", "kleine symfonie",
+                                                     "Iers deuntje 2", "piano-muziek",   "Iers deuntje 3",
+                                                     "regendansje"};
+inline constexpr std::string_view kKnopMuziekKeuze = "O.K.";
+
 // The settings panels.
 inline constexpr std::string_view kLengteTitel = "lengte van de zinnen";
 inline constexpr std::string_view kLengtes[] = {"korter", "kort", "gewoon", "lang", "langer"};  // lengths 1..5

@@ -33,8 +33,8 @@ Icoonbalk::Icoonbalk(Ontwerpvlak& vlak) : QObject(&vlak) {
     };
     const std::array<Icoon, 6> iconen = {{
         {"imgInfo", ":/icons/info.svg", 360, teksten::kInfoTip.data(), &Icoonbalk::info},
-        {"imgMuziek", ":/icons/muziek.svg", 1080, "MUZIEK : aan / uit", &Icoonbalk::muziekAanUit},
-        {"imgMuziek2", ":/icons/muziek2.svg", 1800, "ACHTERGRONDMUZIEK : maak je keuze", &Icoonbalk::muziekKeuze},
+        {"imgMuziek", ":/icons/muziek.svg", 1080, teksten::kMuziekTip.data(), &Icoonbalk::muziekAanUit},
+        {"imgMuziek2", ":/icons/muziek2.svg", 1800, teksten::kMuziekKeuzeTip.data(), &Icoonbalk::muziekKeuze},
         {"imgHelp", ":/icons/help.svg", 2520, teksten::kHelpTip.data(), &Icoonbalk::help},
         {"imgInstellen", ":/icons/instellen.svg", 3240, teksten::kInstellingenTip.data(), &Icoonbalk::instellingen},
         {"imgSluiten", ":/icons/sluiten.svg", 3960, teksten::kAfsluitenTip.data(), &Icoonbalk::sluiten},

@@ -54,7 +54,7 @@ struct Stand {
     std::string opdracht;
     QString score, maxScore, antwoord;
     bool klaar, controleer, antwoordVak, zin, titelLoopt;
-    bool opt5, opt9, geluid;
+    bool langer, dertig, geluid;
     bool operator==(const Stand&) const = default;
 };
 
@@ -73,8 +73,8 @@ Stand stand(frmTuinzin& h) {
             vind<Antwoordvak>(&h, "txtAntwoord")->isVisibleTo(&h),
             vind<QLabel>(&h, "lblZin")->isVisibleTo(&h),
             vind<QTimer>(&h, "tmrTitel")->isActive(),
-            vind<QRadioButton>(&h, "opt5")->isChecked(),
-            vind<QRadioButton>(&h, "opt9")->isChecked(),
+            vind<QRadioButton>(&h, "optLanger")->isChecked(),
+            vind<QRadioButton>(&h, "optDertig")->isChecked(),
             vind<QCheckBox>(&h, "chkGeluid")->isChecked()};
 }
 
@@ -103,8 +103,8 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
         h->zetGeluidSpeler(std::make_unique<NepGeluidSpeler>(&gespeeld));
         h->open();
         // Other settings than the first ones: the longest sentences, 30 exercises, no sounds.
-        vind<QRadioButton>(h, "opt5")->setChecked(true);
-        vind<QRadioButton>(h, "opt9")->setChecked(true);
+        vind<QRadioButton>(h, "optLanger")->setChecked(true);
+        vind<QRadioButton>(h, "optDertig")->setChecked(true);
         vind<QCheckBox>(h, "chkGeluid")->setChecked(false);
         vind<QPushButton>(h, "cmdInstellen")->click();
         // One sentence answered right, the next one half typed.

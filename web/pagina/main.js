@@ -3,6 +3,7 @@
 // of boxes and the end of sounds, and keeps the results folder in IndexedDB.
 
 import { Berichten } from "./berichten.js";
+import { Geluiden, Muziek } from "./muziek.js";
 import { Opslag } from "./opslag.js";
 import { openHelp, openInfo, richtVenstersIn, toonEinde, toonIntro } from "./vensters.js";
 
@@ -51,8 +52,7 @@ class Venster {
     this.naamSpeler = teksten.kStandaardNaam;
     this.titel = "";
     this.wekker = 0;
-    this.geluiden = { Goed: new Audio("Geluid/goed.wav"), Fout: new Audio("Geluid/fout.wav") };
-    for (const a of Object.values(this.geluiden)) a.preload = "auto";
+    this.geluiden = new Geluiden({ Goed: "Geluid/goed.wav", Fout: "Geluid/fout.wav" });
     this.fase = "Gereed";
     setInterval(() => this.schuifTitel(), TITEL_TICK_MS);
   }
@@ -181,20 +181,7 @@ class Venster {
     img.src = "Beeld/bloemen.gif";
   }
   speel(effect) {
-    const geluid = this.geluiden[effect];
-    let klaar = false;
-    const gedaan = () => {
-      if (klaar) return;
-      klaar = true;
-      geluid.removeEventListener("ended", gedaan);
-      geluid.removeEventListener("error", gedaan);
-      this.doe(() => this.spel.geluidAfgelopen());
-    };
-    geluid.addEventListener("ended", gedaan);
-    geluid.addEventListener("error", gedaan);
-    geluid.currentTime = 0;
-    // A browser that refuses the sound (no gesture yet, no device) goes on at once.
-    geluid.play().catch(gedaan);
+    this.geluiden.speel(effect, () => this.doe(() => this.spel.geluidAfgelopen()));
   }
   naam() {
     return this.naamSpeler;
@@ -247,6 +234,7 @@ function start() {
   const berichten = new Berichten(teksten);
 
   const klaar = laadKern(teksten, berichten);
+  new Muziek(klaar);
   const zodra = (stap) => () => klaar.then(stap);
   richtVenstersIn(teksten);
   toonIntro(() => berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
