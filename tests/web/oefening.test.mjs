@@ -72,7 +72,9 @@ await geval("a series of 10 with a forgotten mark, a lower-case start and a peek
         verwachtUitleg = /eind/i;
       }
     } else if (i === 4) {
-      antwoord = zin[0].toLowerCase() + zin.slice(1);
+      // The first capital (a sentence may open with a quote).
+      const k = [...zin].findIndex((c) => c !== c.toLowerCase());
+      antwoord = zin.slice(0, k) + zin[k].toLowerCase() + zin.slice(k + 1);
       verwachtUitleg = /hoofdletter/;
     } else if (i === 6) {
       await page.click("#imgSpieken");
