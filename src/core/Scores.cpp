@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -52,6 +53,15 @@ std::optional<double> leesGetal(std::string_view s) {
     if (s.empty()) return std::nullopt;
     if (s.front() == '+') s.remove_prefix(1);
     if (!isDecimaalGetal(s)) return std::nullopt;
+    // A whole number of up to 15 digits, what the table holds, is exact as a double: no stream needed.
+    const bool negatief = s.front() == '-';
+    const std::string_view cijfers = s.substr(negatief ? 1 : 0);
+    if (cijfers.size() <= 15 && cijfers.find_first_not_of("0123456789") == std::string_view::npos) {
+        std::int64_t geheel = 0;
+        for (const char c : cijfers) geheel = geheel * 10 + (c - '0');
+        const auto getal = static_cast<double>(geheel);
+        return negatief ? -getal : getal;
+    }
     // Read in the "C" locale whatever the user's, so a point is always the decimal point.
     std::istringstream lezer{std::string(s)};
     lezer.imbue(std::locale::classic());
@@ -255,19 +265,23 @@ std::string Scores::getalTekst(double getal) {
     // here rather than left to the library, which not every standard library offers for doubles.
     std::string cijfers;
     int exponent = 0;
+    std::ostringstream schrijver;
+    schrijver.imbue(std::locale::classic());
+    schrijver << std::scientific;
+    std::istringstream lezer;
+    lezer.imbue(std::locale::classic());
     for (int precisie = 1; precisie <= 17; ++precisie) {
-        std::ostringstream schrijver;
-        schrijver.imbue(std::locale::classic());
-        schrijver << std::scientific << std::setprecision(precisie - 1) << std::fabs(getal);
+        schrijver.str({});
+        schrijver << std::setprecision(precisie - 1) << std::fabs(getal);
         const std::string tekst = schrijver.str();  // d.ddde+XX
-        std::istringstream lezer(tekst);
-        lezer.imbue(std::locale::classic());
+        lezer.clear();
+        lezer.str(tekst);
         double terug = 0;
         lezer >> terug;
         const auto e = tekst.find('e');
         cijfers.clear();
-        for (char c : tekst.substr(0, e)) {
-            if (c != '.') cijfers += c;
+        for (std::size_t i = 0; i < e; ++i) {
+            if (tekst[i] != '.') cijfers += tekst[i];
         }
         exponent = std::stoi(tekst.substr(e + 1));
         if (terug == std::fabs(getal)) break;
