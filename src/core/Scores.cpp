@@ -116,16 +116,17 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
     neemOver(inhoud ? Leesuitkomst{Leesuitkomst::Soort::Gelezen, *inhoud} : Leesuitkomst{});
 }
 
-void Scores::neemOver(const Leesuitkomst& gelezen) {
+void Scores::neemOver(Leesuitkomst gelezen) {
     // The file is the truth: rows it no longer holds (deleted or trimmed by hand) do not come back.
     rijen_ = {};
-    gelezen_ = gelezen;
+    gelezen_ = std::move(gelezen);
     onregelmatig_ = false;
-    if (gelezen.soort != Leesuitkomst::Soort::Gelezen && gelezen.soort != Leesuitkomst::Soort::TeGroot) return;
+    const Leesuitkomst::Soort soort = gelezen_.soort;
+    if (soort != Leesuitkomst::Soort::Gelezen && soort != Leesuitkomst::Soort::TeGroot) return;
     // Of a file too large the rows in the part that was read count; the line the cap cut off does
     // not. The file itself is kept whole before the table replaces it.
     std::string_view tekst =
-        gelezen.soort == Leesuitkomst::Soort::TeGroot ? heleRegels(gelezen.inhoud) : std::string_view(gelezen.inhoud);
+        soort == Leesuitkomst::Soort::TeGroot ? heleRegels(gelezen_.inhoud) : std::string_view(gelezen_.inhoud);
     if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
     int aantal = 0;
     while (!tekst.empty()) {
@@ -170,6 +171,7 @@ void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau, st
 
 std::string Scores::bestandsInhoud() const {
     std::string inhoud;
+    inhoud.reserve(kAantalRijen * 40);  // a usual table in one go
     for (const auto& rij : rijen_) {
         inhoud += '"';
         inhoud += utf8NaarCp1252(rij.naam);  // names are made safe when they enter the table
@@ -215,7 +217,10 @@ SchrijfUitkomst Scores::bewaarScore(std::string_view naam, double punten, double
 
 std::string Scores::ScoreRegel(int r) const {
     const ScoreRij& rij = rijen_.at(static_cast<std::size_t>(r - 1));
-    std::string regel = r < 10 ? std::to_string(r) + ". " : std::to_string(r) + ".";
+    std::string regel;
+    regel.reserve(48 + rij.naam.size());
+    regel += std::to_string(r);
+    regel += r < 10 ? ". " : ".";
     regel += rij.naam;
     const auto lengte = aantalTekens(rij.naam);
     if (lengte < 25) regel.append(25 - lengte, ' ');
