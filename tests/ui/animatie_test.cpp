@@ -146,6 +146,7 @@ TEST_F(AnimatieTest, AStepRepaintsWhatItsFrameChangesAndNotTheWholeSurface) {
     } verf;
     QWidget* doek = animatie().gebied();
     doek->installEventFilter(&verf);
+    animatie().zetAan(false);  // the test takes the steps; the running timer would add its own
     QCoreApplication::processEvents();
     const int schaal = doek->width() / animatie().samengesteld().width();
     ASSERT_EQ(schaal, 2);
@@ -155,18 +156,22 @@ TEST_F(AnimatieTest, AStepRepaintsWhatItsFrameChangesAndNotTheWholeSurface) {
         const QImage voor = animatie().samengesteld().copy();
         verf.geverfd = {};
         stap();
-        QCoreApplication::processEvents();
-        const QImage& na = animatie().samengesteld();
+        const QImage na = animatie().samengesteld().copy();
         QRect veranderd;
         for (int y = 0; y < na.height(); ++y) {
             for (int x = 0; x < na.width(); ++x) {
                 if (na.pixel(x, y) != voor.pixel(x, y)) veranderd |= QRect(x, y, 1, 1);
             }
         }
-        if (veranderd.isEmpty()) continue;
+        if (veranderd.isEmpty()) {
+            QCoreApplication::processEvents();
+            continue;
+        }
         ++gemeten;
         const QRect opDoek(veranderd.topLeft() * schaal, veranderd.size() * schaal);
-        EXPECT_TRUE((QRegion(opDoek) - verf.geverfd).isEmpty()) << "frame " << k + 1 << ": a change not repainted";
+        // The paint comes through the event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (QRegion(opDoek) - verf.geverfd).isEmpty(); }, 1000))
+            << "frame " << k + 1 << ": a change not repainted";
         EXPECT_NE(verf.geverfd.boundingRect(), doek->rect()) << "frame " << k + 1 << ": the whole surface repainted";
     }
     EXPECT_GT(gemeten, n / 2);
