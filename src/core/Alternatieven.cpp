@@ -96,6 +96,9 @@ AanvaardeVorm aanvaardeVorm(std::string_view zin, std::string_view antwoord) {
     const std::u32string z = naarTekens(zin);
     const std::u32string a = naarTekens(antwoord);
     if (z.empty() || a.empty() || z.size() + 1 > kMaxCellen / (a.size() + 1)) return uit;
+    // Every other form differs from the sentence at a quote or apostrophe of it: a sentence without
+    // one has no other form, and the alignment can be spared.
+    if (std::none_of(z.begin(), z.end(), [](char32_t c) { return soortVan(c) != Soort::Geen; })) return uit;
 
     const std::vector<Stap> stappen = uitlijning::lijnUit(gelijkeAanhalingen(z), gelijkeAanhalingen(a));
     // The answer's character on each sentence position (Gelijk or Anders), if any.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -52,6 +53,15 @@ std::optional<double> leesGetal(std::string_view s) {
     if (s.empty()) return std::nullopt;
     if (s.front() == '+') s.remove_prefix(1);
     if (!isDecimaalGetal(s)) return std::nullopt;
+    // A whole number of up to 15 digits, what the table holds, is exact as a double: no stream needed.
+    const bool negatief = s.front() == '-';
+    const std::string_view cijfers = s.substr(negatief ? 1 : 0);
+    if (cijfers.size() <= 15 && cijfers.find_first_not_of("0123456789") == std::string_view::npos) {
+        std::int64_t geheel = 0;
+        for (const char c : cijfers) geheel = geheel * 10 + (c - '0');
+        const auto getal = static_cast<double>(geheel);
+        return negatief ? -getal : getal;
+    }
     // Read in the "C" locale whatever the user's, so a point is always the decimal point.
     std::istringstream lezer{std::string(s)};
     lezer.imbue(std::locale::classic());
@@ -106,16 +116,17 @@ void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
     neemOver(inhoud ? Leesuitkomst{Leesuitkomst::Soort::Gelezen, *inhoud} : Leesuitkomst{});
 }
 
-void Scores::neemOver(const Leesuitkomst& gelezen) {
+void Scores::neemOver(Leesuitkomst gelezen) {
     // The file is the truth: rows it no longer holds (deleted or trimmed by hand) do not come back.
     rijen_ = {};
-    gelezen_ = gelezen;
+    gelezen_ = std::move(gelezen);
     onregelmatig_ = false;
-    if (gelezen.soort != Leesuitkomst::Soort::Gelezen && gelezen.soort != Leesuitkomst::Soort::TeGroot) return;
+    const Leesuitkomst::Soort soort = gelezen_.soort;
+    if (soort != Leesuitkomst::Soort::Gelezen && soort != Leesuitkomst::Soort::TeGroot) return;
     // Of a file too large the rows in the part that was read count; the line the cap cut off does
     // not. The file itself is kept whole before the table replaces it.
     std::string_view tekst =
-        gelezen.soort == Leesuitkomst::Soort::TeGroot ? heleRegels(gelezen.inhoud) : std::string_view(gelezen.inhoud);
+        soort == Leesuitkomst::Soort::TeGroot ? heleRegels(gelezen_.inhoud) : std::string_view(gelezen_.inhoud);
     if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
     int aantal = 0;
     while (!tekst.empty()) {
@@ -160,6 +171,7 @@ void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau, st
 
 std::string Scores::inhoudVan(const std::array<ScoreRij, kAantalRijen>& rijen) {
     std::string inhoud;
+    inhoud.reserve(kAantalRijen * 40);  // a usual table in one go
     for (const auto& rij : rijen) {
         inhoud += '"';
         inhoud += utf8NaarCp1252(rij.naam);  // names are made safe when they enter the table
@@ -205,7 +217,10 @@ SchrijfUitkomst Scores::bewaarScore(std::string_view naam, double punten, double
 
 std::string Scores::ScoreRegel(int r) const {
     const ScoreRij& rij = rijen_.at(static_cast<std::size_t>(r - 1));
-    std::string regel = r < 10 ? std::to_string(r) + ". " : std::to_string(r) + ".";
+    std::string regel;
+    regel.reserve(48 + rij.naam.size());
+    regel += std::to_string(r);
+    regel += r < 10 ? ". " : ".";
     regel += rij.naam;
     const auto lengte = aantalTekens(rij.naam);
     if (lengte < 25) regel.append(25 - lengte, ' ');
@@ -255,19 +270,23 @@ std::string Scores::getalTekst(double getal) {
     // here rather than left to the library, which not every standard library offers for doubles.
     std::string cijfers;
     int exponent = 0;
+    std::ostringstream schrijver;
+    schrijver.imbue(std::locale::classic());
+    schrijver << std::scientific;
+    std::istringstream lezer;
+    lezer.imbue(std::locale::classic());
     for (int precisie = 1; precisie <= 17; ++precisie) {
-        std::ostringstream schrijver;
-        schrijver.imbue(std::locale::classic());
-        schrijver << std::scientific << std::setprecision(precisie - 1) << std::fabs(getal);
+        schrijver.str({});
+        schrijver << std::setprecision(precisie - 1) << std::fabs(getal);
         const std::string tekst = schrijver.str();  // d.ddde+XX
-        std::istringstream lezer(tekst);
-        lezer.imbue(std::locale::classic());
+        lezer.clear();
+        lezer.str(tekst);
         double terug = 0;
         lezer >> terug;
         const auto e = tekst.find('e');
         cijfers.clear();
-        for (char c : tekst.substr(0, e)) {
-            if (c != '.') cijfers += c;
+        for (std::size_t i = 0; i < e; ++i) {
+            if (tekst[i] != '.') cijfers += tekst[i];
         }
         exponent = std::stoi(tekst.substr(e + 1));
         if (terug == std::fabs(getal)) break;

@@ -90,7 +90,7 @@ public:
 
 private:
     // Takes the rows from what was read.
-    void neemOver(const Leesuitkomst& gelezen);
+    void neemOver(Leesuitkomst gelezen);
 
     Bewaarplek plek_;
     std::array<ScoreRij, kAantalRijen> rijen_{};

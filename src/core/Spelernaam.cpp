@@ -3,9 +3,15 @@
 #include "core/Tekst.h"
 #include "core/Teksten.h"
 
+#include <algorithm>
+
 namespace tuinzin {
 
 std::string veiligeNaam(std::string_view naam) {
+    // Printable ASCII without a quote, by far the most common name, is safe as it is.
+    if (std::all_of(naam.begin(), naam.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"'; })) {
+        return std::string(naam);
+    }
     std::string schoon(naam);
     for (char& c : schoon) {
         const auto b = static_cast<unsigned char>(c);

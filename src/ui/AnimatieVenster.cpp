@@ -151,11 +151,19 @@ void AnimatieVenster::tekenErbij(int k) {
         return;
     }
     const Element& e = *element(k);
-    if (!e.beeld.isNull()) {
+    if (e.beeld.isNull()) return;
+    const QRect stuk(e.plek / kEenhedenPerPixel, e.beeld.size());
+    {
         QPainter p(&beeld_);
-        p.drawImage(e.plek / kEenhedenPerPixel, e.beeld);
+        p.drawImage(stuk.topLeft(), e.beeld);
     }
-    doek_->update();
+    // Only the part the element covers changes: the rest of the surface, and whatever lies under
+    // it, is not painted again. A pixel more on each side for the smoothing of a scaled picture.
+    const double sx = static_cast<double>(doek_->width()) / beeld_.width();
+    const double sy = static_cast<double>(doek_->height()) / beeld_.height();
+    doek_->update(QRectF(stuk.x() * sx, stuk.y() * sy, stuk.width() * sx, stuk.height() * sy)
+                      .toAlignedRect()
+                      .adjusted(-1, -1, 1, 1));
 }
 
 const QImage& AnimatieVenster::samengesteld() {

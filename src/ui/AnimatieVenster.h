@@ -8,7 +8,8 @@
 // The surface keeps the picture the visible elements make, in the animation's own pixels. A step
 // that shows the element that is now on top only draws that element over it; anything else (a
 // hidden, moved or reloaded element, the cycle starting again) composes it afresh at the next paint.
-// So a step costs the same whether the film has 8 frames or 62.
+// So a step costs the same whether the film has 8 frames or 62, and it repaints only the part of
+// the surface its element covers.
 
 #include "media/AnimGif.h"
 

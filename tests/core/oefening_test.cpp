@@ -607,6 +607,41 @@ TEST_F(OefeningTest, ATopTenThatAnotherCopyKeepsLockedIsReportedAsNotSaved) {
     EXPECT_FALSE(std::filesystem::exists(map.pad() / "prog" / "Data" / "scores1.dat"));
 }
 
+TEST_F(OefeningTest, BothFilesLockedByAnotherCopyAreEachReportedOnceAndSavedOnceFree) {
+    const auto data = map.pad() / "prog" / "Data";
+    std::filesystem::create_directories(data);
+    const auto fouten = [&] {
+        std::vector<std::string> eersteRegels;
+        for (const auto& b : view.meldingen) {
+            if (b.titel == "OEPS ! EEN FOUT !") eersteRegels.push_back(b.tekst.substr(0, b.tekst.find("\r\n")));
+        }
+        return eersteRegels;
+    };
+    opnieuw();
+    oefening.Starten();
+    {
+        const Bestandsslot top10(data / "scores1.dat.lock", std::chrono::milliseconds(0));
+        const Bestandsslot voortgang(data / "voortgang.dat.lock", std::chrono::milliseconds(0));
+        ASSERT_TRUE(top10.vast() && voortgang.vast());
+        for (int i = 0; i < 3; ++i) {
+            oefening.Klaar();
+            antwoordGoed();
+        }
+        // The second file is said as well as the first, and neither again at the next checks.
+        EXPECT_EQ(fouten(),
+                  (std::vector<std::string>{"De top 10 kon niet bewaard worden in het bestand:",
+                                            "Wat je geoefend hebt, kon niet bewaard worden in het bestand:"}));
+        EXPECT_FALSE(std::filesystem::exists(data / "scores1.dat"));
+        EXPECT_FALSE(std::filesystem::exists(data / "voortgang.dat"));
+    }
+    // Once the other copy lets go, the next check saves both, without a word.
+    oefening.Klaar();
+    antwoordGoed();
+    EXPECT_EQ(fouten().size(), 2u);
+    EXPECT_NE(topBestand().find("\"Noor\",8,"), std::string::npos);
+    EXPECT_NE(map.lees("prog/Data/voortgang.dat").find("Noor"), std::string::npos);
+}
+
 TEST_F(OefeningTest, ATopTenThatCannotBeReadIsLeftAloneReportedOnceAndTheChildGoesOn) {
     std::filesystem::create_directories(map.pad() / "prog" / "Data" / "scores1.dat" / "iets");
     opnieuw();

@@ -15,6 +15,7 @@
 #include <optional>
 #include "ui/frmTuinzin.h"
 
+#include <QPaintEvent>
 #include <QTest>
 
 using namespace tuinzin;
@@ -130,6 +131,50 @@ TEST_F(AnimatieTest, AStepDrawsOnlyItsOwnFrameAndTheSurfaceShowsTheFramesOneOver
     EXPECT_EQ(animatie().keerSamengesteld(), voor + 2);
     EXPECT_TRUE(std::any_of(tussenbeelden.begin(), tussenbeelden.end(), [&](const QImage& b) { return b != opnieuw; }))
         << "the restart shows the first frame alone again";
+}
+
+// A step repaints the part of the surface its frame changes, and no more: every pixel that
+// changed is in the painted region, while the rest of the surface (and whatever lies under it) is
+// left alone.
+TEST_F(AnimatieTest, AStepRepaintsWhatItsFrameChangesAndNotTheWholeSurface) {
+    struct Verf : QObject {
+        QRegion geverfd;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) geverfd += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } verf;
+    QWidget* doek = animatie().gebied();
+    doek->installEventFilter(&verf);
+    animatie().zetAan(false);  // the test takes the steps; the running timer would add its own
+    QCoreApplication::processEvents();
+    const int schaal = doek->width() / animatie().samengesteld().width();
+    ASSERT_EQ(schaal, 2);
+    const auto n = static_cast<int>(aantal());
+    int gemeten = 0;
+    for (int k = 1; k < n; ++k) {
+        const QImage voor = animatie().samengesteld().copy();
+        verf.geverfd = {};
+        stap();
+        const QImage na = animatie().samengesteld().copy();
+        QRect veranderd;
+        for (int y = 0; y < na.height(); ++y) {
+            for (int x = 0; x < na.width(); ++x) {
+                if (na.pixel(x, y) != voor.pixel(x, y)) veranderd |= QRect(x, y, 1, 1);
+            }
+        }
+        if (veranderd.isEmpty()) {
+            QCoreApplication::processEvents();
+            continue;
+        }
+        ++gemeten;
+        const QRect opDoek(veranderd.topLeft() * schaal, veranderd.size() * schaal);
+        // The paint comes through the event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (QRegion(opDoek) - verf.geverfd).isEmpty(); }, 1000))
+            << "frame " << k + 1 << ": a change not repainted";
+        EXPECT_NE(verf.geverfd.boundingRect(), doek->rect()) << "frame " << k + 1 << ": the whole surface repainted";
+    }
+    EXPECT_GT(gemeten, n / 2);
 }
 
 TEST_F(AnimatieTest, AResetLoadsAgainAndAMissingFileKeepsTheRunningAnimation) {
