@@ -118,7 +118,7 @@ void Oefening::opnieuwNu() {
     view_.toonTelling(punten_, teller_);
 
     niveau_ = static_cast<std::int16_t>(view_.instellingen().lengte);
-    aantalRegels_ = static_cast<std::int16_t>(aantalRegelsVoorNiveau(niveau_));
+    aantalRegels_ = static_cast<std::int16_t>(zinnen_.aantalRegels(niveau_));
 
     beeldNr_ = static_cast<std::int16_t>(trekGetal(toeval_, kAantalBloemen));
 

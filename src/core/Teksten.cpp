@@ -283,6 +283,35 @@ std::string geenBrowserTekst(const std::string& adres) {
     return regels({"Er kon geen webbrowser worden geopend.", "Je kunt de website zelf openen op:", adres});
 }
 
+std::string eigenZinnenStand(int aantal) {
+    return std::to_string(aantal) + (aantal == 1 ? " eigen zin" : " eigen zinnen");
+}
+
+std::string zinbestandGenomenTekst(int aantal, std::string_view lengte) {
+    return "Gelukt! Bij \"" + std::string(lengte) + "\" komen nu " + eigenZinnenStand(aantal) + ".";
+}
+
+std::string terugNaarTuinzinTekst(std::string_view lengte) {
+    return "Bij \"" + std::string(lengte) + "\" komen weer " + std::string(kZinnenVanTuinzin) + ".";
+}
+
+std::string regelMeldingTekst(int regel, const std::string& tekst) {
+    return regel > 0 ? "Regel " + std::to_string(regel) + ": " + tekst : tekst;
+}
+
+std::string nogMeerFoutenTekst(std::size_t aantal) {
+    return aantal == 1 ? "En nog 1 andere fout." : "En nog " + std::to_string(aantal) + " andere fouten.";
+}
+
+std::string zinbestandTeGrootTekst() {
+    return "Dit bestand is te groot. Een bestand met zinnen is hoogstens " +
+           std::to_string(kMaxZinBestand / (1024 * 1024)) + " MB.";
+}
+
+std::string teVeelZinnenTekst(int maxZinnen) {
+    return "In dit bestand staan meer dan " + std::to_string(maxZinnen) + " zinnen.";
+}
+
 std::string zinfoutTekst(Zinfout soort, const std::string& tag) {
     switch (soort) {
     case Zinfout::Leeg:
