@@ -187,7 +187,10 @@ public:
         : view_(std::move(pagina)),
           oefening_(view_, toeval_,
                     Mappen{kProgramMap, [] { return std::filesystem::path(kProgramMap); }, kGegevensMap},
-                    [this] { return view_.naam(); }) {}
+                    [this] { return view_.naam(); }) {
+        // A teacher's own sentences (web/BindingZinnen.cpp) lie beside the results.
+        oefening_.zetEigenZinnen(std::filesystem::path(kGegevensMap) / "zinnen");
+    }
 
     void opnieuw() { oefening_.Opnieuw(); }
     void starten() { oefening_.Starten(); }

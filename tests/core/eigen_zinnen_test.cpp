@@ -2,10 +2,13 @@
 // when every line keeps them, and said back in Dutch with the line of every problem.
 #include "core/EigenZinnen.h"
 
+#include "core/Oefening.h"
 #include "core/Teksten.h"
 #include "core/Zinnen.h"
 
+#include "NepView.h"
 #include "TijdelijkeMap.h"
+#include "VasteToeval.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +116,71 @@ TEST(Zinbestand, AGoodFileIsKeptABadOneLeavesTheOldAndTheLevelCanGoBack) {
 
     verwijderEigenZinnen(map.pad(), 2);
     EXPECT_EQ(aantalEigenZinnen(map.pad(), 2), 0);
+}
+
+namespace {
+
+// An exercise whose shipped files hold "Zin n." on every line n, and whose teacher's files lie apart.
+class EigenZinnenOefening : public testing::Test {
+protected:
+    EigenZinnenOefening() {
+        for (int niveau = 1; niveau <= 5; ++niveau) {
+            std::string inhoud;
+            for (int r = 1; r <= aantalRegelsVoorNiveau(niveau); ++r)
+                inhoud += "Zin " + std::to_string(r) + ".|punt\r\n";
+            map.schrijf("werk/Data/zinnen" + std::to_string(niveau) + ".txt", inhoud);
+        }
+        view.oefening = &oefening;
+        oefening.zetEigenZinnen(eigen);
+    }
+    void opnieuw() {
+        toeval.voegToe(rVoor(1, 18));
+        toeval.voegToe(rVoor(1, 18));
+        oefening.Opnieuw();
+    }
+    // Starts the next exercise on line `regel` of `aantal`.
+    void startOpRegel(int regel, int aantal) {
+        toeval.voegToe(rVoor(regel, aantal));
+        oefening.Starten();
+    }
+
+    TijdelijkeMap map;
+    std::filesystem::path eigen = map.pad() / "gegevens" / "zinnen";
+    NepView view;
+    VasteToeval toeval;
+    Oefening oefening{view, toeval,
+                      Mappen{map.pad() / "prog", [this] { return map.pad() / "werk"; }, map.pad() / "gegevens"},
+                      [] { return std::string("Noor"); }};
+};
+
+}  // namespace
+
+TEST_F(EigenZinnenOefening, ALengthWithATeachersFileDrawsFromItsLinesUntilItGoesBack) {
+    ASSERT_TRUE(bewaarEigenZinnen(eigen, 2, "Eerste zin.|punt\nTweede zin.|punt\nDerde zin.|punt\n").goed());
+    opnieuw();
+    EXPECT_EQ(oefening.AantalRegels(), 3);
+    startOpRegel(3, 3);
+    EXPECT_EQ(oefening.Opdracht(), "Derde zin.");
+
+    // Another length still has the shipped sentences.
+    view.instelling.lengte = 4;
+    opnieuw();
+    startOpRegel(5, aantalRegelsVoorNiveau(4));
+    EXPECT_EQ(oefening.Opdracht(), "Zin 5.");
+
+    view.instelling.lengte = 2;
+    verwijderEigenZinnen(eigen, 2);
+    opnieuw();
+    startOpRegel(3, aantalRegelsVoorNiveau(2));
+    EXPECT_EQ(oefening.AantalRegels(), aantalRegelsVoorNiveau(2));
+    EXPECT_EQ(oefening.Opdracht(), "Zin 3.");
+}
+
+// The browser reads its folder after the first reset: the file is counted when the draw reads it.
+TEST_F(EigenZinnenOefening, AFileThatComesAfterTheResetIsCountedAtTheDraw) {
+    opnieuw();
+    ASSERT_TRUE(bewaarEigenZinnen(eigen, 2, "Eerste zin.|punt\nTweede zin.|punt\n").goed());
+    startOpRegel(2, 2);
+    EXPECT_EQ(oefening.AantalRegels(), 2);
+    EXPECT_EQ(oefening.Opdracht(), "Tweede zin.");
 }

@@ -1,6 +1,5 @@
 #include "core/Oefening.h"
 #include "core/Bestand.h"
-#include "core/EigenZinnen.h"
 #include "core/Tekst.h"
 
 #include "NepView.h"
@@ -837,28 +836,4 @@ TEST_F(OefeningTest, AnAnswerInAnAcceptedFormScoresAsRight) {
     oefening.Controleer(antwoord);
     EXPECT_EQ(view.meldingen.back().titel, "PRIMA !");
     EXPECT_EQ(oefening.Punten(), 2);
-}
-
-TEST_F(OefeningTest, ALengthWithATeachersOwnFileDrawsFromItsLinesUntilItGoesBack) {
-    const auto eigen = map.pad() / "gegevens" / "zinnen";
-    oefening.zetEigenZinnen(eigen);
-    ASSERT_TRUE(bewaarEigenZinnen(eigen, 2, "Eerste zin.|punt\nTweede zin.|punt\nDerde zin.|punt\n").goed());
-    opnieuw();
-    EXPECT_EQ(oefening.AantalRegels(), 3);
-    volgendeRegel(3);
-    oefening.Starten();
-    EXPECT_EQ(oefening.Opdracht(), "Derde zin.");
-
-    // Another length still has the shipped sentences.
-    view.instelling.lengte = 4;
-    opnieuw();
-    EXPECT_EQ(oefening.AantalRegels(), aantalRegelsVoorNiveau(4));
-
-    view.instelling.lengte = 2;
-    verwijderEigenZinnen(eigen, 2);
-    opnieuw();
-    EXPECT_EQ(oefening.AantalRegels(), aantalRegelsVoorNiveau(2));
-    volgendeRegel(3);
-    oefening.Starten();
-    EXPECT_EQ(oefening.Opdracht(), zinVan(2, 3));
 }

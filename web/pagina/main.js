@@ -4,6 +4,7 @@
 
 import { Berichten } from "./berichten.js";
 import { Opslag } from "./opslag.js";
+import { koppelEigenZinnen } from "./zinnen.js";
 
 const TWIPS_PER_PIXEL = 15;
 const TITEL_TICK_MS = 600;
@@ -287,6 +288,7 @@ function start() {
     venster.doe(() => toonLeestekens(kern.leestekens(venster.naam())));
   }));
   $("leestekens").addEventListener("close", () => klaar.then(({ venster }) => venster.toonStandFocus()));
+  koppelEigenZinnen(teksten, klaar);
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => {});
