@@ -303,6 +303,7 @@ val leestekens(const std::string& naam) {
         rij.set("aandeel", geoefend ? v->zekerheid() : 0.0);
         rij.set("tekst", geoefend ? teksten::balkTekst(v->recentGoed(), v->recentAantal()) : teksten::balkTekst(0, 0));
         rij.set("woord", tekst(teksten::zekerheidsWoord(niveau)));
+        if (v) rij.set("uitleg", teksten::balkUitleg(v->recentGoed(), v->recentAantal(), v->geoefend));
         rijen.call<void>("push", rij);
     }
     uit.set("rijen", rijen);

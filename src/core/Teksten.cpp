@@ -31,6 +31,15 @@ std::string balkTekst(int goed, int aantal) {
     return std::to_string(goed) + " van de " + std::to_string(aantal) + " goed";
 }
 
+std::string balkUitleg(int goed, int aantal, std::int64_t geoefend) {
+    // "de laatste 1 keer" is no Dutch: "laatste" only when there were more tries than are counted.
+    if (geoefend > aantal) {
+        return std::to_string(goed) + " van de laatste " + std::to_string(aantal) + " keer goed; in totaal " +
+               std::to_string(geoefend) + " keer geoefend.";
+    }
+    return std::to_string(goed) + " van de " + std::to_string(aantal) + " keer goed.";
+}
+
 std::string_view zekerheidsWoord(Zekerheidsniveau niveau) {
     switch (niveau) {
     case Zekerheidsniveau::Goed:

@@ -8,6 +8,7 @@
 #include "core/Zinregel.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,9 @@ inline constexpr std::string_view kLeestekensLeeg = "Je hebt nog niet geoefend. 
 inline constexpr std::string_view kNietGeoefend = "nog niet geoefend";
 // The text on a rule's bar: "3 van de 4 goed", or kNietGeoefend.
 std::string balkTekst(int goed, int aantal);
+// The explanation of a rule's bar (its tip): "3 van de 4 keer goed.", or with more tries than are
+// counted "16 van de laatste 20 keer goed; in totaal 25 keer geoefend."
+std::string balkUitleg(int goed, int aantal, std::int64_t geoefend);
 // The word beside a rule's bar; empty for a rule not practised.
 std::string_view zekerheidsWoord(Zekerheidsniveau niveau);
 

@@ -120,6 +120,42 @@ await geval("a new release replaces the old cache at the next visit and is what 
   await gaOnline(page);
 });
 
+// A wrong answer, its box, and the next exercise's answer field, as screenshots to look at.
+async function foutEnSchermen(p, naam) {
+  await p.click("#cmdStarten");
+  await p.waitForFunction(() => document.getElementById("vlak").dataset.fase === "Onthouden");
+  const zin = await tekst(p, "#lblZin");
+  await p.click("#cmdKlaar");
+  await p.type("#txtAntwoord", zin.slice(0, -1));
+  await p.keyboard.press("Enter");
+  await p.waitForFunction(() => document.getElementById("bericht").open);
+  await p.screenshot({ path: path.join(schermen, `${naam}-fout.png`) });
+  assert.equal((await sluitBericht(p)).titel, "OEPS ! FOUT !");
+  await p.waitForFunction(() => document.getElementById("vlak").dataset.fase === "Onthouden" &&
+    !document.getElementById("bericht").open);
+  await p.screenshot({ path: path.join(schermen, `${naam}-volgende.png`) });
+  await p.click("#cmdKlaar");
+  await p.screenshot({ path: path.join(schermen, `${naam}-antwoorden.png`) });
+}
+
+await geval("screenshots of a wrong answer online and offline at 1366 x 768 and 1024 x 768", async () => {
+  for (const breedte of [1366, 1024]) {
+    const p = await nieuwePagina({ width: breedte, height: 768 });
+    await p.goto(`${oorsprong}${PAD}`);
+    await wachtOpKern(p);
+    await geefNaam(p, "Daan");
+    await foutEnSchermen(p, `${breedte}-school-online`);
+    await p.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: 10000 });
+    await gaOffline(p);
+    await p.reload();
+    await wachtOpKern(p);
+    await geefNaam(p, "Daan");
+    await foutEnSchermen(p, `${breedte}-school-offline`);
+    await gaOnline(p);
+    await p.close();
+  }
+});
+
 await geval("every request stayed on the origin and the page reported no errors", async () => {
   assert.deepEqual(buitenOorsprong, []);
   assert.deepEqual(fouten.filter((f) => !/Failed to load resource/.test(f)), []);

@@ -226,7 +226,21 @@ function toonLeestekens(leestekens) {
     woord.className = `woord ${rij.niveau}`;
     woord.id = `woord_${rij.tag}`;
     woord.textContent = rij.woord;
-    lijst.append(naam, balk, woord);
+    // The bar's explanation shows under the pointer and on focus: a tap focuses the bar on a tablet.
+    const vak = document.createElement("span");
+    vak.className = "balkvak";
+    vak.append(balk);
+    if (rij.uitleg) {
+      const tip = document.createElement("span");
+      tip.className = "tip";
+      tip.id = `tip_${rij.tag}`;
+      tip.setAttribute("role", "tooltip");
+      tip.textContent = rij.uitleg;
+      balk.tabIndex = 0;
+      balk.setAttribute("aria-describedby", tip.id);
+      vak.append(tip);
+    }
+    lijst.append(naam, vak, woord);
   }
   $("leestekens").showModal();
   $("leestekensSluiten").focus();
