@@ -10,7 +10,14 @@ import {
   wachtOpKern,
 } from "./omgeving.mjs";
 
-const tipZichtbaar = (p, tag) => p.$eval(`#tip_${tag}`, (t) => getComputedStyle(t).display !== "none");
+// The tip that shows, and whether it lies under the bar of `tag`.
+const tipVan = (p, tag) => p.evaluate((id) => {
+  const t = document.getElementById("leestekensTip");
+  if (!t || t.hidden) return null;
+  const b = document.getElementById(id).getBoundingClientRect();
+  const r = t.getBoundingClientRect();
+  return { tekst: t.textContent, onderBalk: r.top >= b.bottom && r.top < b.bottom + 20 && r.left < b.right && r.right > b.left };
+}, `balk_${tag}`);
 
 // One sentence typed back right, then "Mijn leestekens": the capital at the start has been practised once.
 async function oefenEnOpen(p, tik) {
@@ -28,25 +35,26 @@ async function oefenEnOpen(p, tik) {
   await p.waitForFunction(() => document.getElementById("leestekens").open);
 }
 
-await geval("a practised rule's bar explains itself under the pointer and on keyboard focus; an unpractised one has no tip", async () => {
+await geval("a practised rule's bar explains itself under the pointer and on keyboard focus; an unpractised one has nothing", async () => {
   const page = await nieuwePagina({ width: 1366, height: 768 });
   await oefenEnOpen(page, false);
-  assert.equal(await tekst(page, "#tip_hoofdletter-begin"), "1 van de 1 keer goed.");
-  assert.equal(await page.$("#tip_puntkomma"), null);
-  assert.ok(!(await tipZichtbaar(page, "hoofdletter-begin")));
+  assert.equal(await tipVan(page, "hoofdletter-begin"), null);
   await page.hover("#balk_hoofdletter-begin");
-  assert.ok(await tipZichtbaar(page, "hoofdletter-begin"));
+  assert.deepEqual(await tipVan(page, "hoofdletter-begin"), { tekst: "1 van de 1 keer goed.", onderBalk: true });
   await page.screenshot({ path: path.join(schermen, "1366-leestekens-uitleg.png") });
+  await page.hover("#balk_puntkomma");
+  assert.equal(await tipVan(page, "puntkomma"), null, "a rule not practised has nothing to explain");
   await page.mouse.move(0, 0);
-  assert.ok(!(await tipZichtbaar(page, "hoofdletter-begin")));
-  // The first stop of Tab in the dialog is the first practised bar.
+  // The first stop of Tab back from "Sluiten" is the last practised bar.
   await page.focus("#leestekensSluiten");
   await page.keyboard.down("Shift");
   await page.keyboard.press("Tab");
   await page.keyboard.up("Shift");
   const gefocust = await page.evaluate(() => document.activeElement.id);
   assert.match(gefocust, /^balk_/);
-  assert.ok(await tipZichtbaar(page, gefocust.slice("balk_".length)));
+  assert.equal((await tipVan(page, gefocust.slice("balk_".length)))?.onderBalk, true);
+  await page.keyboard.press("Tab");
+  assert.equal(await tipVan(page, gefocust.slice("balk_".length)), null);
   await page.close();
 });
 
@@ -54,7 +62,7 @@ await geval("on a tablet a tap on a bar shows its explanation", async () => {
   const tablet = await nieuwePagina({ width: 1024, height: 768, hasTouch: true, isMobile: true });
   await oefenEnOpen(tablet, true);
   await tablet.tap("#balk_hoofdletter-begin");
-  assert.ok(await tipZichtbaar(tablet, "hoofdletter-begin"));
+  assert.equal((await tipVan(tablet, "hoofdletter-begin"))?.onderBalk, true);
   await tablet.screenshot({ path: path.join(schermen, "1024-leestekens-uitleg.png") });
   await tablet.close();
 });

@@ -5,6 +5,7 @@
 import { Berichten } from "./berichten.js";
 import { Opslag } from "./opslag.js";
 import { koppelEigenZinnen } from "./zinnen.js";
+import { zetUitleg } from "./uitleg.js";
 
 const TWIPS_PER_PIXEL = 15;
 const TITEL_TICK_MS = 600;
@@ -226,21 +227,8 @@ function toonLeestekens(leestekens) {
     woord.className = `woord ${rij.niveau}`;
     woord.id = `woord_${rij.tag}`;
     woord.textContent = rij.woord;
-    // The bar's explanation shows under the pointer and on focus: a tap focuses the bar on a tablet.
-    const vak = document.createElement("span");
-    vak.className = "balkvak";
-    vak.append(balk);
-    if (rij.uitleg) {
-      const tip = document.createElement("span");
-      tip.className = "tip";
-      tip.id = `tip_${rij.tag}`;
-      tip.setAttribute("role", "tooltip");
-      tip.textContent = rij.uitleg;
-      balk.tabIndex = 0;
-      balk.setAttribute("aria-describedby", tip.id);
-      vak.append(tip);
-    }
-    lijst.append(naam, vak, woord);
+    if (rij.uitleg) zetUitleg(balk, rij.uitleg);
+    lijst.append(naam, balk, woord);
   }
   $("leestekens").showModal();
   $("leestekensSluiten").focus();
