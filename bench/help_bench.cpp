@@ -34,7 +34,7 @@ void BM_HelpFrame(benchmark::State& state) {
         venster.tmrVeld_Timer();
         benchmark::DoNotOptimize(venster.frame().constBits());
     }
-    state.counters["regels"] = venster.AantalHelpRegels();
+    state.counters["regels"] = venster.aantalHelpRegels();
 }
 BENCHMARK(BM_HelpFrame)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
@@ -77,7 +77,7 @@ int laatScrollen(int seconden) {
     venster->show();
     double cpuBegin = 0;
     QElapsedTimer klok;
-    const int beginStap = venster->Verschuiving();
+    const int beginStap = venster->verschuiving();
     QTimer::singleShot(1000, [&] {
         cpuBegin = cpuSeconden();
         klok.start();
@@ -86,7 +86,7 @@ int laatScrollen(int seconden) {
         const double cpu = cpuSeconden() - cpuBegin;
         const double muur = static_cast<double>(klok.elapsed()) / 1000.0;
         std::printf("platform %s: %d steps in %.1f s wall, %.3f s CPU = %.2f %% of one core\n",
-                    qPrintable(QGuiApplication::platformName()), beginStap - venster->Verschuiving(), muur + 1.0, cpu,
+                    qPrintable(QGuiApplication::platformName()), beginStap - venster->verschuiving(), muur + 1.0, cpu,
                     100.0 * cpu / muur);
         venster->close();
         QApplication::quit();

@@ -1,7 +1,9 @@
 // Any bytes as a background tune: reading is bounded and never fails, and a tune it accepts is in
-// playing order, within the limits, and holds only complete channel events.
+// playing order, within the limits, holds only complete channel events, and its layout gives every
+// event a tick in the same order.
 #include "media/MidiBestand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto grens = static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(tuinzin::kMaxDeuntjeDuur).count());
     if (deuntje.einde > grens || deuntje.gebeurtenissen.size() > tuinzin::kMaxDeuntjeGebeurtenissen) std::abort();
+    const auto& tikken = deuntje.opbouw.tikken;
+    if (tikken.size() != deuntje.gebeurtenissen.size() || !std::is_sorted(tikken.begin(), tikken.end()) ||
+        (!tikken.empty() && tikken.back() > deuntje.opbouw.eindTik)) {
+        std::abort();
+    }
     std::uint64_t vorige = 0;
     for (const auto& g : deuntje.gebeurtenissen) {
         const int soort = g.status & 0xF0;

@@ -34,24 +34,6 @@ constexpr const char* kGegevensMap = "/gegevens";
 
 std::string tekst(std::string_view s) { return std::string(s); }
 
-const char* faseNaam(Fase f) {
-    switch (f) {
-    case Fase::Gereed:
-        return "Gereed";
-    case Fase::Onthouden:
-        return "Onthouden";
-    case Fase::Antwoorden:
-        return "Antwoorden";
-    case Fase::Beantwoord:
-        return "Beantwoord";
-    case Fase::Afgelopen:
-        return "Afgelopen";
-    case Fase::GeenZin:
-        return "GeenZin";
-    }
-    return "?";
-}
-
 const char* uitslagNaam(Uitslag u) {
     switch (u) {
     case Uitslag::Geen:
@@ -213,9 +195,15 @@ private:
     Oefening oefening_;
 };
 
+}  // namespace
+// The texts of the intro, help, agreement and closing windows (web/BindingVensters.cpp).
+void vensterTeksten(val& t);
+namespace {
+
 // The program's texts that the page shows, by their names in the core.
 val tekstenObject() {
     val t = val::object();
+    vensterTeksten(t);
     t.set("kTitel", tekst(teksten::kTitel));
     t.set("kStandaardNaam", tekst(teksten::kStandaardNaam));
     t.set("kKnopStarten", tekst(teksten::kKnopStarten));
@@ -242,6 +230,10 @@ val tekstenObject() {
     t.set("kKnopNee", tekst(teksten::kKnopNee));
     t.set("kInstellingenTip", tekst(teksten::kInstellingenTip));
     t.set("kAfsluitenTip", tekst(teksten::kAfsluitenTip));
+    t.set("kMuziekTip", tekst(teksten::kMuziekTip));
+    t.set("kMuziekKeuzeTip", tekst(teksten::kMuziekKeuzeTip));
+    t.set("kMuziekTitel", tekst(teksten::kMuziekTitel));
+    t.set("kKnopMuziekKeuze", tekst(teksten::kKnopMuziekKeuze));
     t.set("kLengteTitel", tekst(teksten::kLengteTitel));
     for (std::size_t i = 0; i < std::size(teksten::kLengtes); ++i) {
         t.set("kLengte" + std::to_string(i + 1), tekst(teksten::kLengtes[i]));

@@ -97,4 +97,22 @@ const char* naamVan(Besturing besturing) {
     return "?";
 }
 
+const char* faseNaam(Fase fase) {
+    switch (fase) {
+    case Fase::Gereed:
+        return "Gereed";
+    case Fase::Onthouden:
+        return "Onthouden";
+    case Fase::Antwoorden:
+        return "Antwoorden";
+    case Fase::Beantwoord:
+        return "Beantwoord";
+    case Fase::Afgelopen:
+        return "Afgelopen";
+    case Fase::GeenZin:
+        return "GeenZin";
+    }
+    return "?";
+}
+
 }  // namespace tuinzin

@@ -51,4 +51,8 @@ std::optional<Besturing> standaardVoor(Fase fase);
 // The control's object name.
 const char* naamVan(Besturing besturing);
 
+// The phase's name as the enumerator spells it ("Onthouden"): what the browser page is told and
+// what a failing test prints.
+const char* faseNaam(Fase fase);
+
 }  // namespace tuinzin

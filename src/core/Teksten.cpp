@@ -1,7 +1,9 @@
 #include "core/Teksten.h"
 
+#include "core/Uitgave.h"
 #include "core/Zinnen.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace tuinzin::teksten {
@@ -20,6 +22,8 @@ constexpr std::string_view kProbeerOpnieuw =
     "Klik op 'Starten' om het nog eens te proberen, of kies bij INSTELLINGEN een andere lengte.";
 
 }  // namespace
+
+std::string versieTekst() { return "Versie " + std::string(uitgave::kVersie); }
 
 std::string eindeTekst(int aantalOefeningen) {
     return regels({"Je hebt " + std::to_string(aantalOefeningen) + " oefeningen gemaakt.", "",
@@ -282,6 +286,38 @@ std::string overzichtNietBewaardTekst(const std::string& bestand) {
     return regels({"Het overzicht kon niet bewaard worden in het bestand:", bestand, "",
                    "Staat het bestand nog open in een ander programma? Sluit het dan en probeer het nog eens, of "
                    "kies een andere map."});
+}
+
+std::vector<std::string> afscheidRegels() {
+    std::vector<std::string> regels;
+    std::string_view rest = kAfscheid;
+    while (!rest.empty()) {
+        const auto einde = rest.find("  ");
+        const auto regel = rest.substr(0, einde);
+        if (!regel.empty()) regels.emplace_back(regel);
+        if (einde == std::string_view::npos) break;
+        rest = rest.substr(einde);
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    }
+    return regels;
+}
+
+std::string mailLink(std::string_view adres) {
+    // Everything but letters, digits and - . _ ~ is written as %XX, as a mailto link asks.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string onderwerp;
+    for (const char c : kMailOnderwerp) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            onderwerp += c;
+        } else {
+            onderwerp += '%';
+            onderwerp += kHex[b >> 4];
+            onderwerp += kHex[b & 15];
+        }
+    }
+    return "mailto:" + std::string(adres) + "?subject=" + onderwerp;
 }
 
 std::string geenMailprogrammaTekst(const std::string& adres) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tuinzin::teksten {
 
@@ -50,6 +51,16 @@ inline constexpr std::string_view kKnopNee = "Nee";
 // The icons of the exercise screen that the browser edition shows too (their tips).
 inline constexpr std::string_view kInstellingenTip = "INSTELLINGEN";
 inline constexpr std::string_view kAfsluitenTip = "AFSLUITEN";
+
+// The music: the two icons' tips, and the panel that offers seven tunes (by the panel's element
+// number; core/Deuntjes says which tune each one plays).
+inline constexpr std::string_view kMuziekTip = "MUZIEK : aan / uit";
+inline constexpr std::string_view kMuziekKeuzeTip = "ACHTERGRONDMUZIEK : maak je keuze";
+inline constexpr std::string_view kMuziekTitel = " Kies de muziek :";
+inline constexpr std::string_view kMuziekKeuzes[] = {"even dansen ?",  "Iers deuntje 1", "kleine symfonie",
+                                                     "Iers deuntje 2", "piano-muziek",   "Iers deuntje 3",
+                                                     "regendansje"};
+inline constexpr std::string_view kKnopMuziekKeuze = "O.K.";
 
 // The settings panels.
 inline constexpr std::string_view kLengteTitel = "lengte van de zinnen";
@@ -223,13 +234,41 @@ inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden
 inline constexpr std::string_view kAnimatieOnbruikbaar = "De bewegende bloem kan niet getoond worden.";
 
 // The start and the end of a run.
+// The intro window: the program's name, its version, and two lines below.
+inline constexpr std::string_view kIntroNaam = "Tuinzin";
+// "Versie 1.0": the version of this build, in the intro and on the agreement page.
+std::string versieTekst();
+inline constexpr std::string_view kIntroRegel = " ";
+inline constexpr std::string_view kIntroUitleg =
+    "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TAALVIS\" VOOR MEER UITLEG.";
+inline constexpr std::string_view kIntroDank = "Met dank aan : All Internet Community - ...";
 inline constexpr std::string_view kNaamTitel = "JE NAAM IS ...";
 inline constexpr std::string_view kNaamVraag =
     "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
     "Gebruik in dit scherm even de knop 'HELP'\r\n"
     "voor iets meer uitleg bij dit programma.";
+// The browser edition's intro and name prompt point at the icon it shows for the explanation: the
+// question mark.
+inline constexpr std::string_view kIntroUitlegBrowser =
+    "KLIK IN HET VOLGENDE SCHERM OP DE KNOP MET HET VRAAGTEKEN VOOR MEER UITLEG.";
+inline constexpr std::string_view kNaamVraagBrowser =
+    "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+    "Klik daarna op de knop met het vraagteken\r\n"
+    "voor iets meer uitleg bij dit programma.";
 inline constexpr std::string_view kSluitVraag = "Wil je de 10 hoogste scores zien ?";
 inline constexpr std::string_view kSluitTitel = "EINDE van TUINZIN.";
+// The closing window: "Bedankt," and the name, then the goodbye (one text; its runs of blanks put
+// each phrase on a line of its own).
+inline constexpr std::string_view kEindeVensterTitel = "  TUINZIN.";
+inline constexpr std::string_view kBedankt = "Bedankt,";
+inline constexpr std::string_view kAfscheid =
+    "Vond je het de moeite waard ?                  Fijn zo !                "
+    "Bedankt voor je moeite en ...          tot een volgende keer !";
+// The goodbye as the lines it is shown in: each phrase between runs of blanks on a line of its own.
+std::vector<std::string> afscheidRegels();
+// The browser edition after the closing window: a tab cannot close itself.
+inline constexpr std::string_view kAfgesloten = "Je kunt deze pagina nu sluiten.";
+inline constexpr std::string_view kKnopOpnieuwBeginnen = "Opnieuw beginnen";
 // The browser edition: the top 10 in a box, and a browser that keeps nothing on the device.
 inline constexpr std::string_view kTop10Titel = "DE 10 HOOGSTE SCORES";
 inline constexpr std::string_view kOpslagNietBeschikbaar =
@@ -242,11 +281,23 @@ inline constexpr std::string_view kVastgezet = "Je juf of meester heeft dit vast
 // Under the peek picture, while peeking is offered.
 inline constexpr std::string_view kSpiekenKost = "Spieken kost één punt.";
 
-// The help window without its text.
+// The help window: its icon's tip, its caption, and what it shows without its text.
+inline constexpr std::string_view kHelpTip = "HELP : Uitleg";
+inline constexpr std::string_view kHelpVensterTitel = "  UITLEG  bij  TUINZIN.";
 inline constexpr std::string_view kHelpNietGevonden = "De uitleg is niet gevonden.";
 
+// The agreement page: its icon's tip, its caption, the labels before the maker's addresses, the
+// heading over the agreement and the button that closes it ("&" marks the letter of Alt + A).
+inline constexpr std::string_view kInfoTip = "Over TAALVIS";
+inline constexpr std::string_view kGebruikVensterTitel = "   TAALVIS - Uw partner in educatieve software";
+inline constexpr std::string_view kEmailLabel = "E-mail : ";
+inline constexpr std::string_view kWebsiteLabel = "Website : ";
+inline constexpr std::string_view kGebruikKop = "GEBRUIKSOVEREENKOMST";
+inline constexpr std::string_view kKnopAkkoord = "Ik heb de overeenkomst gelezen en ga &akkoord";
 // The agreement page's links.
 inline constexpr std::string_view kMailOnderwerp = "Een bedenking, een vraagje, ... voor TAALVIS.";
+// A new message to `adres` with the subject above ("mailto:...?subject=...", percent-encoded).
+std::string mailLink(std::string_view adres);
 std::string geenMailprogrammaTekst(const std::string& adres);
 std::string geenBrowserTekst(const std::string& adres);
 

@@ -62,18 +62,19 @@ private:
     std::size_t p_ = 0;
 };
 
-enum class Soort : std::uint8_t { Kanaal, Tempo, Einde };
+enum class Soort : std::uint8_t { Kanaal, Tempo, Maatsoort, Einde };
 
 // An event on the tick clock of its track, before the tempo is applied.
 struct Ruw {
     std::uint64_t tik = 0;
     Soort soort = Soort::Kanaal;
-    std::uint32_t tempo = 0;  // microseconds a quarter note, for Soort::Tempo
-    MidiGebeurtenis gebeurtenis;
+    std::uint32_t tempo = 0;      // microseconds a quarter note, for Soort::Tempo
+    MidiGebeurtenis gebeurtenis;  // for Soort::Maatsoort: data1 the numerator, data2 the power of two
 };
 
-// Reads one track's events into `uit`; `aantal` counts the events kept over all tracks.
-MidiFout leesSpoor(std::string_view spoor, std::vector<Ruw>& uit, std::size_t& aantal) {
+// Reads one track's events into `uit`; `aantal` counts the events kept over all tracks. `strikt`
+// goes false when the track is not written by the book (see MidiOpbouw).
+MidiFout leesSpoor(std::string_view spoor, std::vector<Ruw>& uit, std::size_t& aantal, bool& strikt) {
     Lezer l(spoor);
     std::uint64_t tik = 0;
     std::uint8_t lopend = 0;  // running status: the last channel status, 0 when there is none
@@ -111,19 +112,36 @@ MidiFout leesSpoor(std::string_view spoor, std::vector<Ruw>& uit, std::size_t& a
             std::uint32_t n = 0;
             if (!l.byte(meta) || !l.getal(n) || !l.neem(n, inhoud)) return MidiFout::Kapot;
             if (meta == 0x2F) {
-                break;  // end of track: whatever follows is not part of it
+                strikt = strikt && n == 0 && l.klaar();
+                uit.push_back({tik, Soort::Einde, 0, {}});
+                return MidiFout::Geen;  // end of track: whatever follows is not part of it
             }
-            if (meta == 0x51 && n == 3) {
-                const std::uint32_t tempo =
-                    static_cast<std::uint32_t>(static_cast<unsigned char>(inhoud[0])) << 16 | leesWoord16(inhoud, 1);
-                if (tempo == 0) continue;  // a quarter note of no length: kept at the tempo before
+            if (meta == 0x51) {
+                const std::uint32_t tempo = n != 3 ? 0
+                                                   : static_cast<std::uint32_t>(static_cast<unsigned char>(inhoud[0]))
+                                                             << 16 |
+                                                         leesWoord16(inhoud, 1);
+                if (tempo == 0) {  // a quarter note of no length: kept at the tempo before
+                    strikt = false;
+                    continue;
+                }
                 if (++aantal > kMaxDeuntjeGebeurtenissen) return MidiFout::TeVeelGebeurtenissen;
                 uit.push_back({tik, Soort::Tempo, tempo, {}});
+            } else if (meta == 0x58) {
+                if (n != 4) {
+                    strikt = false;
+                    continue;
+                }
+                if (++aantal > kMaxDeuntjeGebeurtenissen) return MidiFout::TeVeelGebeurtenissen;
+                const auto teller = static_cast<std::uint8_t>(inhoud[0]);
+                const auto macht = static_cast<std::uint8_t>(inhoud[1]);
+                uit.push_back({tik, Soort::Maatsoort, 0, {0, 0, teller, macht}});
             }
         } else {
             return MidiFout::Kapot;  // a system common or real-time status has no place in a file
         }
     }
+    strikt = false;  // no End of Track
     uit.push_back({tik, Soort::Einde, 0, {}});
     return MidiFout::Geen;
 }
@@ -156,6 +174,13 @@ MidiUitslag leesMidi(std::string_view bytes) {
         noemer = static_cast<double>(beelden) * tikkenPerBeeld;
     }
 
+    MidiUitslag uitslag;
+    auto& deuntje = uitslag.deuntje;
+    MidiOpbouw& opbouw = deuntje.opbouw;
+    opbouw.formaat = static_cast<int>(formaat);
+    opbouw.tikkenPerKwart = smpte ? 0 : static_cast<int>(deling);
+    opbouw.strikt = kopLengte == 6;
+
     std::vector<Ruw> ruw;
     std::size_t aantal = 0;
     std::uint32_t gelezen = 0;
@@ -165,19 +190,22 @@ MidiUitslag leesMidi(std::string_view bytes) {
         const std::uint32_t lengte = leesWoord32(bytes, p + 4);
         if (lengte > bytes.size() - p - 8) return fout(MidiFout::Kapot);
         if (bytes.substr(p, 4) == "MTrk") {
-            const MidiFout f = leesSpoor(bytes.substr(p + 8, lengte), ruw, aantal);
+            const MidiFout f = leesSpoor(bytes.substr(p + 8, lengte), ruw, aantal, opbouw.strikt);
             if (f != MidiFout::Geen) return fout(f);
             ++gelezen;
+        } else {
+            opbouw.strikt = false;  // chunks of other kinds are skipped
         }
-        p += 8 + static_cast<std::size_t>(lengte);  // chunks of other kinds are skipped
+        p += 8 + static_cast<std::size_t>(lengte);
     }
+    opbouw.sporen = static_cast<int>(gelezen);
+    opbouw.strikt = opbouw.strikt && p == bytes.size();
 
     // The tracks sound together: one list in tick order, each track's own order kept at equal ticks.
     std::stable_sort(ruw.begin(), ruw.end(), [](const Ruw& a, const Ruw& b) { return a.tik < b.tik; });
 
-    MidiUitslag uitslag;
-    auto& deuntje = uitslag.deuntje;
     deuntje.gebeurtenissen.reserve(aantal);
+    opbouw.tikken.reserve(aantal);
     double micro = 0;
     std::uint64_t tik = 0;
     double einde = 0;
@@ -189,11 +217,18 @@ MidiUitslag leesMidi(std::string_view bytes) {
         case Soort::Kanaal:
             deuntje.gebeurtenissen.push_back(r.gebeurtenis);
             deuntje.gebeurtenissen.back().tijd = static_cast<std::uint64_t>(std::llround(micro));
+            opbouw.tikken.push_back(r.tik);
             break;
         case Soort::Tempo:
             if (!smpte) teller = r.tempo;
+            opbouw.tempo.push_back({r.tik, r.tempo});
+            break;
+        case Soort::Maatsoort:
+            opbouw.maatsoorten.push_back(
+                {r.tik, r.gebeurtenis.data1, r.gebeurtenis.data2 < 31 ? 1 << r.gebeurtenis.data2 : 0});
             break;
         case Soort::Einde:
+            opbouw.eindTik = r.tik;
             break;
         }
         einde = micro;  // the list ends with the last track's end

@@ -9,7 +9,9 @@
 //
 // Kept are the channel events (notes, controllers, programs, pressure, pitch bend) with their time
 // in microseconds, the tempo changes applied. System-exclusive messages and meta events other than
-// tempo and end of track are skipped. The tracks of a format 1 or 2 file sound together.
+// tempo, time signature and end of track are skipped. The tracks of a format 1 or 2 file sound
+// together. Beside what a player needs, the tune keeps the file's own layout on its tick clock
+// (MidiOpbouw), for the tools that write our tunes and the checks of the delivered ones.
 
 #include <chrono>
 #include <cstddef>
@@ -33,9 +35,34 @@ struct MidiGebeurtenis {
     bool operator==(const MidiGebeurtenis&) const = default;
 };
 
+// The file as it is written, on the tick clock of its tracks.
+struct MidiOpbouw {
+    struct Tempo {
+        std::uint64_t tik = 0;
+        std::uint32_t microPerKwart = 0;
+    };
+    struct Maatsoort {
+        std::uint64_t tik = 0;
+        int teller = 0;
+        int noemer = 0;
+    };
+    int formaat = 0;
+    int sporen = 0;                      // track chunks read
+    int tikkenPerKwart = 0;              // 0 for SMPTE time
+    std::vector<Tempo> tempo;            // every tempo event, in time order
+    std::vector<Maatsoort> maatsoorten;  // every time signature, in time order
+    std::vector<std::uint64_t> tikken;   // the tick of each of the tune's events, in the same order
+    std::uint64_t eindTik = 0;           // where the last track ends
+    // Written by the book: a 6-byte header, track chunks only and as many as it says, nothing
+    // after the last, every track ending with End of Track exactly at its chunk's end, every tempo
+    // 3 bytes and not 0, every time signature 4 bytes. A player does not need it; our tools insist.
+    bool strikt = true;
+};
+
 struct Deuntje {
     std::vector<MidiGebeurtenis> gebeurtenissen;  // in playing order
     std::uint64_t einde = 0;  // microseconds: where the last track ends (never before the last event)
+    MidiOpbouw opbouw;
 };
 
 enum class MidiFout {

@@ -16,7 +16,7 @@
 //
 // The mixer has a single music hook: use one such player in the program, from one thread.
 
-#include "media/Muziek.h"
+#include "core/Muziek.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 // Reading a Windows Metafile: one pass over the bytes that checks everything and turns the records
 // into a plain list of drawing steps.
-#include "media/Wmf.h"
+#include "media/WmfPlaatje.h"
 
 #include <algorithm>
 #include <functional>

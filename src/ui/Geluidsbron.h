@@ -3,8 +3,8 @@
 // asked for (3 seconds after start, by the music window), so that nothing of SDL slows the start.
 // When the module cannot be loaded the players are silent stand-ins: the program runs on quietly.
 
+#include "core/Muziek.h"
 #include "media/Geluid.h"
-#include "media/Muziek.h"
 
 #include <memory>
 

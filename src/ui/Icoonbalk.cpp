@@ -32,10 +32,10 @@ Icoonbalk::Icoonbalk(Ontwerpvlak& vlak) : QObject(&vlak) {
         void (Icoonbalk::*signaal)();
     };
     const std::array<Icoon, 6> iconen = {{
-        {"imgInfo", ":/icons/info.svg", 360, "Over TAALVIS", &Icoonbalk::info},
-        {"imgMuziek", ":/icons/muziek.svg", 1080, "MUZIEK : aan / uit", &Icoonbalk::muziekAanUit},
-        {"imgMuziek2", ":/icons/muziek2.svg", 1800, "ACHTERGRONDMUZIEK : maak je keuze", &Icoonbalk::muziekKeuze},
-        {"imgHelp", ":/icons/help.svg", 2520, "HELP : Uitleg", &Icoonbalk::help},
+        {"imgInfo", ":/icons/info.svg", 360, teksten::kInfoTip.data(), &Icoonbalk::info},
+        {"imgMuziek", ":/icons/muziek.svg", 1080, teksten::kMuziekTip.data(), &Icoonbalk::muziekAanUit},
+        {"imgMuziek2", ":/icons/muziek2.svg", 1800, teksten::kMuziekKeuzeTip.data(), &Icoonbalk::muziekKeuze},
+        {"imgHelp", ":/icons/help.svg", 2520, teksten::kHelpTip.data(), &Icoonbalk::help},
         {"imgInstellen", ":/icons/instellen.svg", 3240, teksten::kInstellingenTip.data(), &Icoonbalk::instellingen},
         {"imgSluiten", ":/icons/sluiten.svg", 3960, teksten::kAfsluitenTip.data(), &Icoonbalk::sluiten},
     }};

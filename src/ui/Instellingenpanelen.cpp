@@ -28,19 +28,19 @@ struct OptieOntwerp {
 
 // "lengte van de zinnen": levels 1 to 5; "kort" is chosen at the start.
 const std::array<OptieOntwerp, 5> kLengtes = {{
-    {"opt1", teksten::kLengtes[0].data(), {120, 360, 2535, 390}, 1},
-    {"opt2", teksten::kLengtes[1].data(), {120, 840, 2295, 390}, 2},
-    {"opt3", teksten::kLengtes[2].data(), {120, 1320, 2295, 390}, 3},
-    {"opt4", teksten::kLengtes[3].data(), {120, 1800, 2295, 390}, 4},
-    {"opt5", teksten::kLengtes[4].data(), {120, 2280, 2295, 390}, 5},
+    {"optKorter", teksten::kLengtes[0].data(), {120, 360, 2535, 390}, 1},
+    {"optKort", teksten::kLengtes[1].data(), {120, 840, 2295, 390}, 2},
+    {"optGewoon", teksten::kLengtes[2].data(), {120, 1320, 2295, 390}, 3},
+    {"optLang", teksten::kLengtes[3].data(), {120, 1800, 2295, 390}, 4},
+    {"optLanger", teksten::kLengtes[4].data(), {120, 2280, 2295, 390}, 5},
 }};
 constexpr int kBeginLengte = 2;
 
 // "aantal oefeningen ? ": 10 is chosen at the start.
 const std::array<OptieOntwerp, 3> kAantallen = {{
-    {"opt7", "10", {120, 360, 735, 390}, 10},
-    {"opt8", "20", {1080, 360, 855, 390}, 20},
-    {"opt9", "30", {2040, 360, 735, 390}, 30},
+    {"optTien", "10", {120, 360, 735, 390}, 10},
+    {"optTwintig", "20", {1080, 360, 855, 390}, 20},
+    {"optDertig", "30", {2040, 360, 735, 390}, 30},
 }};
 constexpr int kBeginAantal = 10;
 

@@ -1,6 +1,8 @@
 #include "ui/Muziekpaneel.h"
 
-#include "media/Muziek.h"
+#include "core/Deuntjes.h"
+#include "core/Teksten.h"
+#include "ui/Algemeen.h"
 #include "ui/Bouwstenen.h"
 
 #include <QRadioButton>
@@ -21,24 +23,22 @@ constexpr std::array<RijOntwerp, 7> kRijen = {
 }  // namespace
 
 Muziekpaneel::Muziekpaneel(Ontwerpvlak& vlak) : QObject(&vlak) {
-    fraMuziek_ = maakPaneel(vlak, "fraMuziek", QStringLiteral(" Kies de muziek :"), {240, 3840, 2295, 3495}, kMarine,
+    fraMuziek_ = maakPaneel(vlak, "fraMuziek", qTekst(teksten::kMuziekTitel), {240, 3840, 2295, 3495}, kMarine,
                             Letter{QStringLiteral("Arial"), 12, true, false});
     const Letter sansSerif{QStringLiteral("MS Sans Serif"), 12, false, false};
     for (std::size_t k = 0; k < kMuziekOpties.size(); ++k) {
         const MuziekOptie& optie = kMuziekOpties[k];
         const RijOntwerp& rij = kRijen.at(static_cast<std::size_t>(optie.rij));
         const QByteArray naam = "optMuziek" + QByteArray::number(static_cast<int>(k));
-        auto* knop = maakKeuze<QRadioButton>(
-            vlak, fraMuziek_, naam.constData(),
-            QString::fromUtf8(optie.opschrift.data(), static_cast<qsizetype>(optie.opschrift.size())),
-            {120, rij.boven, rij.breedte, 345}, Qt::black, sansSerif);
+        auto* knop = maakKeuze<QRadioButton>(vlak, fraMuziek_, naam.constData(), qTekst(optie.opschrift),
+                                             {120, rij.boven, rij.breedte, 345}, Qt::black, sansSerif);
         connect(knop, &QRadioButton::clicked, this, [this, knop, deuntje = optie.deuntje] {
             knop->setChecked(true);
             Q_EMIT deuntjeGekozen(deuntje);
         });
         optMuziek_.push_back({knop, optie.deuntje});
     }
-    auto* cmdMuziekKeuze = new QPushButton(QStringLiteral("O.K."), fraMuziek_);
+    auto* cmdMuziekKeuze = new QPushButton(qTekst(teksten::kKnopMuziekKeuze), fraMuziek_);
     cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
     cmdMuziekKeuze->setCursor(Qt::PointingHandCursor);
     vlak.plaats(cmdMuziekKeuze, {720, 3000, 855, 375}, sansSerif);

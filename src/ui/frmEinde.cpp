@@ -66,7 +66,7 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     vlak_->plaats(imgEinde_, {3480, 120, 5055, 5655});
 
     const QColor blauw(0, 0, 192);
-    lblBedankt_ = new QLabel(QStringLiteral("Bedankt,"), vlak_);
+    lblBedankt_ = new QLabel(qTekst(teksten::kBedankt), vlak_);
     lblBedankt_->setObjectName(QStringLiteral("lblBedankt"));
     kleur(lblBedankt_, blauw);
     vlak_->plaats(lblBedankt_, {3960, 5760, 1815, 495}, Letter{QStringLiteral("Arial"), 20.25, true, false});
@@ -79,17 +79,13 @@ frmEinde::frmEinde(QWidget* ouder) : QWidget(ouder, Qt::Window | Qt::CustomizeWi
     // Sized to its text with its left edge fixed; a very long name wraps rather than leaving the screen.
     vlak_->plaats(lblNaam_, {5880, 5760, 1590, 480}, Letter{QStringLiteral("Arial"), 20.25, true, false}, true, 5880);
 
-    lblAfscheid_ = new RegelLabel(QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
-                                      QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
-                                      QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
-                                      QStringLiteral("tot een volgende keer !"),
-                                  vlak_);
+    lblAfscheid_ = new RegelLabel(qTekst(teksten::kAfscheid), vlak_);
     lblAfscheid_->setObjectName(QStringLiteral("lblAfscheid"));
     kleur(lblAfscheid_, blauw);
     vlak_->plaats(lblAfscheid_, {3960, 6360, 4815, 1455}, Letter{QStringLiteral("Arial"), 15.75, true, false}, true);
 
     // Opening: caption, name, picture.
-    setWindowTitle(QStringLiteral("  TUINZIN."));
+    setWindowTitle(qTekst(teksten::kEindeVensterTitel));
     lblNaam_->setText(qTekst(spelerNaam(Algemeen::naam().toStdString())));
     vlak_->legUit(lblNaam_);
     // A missing or unreadable rose leaves the picture empty; the window still ends the program.

@@ -1,6 +1,7 @@
 #include "ui/frmGebruik.h"
 
 #include "core/Teksten.h"
+#include "core/Uitgave.h"
 #include "ui/Algemeen.h"
 #include "ui/Diensten.h"
 #include "ui/Vensters.h"
@@ -58,15 +59,13 @@ QString agreementText() {
 
 }  // namespace
 
-QString frmGebruik::mailAdres() { return QStringLiteral(TUINZIN_MAIL); }
+QString frmGebruik::mailAdres() { return qTekst(uitgave::kMailAdres); }
 
-QString frmGebruik::website() { return QStringLiteral(TUINZIN_WEBSITE); }
+QString frmGebruik::website() { return qTekst(uitgave::kWebsite); }
 
 QUrl frmGebruik::mailLink() {
     // The subject is percent-encoded, as a mailto link requires (spaces become %20).
-    const QString link = QStringLiteral("mailto:") + mailAdres() + QStringLiteral("?subject=") +
-                         QString::fromLatin1(QUrl::toPercentEncoding(qTekst(teksten::kMailOnderwerp)));
-    return QUrl(link, QUrl::StrictMode);
+    return QUrl(QString::fromStdString(teksten::mailLink(mailAdres().toStdString())), QUrl::StrictMode);
 }
 
 QUrl frmGebruik::websiteLink() { return QUrl::fromUserInput(website()); }
@@ -88,13 +87,13 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
       hoofdvenster_(hoofdvenster) {
     setObjectName(QStringLiteral("frmGebruik"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("   TAALVIS - Uw partner in educatieve software"));
+    setWindowTitle(qTekst(teksten::kGebruikVensterTitel));
     achtergrond(this, kVensterGrijs);
 
     vlak_ = new Ontwerpvlak(12000, 8400, true, this);
 
     // The button comes first in the tab order and has the focus when the page opens.
-    cmdSluit_ = new WoordKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), vlak_);
+    cmdSluit_ = new WoordKnop(qTekst(teksten::kKnopAkkoord), vlak_);
     cmdSluit_->setObjectName(QStringLiteral("cmdSluit"));
     cmdSluit_->setStyleSheet(knopStijl(QColor(240, 240, 240)));
     cmdSluit_->setCursor(Qt::PointingHandCursor);
@@ -106,11 +105,14 @@ frmGebruik::frmGebruik(frmTuinzin* hoofdvenster)
     imgTaalvis_->zetSvg(QStringLiteral(":/icons/logo.svg"));
     vlak_->plaats(imgTaalvis_, {360, 240, 3240, 2220});
 
-    lblEmail_ = label("lblEmail", QStringLiteral("E-mail : "), {3840, 240, 1095, 375}, kBlauw, kArial12Vet);
+    lblEmail_ = label("lblEmail", qTekst(teksten::kEmailLabel), {3840, 240, 1095, 375}, kBlauw, kArial12Vet);
     lblMail_ = label("lblMail", mailAdres(), {5760, 240, 3255, 375}, kBlauw, kArial12VetOnder);
-    lblWebsite_ = label("lblWebsite", QStringLiteral("Website : "), {3840, 1680, 1455, 375}, kBlauw, kArial12Vet);
+    lblWebsite_ = label("lblWebsite", qTekst(teksten::kWebsiteLabel), {3840, 1680, 1455, 375}, kBlauw, kArial12Vet);
     lblURL_ = label("lblURL", website(), {5760, 1680, 3735, 375}, kBlauw, kArial12VetOnder);
-    lblGebruik_ = label("lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), {360, 2760, 4455, 495}, QColor(255, 0, 0),
+    // The version of this build, the same as in the intro and in the browser edition.
+    lblVersie_ = label("lblVersie", QString::fromStdString(teksten::versieTekst()), {3840, 2220, 2000, 375}, kBlauw,
+                       kArial12Vet);
+    lblGebruik_ = label("lblGebruik", qTekst(teksten::kGebruikKop), {360, 2760, 4455, 495}, QColor(255, 0, 0),
                         Letter{QStringLiteral("Arial"), 14.25, true, true});
 
     const QCursor hand = handCursor();

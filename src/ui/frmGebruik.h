@@ -51,7 +51,7 @@ private:
     Ontwerpvlak* vlak_ = nullptr;
     Beeldvak* imgTaalvis_ = nullptr;
     QLabel *lblEmail_ = nullptr, *lblMail_ = nullptr, *lblWebsite_ = nullptr, *lblURL_ = nullptr,
-           *lblGebruik_ = nullptr;
+           *lblGebruik_ = nullptr, *lblVersie_ = nullptr;
     QPlainTextEdit* txtAfspraak_ = nullptr;  // the agreement itself
     QPushButton* cmdSluit_ = nullptr;
     QPointer<frmTuinzin> hoofdvenster_;

@@ -3,6 +3,7 @@
 #include "core/Teksten.h"
 
 #include "core/Bestand.h"
+#include "core/Helprol.h"
 #include "core/Oefening.h"
 #include "core/Tekst.h"
 #include "ui/Algemeen.h"
@@ -22,75 +23,32 @@
 namespace tuinzin {
 namespace {
 
-// Lines lie 12 + 6 pixels apart: the font's point size taken as pixels, plus a gap of 6.
-constexpr int kLetterGrootte = 12;
-constexpr int kRegelAfstand = kLetterGrootte + 6;
-// A pass ends when the top of the last line is more than this far above the top edge.
-constexpr int kEindeBoven = -25;
+using helprol::kLetterGrootte;
+using helprol::kRegelAfstand;
 
-int afgerond(double waarde) { return static_cast<int>(std::nearbyint(waarde)); }  // halves to even
+QColor naarQt(const helprol::Rgb& k) { return {k.rood, k.groen, k.blauw}; }
+helprol::Rgb naarRgb(const QColor& k) { return {k.red(), k.green(), k.blue()}; }
 
 }  // namespace
 
-QColor regelKleur(int y) {
-    if (y >= 245) return {255, 255, 255};
-    if (y <= 30) return {0, 0, 0};
-    const int roodGroen = std::min(255, afgerond(255.0 * y / 235.0));
-    const int blauw = std::min(255, afgerond(255.0 * y / 25.0));
-    return {roodGroen, roodGroen, blauw};
-}
+QColor regelKleur(int y) { return naarQt(helprol::regelKleur(y)); }
 
-namespace {
-
-double lichtheid(const QColor& c) {
-    const auto lineair = [](int waarde) {
-        const double v = waarde / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lineair(c.red()) + 0.7152 * lineair(c.green()) + 0.0722 * lineair(c.blue());
-}
-
-}  // namespace
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = lichtheid(a), lb = lichtheid(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrast(const QColor& a, const QColor& b) { return helprol::contrast(naarRgb(a), naarRgb(b)); }
 
 QColor leesbareRegelKleur(int y, const QColor& achtergrond) {
-    constexpr double kGenoeg = 4.5;
-    const QColor kleur = regelKleur(y);
-    if (contrast(kleur, achtergrond) >= kGenoeg) return kleur;
-    // Towards white, in small steps, as far as needed: the lines still change colour as they climb.
-    for (int stap = 1; stap <= 20; ++stap) {
-        const double t = stap / 20.0;
-        const QColor lichter(afgerond(kleur.red() + (255 - kleur.red()) * t),
-                             afgerond(kleur.green() + (255 - kleur.green()) * t),
-                             afgerond(kleur.blue() + (255 - kleur.blue()) * t));
-        if (contrast(lichter, achtergrond) >= kGenoeg) return lichter;
-    }
-    return {255, 255, 255};
+    return naarQt(helprol::leesbareRegelKleur(y, naarRgb(achtergrond)));
 }
 
 void TekenVerloop(QImage& vlak, int eenheid) {
     if (vlak.isNull() || eenheid <= 0) return;
+    // The size in units is a 16-bit number: a picture too large for it is left as it is.
     const auto w = static_cast<std::int16_t>(std::lround(static_cast<double>(vlak.width()) * eenheid));
     const auto h = static_cast<std::int16_t>(std::lround(static_cast<double>(vlak.height()) * eenheid));
     if (h <= 0 || w <= 0) return;
-    float blauw = 255.0f;
-    const float stap = -1275.0f / static_cast<float>(h);
-    // Bands of 5 units, each filled from y - 1 to y + 5 (so the next band overlaps its last unit).
-    // A pixel row takes the colour of the last band that covers its centre.
-    for (int y = 0; y <= h; y += 5) {
-        const int b = std::clamp(afgerond(static_cast<double>(blauw)), 0, 255);
-        const QRgb kleur = qRgb(0, 0, b);
-        const int van = std::max(0, static_cast<int>(std::ceil((y - 1.0) / eenheid - 0.5)));
-        const int tot = std::min(vlak.height(), static_cast<int>(std::ceil((y + 5.0) / eenheid - 0.5)));
-        for (int rij = van; rij < tot; ++rij) {
-            auto* lijn = reinterpret_cast<QRgb*>(vlak.scanLine(rij));
-            std::fill(lijn, lijn + vlak.width(), kleur);
-        }
-        blauw += stap;
+    const auto blauw = helprol::verloopBlauw(vlak.height(), eenheid);
+    for (int rij = 0; rij < vlak.height(); ++rij) {
+        auto* lijn = reinterpret_cast<QRgb*>(vlak.scanLine(rij));
+        std::fill(lijn, lijn + vlak.width(), qRgb(0, 0, blauw[static_cast<std::size_t>(rij)]));
     }
 }
 
@@ -102,8 +60,9 @@ std::optional<QStringList> leesHelpRegels(const std::filesystem::path& pad, int 
         return std::nullopt;
     }
     QStringList regels;
-    for (const auto regel : tekstregels(bestand.inhoud, static_cast<std::size_t>(maxRegels))) {
-        regels.push_back(QString::fromStdString(cp1252NaarUtf8(regel.substr(0, frmHelp::kMaxRegelLengte))));
+    for (const std::string& regel : helprol::helpRegels(bestand.inhoud)) {
+        if (regels.size() >= maxRegels) break;
+        regels.push_back(QString::fromStdString(regel));
     }
     return regels;
 }
@@ -155,7 +114,7 @@ frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindow
     picEinde_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(picEinde_);
 
-    cmdEinde_ = new QPushButton(QStringLiteral("Sluiten"), vlak_);
+    cmdEinde_ = new QPushButton(qTekst(teksten::kKnopSluiten), vlak_);
     cmdEinde_->setObjectName(QStringLiteral("cmdEinde"));
     cmdEinde_->setStyleSheet(knopStijl(QColor(0, 255, 255)));
     cmdEinde_->setCursor(Qt::PointingHandCursor);
@@ -165,8 +124,8 @@ frmHelp::frmHelp(QWidget* ouder) : QWidget(ouder, Qt::Tool | Qt::CustomizeWindow
 
     cmdSluitHelp_ = new QPushButton(QStringLiteral("\u2715"), vlak_);
     cmdSluitHelp_->setObjectName(QStringLiteral("cmdSluitHelp"));
-    cmdSluitHelp_->setToolTip(QStringLiteral("Sluiten"));
-    cmdSluitHelp_->setAccessibleName(QStringLiteral("Sluiten"));
+    cmdSluitHelp_->setToolTip(qTekst(teksten::kKnopSluiten));
+    cmdSluitHelp_->setAccessibleName(qTekst(teksten::kKnopSluiten));
     cmdSluitHelp_->setCursor(Qt::PointingHandCursor);
     cmdSluitHelp_->setStyleSheet(
         QStringLiteral("QPushButton { background-color: rgb(200,16,46); color: white; border: 2px solid white;"
@@ -209,7 +168,7 @@ void frmHelp::zetRegels(QStringList regels) {
 }
 
 bool frmHelp::openen(bool herstart) {
-    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + qTekst(teksten::kTitel) + QStringLiteral("."));
+    setWindowTitle(qTekst(teksten::kHelpVensterTitel));
     move(qRound(kLinks * schaal_), qRound(kBoven * schaal_));
     picBuffer_.fill(Qt::black);
 
@@ -247,12 +206,12 @@ void frmHelp::tmrVeld_Timer() {
     const double schaalY = static_cast<double>(picBuffer_.height()) / kHoogte;
     pen.scale(schaalX, schaalY);
     pen.setFont(letter_);
-    const int aantal = AantalHelpRegels();
+    const int aantal = aantalHelpRegels();
     for (int i = 1; i <= aantal; ++i) {
-        const int y = kRegelAfstand * i + verschuiving_;
+        const int y = helprol::regelBoven(i, verschuiving_);
         const qreal x = links_[static_cast<std::size_t>(i - 1)];
         const QString regel = helpRegels_[i - 1];
-        if (i == aantal && y < kEindeBoven) {
+        if (i == aantal && helprol::rondeVoorbij(aantal, verschuiving_)) {
             // The whole text has passed: start again from the bottom, now with "Sluiten". The
             // restart clears the frame buffer, so this tick shows a black frame.
             tmrVeld_.stop();

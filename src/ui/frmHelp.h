@@ -7,6 +7,7 @@
 // each tick copies it into the frame buffer, draws the lines on it and copies the finished frame
 // onto the visible surface in one go, so the text never flickers.
 
+#include "core/Helprol.h"
 #include "ui/Ontwerp.h"
 
 #include <QColor>
@@ -80,21 +81,20 @@ public:
     // The frame the window shows now.
     const QImage& frame() const { return picEinde_->beeld(); }
     // The scroll offset in pixels; tests and measurements may set it.
-    int Verschuiving() const { return verschuiving_; }
+    int verschuiving() const { return verschuiving_; }
     void zetVerschuiving(int waarde) { verschuiving_ = waarde; }
-    int AantalHelpRegels() const { return static_cast<int>(helpRegels_.size()); }
-    const QStringList& HelpRegels() const { return helpRegels_; }
-    // The font the lines are drawn in.
+    int aantalHelpRegels() const { return static_cast<int>(helpRegels_.size()); }
+    const QStringList& helpRegels() const { return helpRegels_; }
 
-    static constexpr int kMaxRegels = 3000;
+    static constexpr int kMaxRegels = helprol::kMaxRegels;
     // A help file is read up to this size, and its lines up to this length (far wider than the window).
-    static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
-    static constexpr std::size_t kMaxRegelLengte = 400;
-    static constexpr int kBreedte = 8415 / 15;  // picture size in pixels
-    static constexpr int kHoogte = 4215 / 15;
+    static constexpr std::uintmax_t kMaxBytes = helprol::kMaxBytes;
+    static constexpr std::size_t kMaxRegelLengte = helprol::kMaxRegelLengte;
+    static constexpr int kBreedte = helprol::kBreedte;  // picture size in pixels
+    static constexpr int kHoogte = helprol::kHoogte;
     static constexpr int kLinks = 3000 / 15;  // place on the screen in pixels
     static constexpr int kBoven = 2400 / 15;
-    static constexpr int kInterval = 100;  // ms between two steps
+    static constexpr int kInterval = helprol::kInterval;  // ms between two steps
 
 protected:
     void closeEvent(QCloseEvent* e) override;

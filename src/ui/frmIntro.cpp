@@ -43,21 +43,18 @@ frmIntro::frmIntro(QWidget* ouder) : QWidget(ouder, Qt::SplashScreen | Qt::Frame
         vlak_->plaats(lbl, plek, l);
         return lbl;
     };
-    label("lblTitel", QStringLiteral("Tuinzin"), {3600, 240, 3480, 1605}, QColor(255, 0, 0),
+    label("lblTitel", qTekst(teksten::kIntroNaam), {3600, 240, 3480, 1605}, QColor(255, 0, 0),
           Letter{QStringLiteral("Arial"), 32.25, true, false}, Qt::AlignHCenter | Qt::AlignVCenter);
-    auto* versie = label("lblVersion", QStringLiteral("Versie 1.0"), {4200, 2160, 1125, 285}, blauw,
+    auto* versie = label("lblVersion", QString::fromStdString(teksten::versieTekst()), {4200, 2160, 1125, 285}, blauw,
                          Letter{QStringLiteral("Arial"), 12, true, false}, Qt::AlignHCenter);
     vlak_->plaats(versie, vlak_->ontwerp(versie), Letter{QStringLiteral("Arial"), 12, true, false},
                   true);  // sized to its text
     const Letter klein{QStringLiteral("Arial"), 9.75, true, false};
-    label("lblIntro2", QStringLiteral(" "), {960, 3000, 4455, 255}, blauw, klein, Qt::AlignLeft);
-    auto* intro3 = label("lblIntro3",
-                         QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TAALVIS\" VOOR "
-                                        "MEER UITLEG."),
-                         {480, 3480, 5055, 615}, blauw, klein, Qt::AlignHCenter | Qt::AlignTop);
+    label("lblIntro2", qTekst(teksten::kIntroRegel), {960, 3000, 4455, 255}, blauw, klein, Qt::AlignLeft);
+    auto* intro3 = label("lblIntro3", qTekst(teksten::kIntroUitleg), {480, 3480, 5055, 615}, blauw, klein,
+                         Qt::AlignHCenter | Qt::AlignTop);
     intro3->setWordWrap(true);
-    label("lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."), {1200, 4200, 4215, 375},
-          QColor(255, 0, 0), klein, Qt::AlignLeft);
+    label("lblDank", qTekst(teksten::kIntroDank), {1200, 4200, 4215, 375}, QColor(255, 0, 0), klein, Qt::AlignLeft);
 
     // As large against the screen as the main window will be.
     const double schaal = vensterSchaal(this, 7815, 5130);

@@ -2,7 +2,7 @@
 // The hidden music window: it owns the one music player for the whole run and the chosen tune
 // number. It is loaded once by the start sequence and never shown.
 
-#include "media/Muziek.h"
+#include "core/Muziek.h"
 
 #include <QWidget>
 

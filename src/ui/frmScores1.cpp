@@ -32,11 +32,11 @@ frmScores1::frmScores1(QWidget* ouder) : QDialog(ouder, Qt::Tool | Qt::Customize
     label("lblKopNiveau", QStringLiteral("N"), {5520, 120, 495, 375}, marine, kop);
 
     // A disabled container, so the list takes no clicks or keys: it cannot be selected or scrolled.
-    auto* picDisabled = new QWidget(vlak_);
-    picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    vlak_->plaats(picDisabled, {240, 600, 5895, 2775});
-    picDisabled->setEnabled(false);
-    lstScores_ = new QListWidget(picDisabled);
+    auto* fraVasteLijst = new QWidget(vlak_);
+    fraVasteLijst->setObjectName(QStringLiteral("fraVasteLijst"));
+    vlak_->plaats(fraVasteLijst, {240, 600, 5895, 2775});
+    fraVasteLijst->setEnabled(false);
+    lstScores_ = new QListWidget(fraVasteLijst);
     lstScores_->setObjectName(QStringLiteral("lstScores"));
     lstScores_->setFrameShape(QFrame::Box);
     lstScores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,34 +3,23 @@
 // from a plain field. Boxes are answered and sounds end at once, from inside the call, unless a test
 // holds them open (`houdVast`) to report back itself.
 
+#include "core/Fasetabel.h"
 #include "core/Oefening.h"
 #include "core/OefeningView.h"
 
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-namespace tuinzin::test {
+namespace tuinzin {
+// A failing check on a phase prints its name.
+inline void PrintTo(Fase fase, std::ostream* uit) { *uit << faseNaam(fase); }
+}  // namespace tuinzin
 
-inline const char* naamVan(Fase fase) {
-    switch (fase) {
-    case Fase::Gereed:
-        return "Gereed";
-    case Fase::Onthouden:
-        return "Onthouden";
-    case Fase::Antwoorden:
-        return "Antwoorden";
-    case Fase::Beantwoord:
-        return "Beantwoord";
-    case Fase::Afgelopen:
-        return "Afgelopen";
-    case Fase::GeenZin:
-        return "GeenZin";
-    }
-    return "?";
-}
+namespace tuinzin::test {
 
 class NepView : public OefeningView {
 public:

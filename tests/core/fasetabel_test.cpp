@@ -97,3 +97,12 @@ TEST(Fasetabel, EnterClicksTheButtonEachPhaseOffersAndNeverAnIcon) {
         EXPECT_TRUE(t.zichtbaar && t.actief) << g.naam;
     }
 }
+
+TEST(Fasetabel, EveryPhaseHasItsOwnNameForThePage) {
+    // The browser page compares these names; a phase left out of the switch would be "?".
+    const std::vector<std::string> namen = {faseNaam(Fase::Gereed),     faseNaam(Fase::Onthouden),
+                                            faseNaam(Fase::Antwoorden), faseNaam(Fase::Beantwoord),
+                                            faseNaam(Fase::Afgelopen),  faseNaam(Fase::GeenZin)};
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{"Gereed", "Onthouden", "Antwoorden", "Beantwoord", "Afgelopen", "GeenZin"}));
+}

@@ -1,7 +1,9 @@
-// The delivered sounds and tunes, read as the files they are (with small readers of our own, not the
-// generators' code): a mistake is heard more softly than a right answer, and every tune keeps its
-// tempo until its closing bars, starts at once and ends soon after its last note.
+// The delivered sounds and tunes, read as the program reads them (media/Geluid, media/MidiBestand):
+// a mistake is heard more softly than a right answer, and every tune keeps its tempo until its
+// closing bars, starts at once and ends soon after its last note.
 #include "core/Bestand.h"
+#include "media/Geluid.h"
+#include "media/MidiBestand.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace tuinzin;
@@ -19,17 +23,19 @@ namespace {
 
 const std::filesystem::path kGeluid = std::filesystem::path(TUINZIN_ASSETS) / "Geluid";
 
-// RMS in dBFS of a canonical 16-bit PCM WAVE file (44-byte header); fails the test otherwise.
+// RMS in dBFS of a 16-bit PCM WAVE file that the program plays; fails the test otherwise.
 double rmsDb(const std::string& naam) {
     const auto b = leesBestand(kGeluid / naam);
-    EXPECT_TRUE(b && b->size() > 44 && b->compare(0, 4, "RIFF") == 0 && b->compare(36, 4, "data") == 0) << naam;
-    if (!b || b->size() <= 44) return -200;
-    EXPECT_EQ(static_cast<std::uint8_t>((*b)[34]), 16) << naam << ": not 16-bit";
+    const auto w = b ? controleerWave(*b) : std::nullopt;
+    EXPECT_TRUE(w && w->formaat == 1 && w->bitsPerSample == 16) << naam << ": not 16-bit PCM that the program plays";
+    if (!w || w->formaat != 1 || w->bitsPerSample != 16) return -200;
+    // The checked image ends with its data chunk, whole frames only.
+    const std::size_t n = std::size_t{w->frames} * w->kanalen;
+    const std::string_view data = std::string_view(w->bytes).substr(w->bytes.size() - 2 * n);
     double som = 0;
-    std::size_t n = 0;
-    for (std::size_t i = 44; i + 1 < b->size(); i += 2, ++n) {
-        const auto v =
-            static_cast<std::int16_t>(static_cast<std::uint8_t>((*b)[i]) | static_cast<std::uint8_t>((*b)[i + 1]) << 8);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(data[2 * i]) |
+                                                 static_cast<std::uint8_t>(data[2 * i + 1]) << 8);
         som += static_cast<double>(v) * v;
     }
     return 10 * std::log10(std::max(som / static_cast<double>(n), 1.0) / (32768.0 * 32768.0));
@@ -73,53 +79,24 @@ struct Tijdlijn {
     }
 };
 
-std::uint32_t lengte(const std::string& b, std::size_t& i) {
-    std::uint32_t v = 0;
-    for (int k = 0; k < 4 && i < b.size(); ++k) {
-        const auto c = static_cast<std::uint8_t>(b[i++]);
-        v = v << 7 | (c & 0x7Fu);
-        if (!(c & 0x80)) break;
-    }
-    return v;
-}
-
 Tijdlijn leesTijdlijn(const std::string& naam) {
     Tijdlijn tl;
-    const auto b = leesBestand(kGeluid / naam);
-    EXPECT_TRUE(b && b->size() > 14 && b->compare(0, 4, "MThd") == 0) << naam;
-    if (!b || b->size() <= 14) return tl;
-    auto u8 = [&](std::size_t i) -> std::uint32_t { return static_cast<std::uint8_t>((*b)[i]); };
-    tl.ppq = static_cast<int>(u8(12) << 8 | u8(13));
-    std::size_t pos = 14;
-    while (pos + 8 <= b->size() && b->compare(pos, 4, "MTrk") == 0) {
-        const std::size_t eind = pos + 8 + (u8(pos + 4) << 24 | u8(pos + 5) << 16 | u8(pos + 6) << 8 | u8(pos + 7));
-        std::size_t i = pos + 8;
-        std::uint32_t tick = 0;
-        std::uint8_t status = 0;
-        while (i < eind && i < b->size()) {
-            tick += lengte(*b, i);
-            if (u8(i) & 0x80) status = static_cast<std::uint8_t>(u8(i++));
-            if (status == 0xFF) {
-                const std::uint32_t soort = u8(i++);
-                const std::uint32_t n = lengte(*b, i);
-                if (soort == 0x51) tl.tempo[tick] = u8(i) << 16 | u8(i + 1) << 8 | u8(i + 2);
-                if (soort == 0x58) tl.maatsoort[tick] = {static_cast<int>(u8(i)), 1 << u8(i + 1)};
-                if (soort == 0x2F) tl.einde = std::max(tl.einde, tick);
-                i += n;
-                status = 0;
-            } else if (status == 0xF0 || status == 0xF7) {
-                i += lengte(*b, i);
-            } else {
-                const int soort = status & 0xF0;
-                const bool aan = soort == 0x90 && u8(i + 1) > 0;
-                if (aan) tl.eersteNoot = std::min(tl.eersteNoot, tick);
-                if (soort == 0x80 || (soort == 0x90 && !aan)) tl.laatsteNootUit = std::max(tl.laatsteNootUit, tick);
-                i += soort == 0xC0 || soort == 0xD0 ? 1 : 2;
-            }
-        }
-        pos = eind;
+    const MidiUitslag gelezen = leesMidiBestand(kGeluid / naam);
+    const MidiOpbouw& o = gelezen.deuntje.opbouw;
+    EXPECT_EQ(gelezen.fout, MidiFout::Geen) << naam;
+    EXPECT_TRUE(o.strikt) << naam << ": not written by the book";
+    tl.ppq = o.tikkenPerKwart;
+    for (const auto& t : o.tempo) tl.tempo[static_cast<std::uint32_t>(t.tik)] = t.microPerKwart;
+    for (const auto& m : o.maatsoorten) tl.maatsoort[static_cast<std::uint32_t>(m.tik)] = {m.teller, m.noemer};
+    const auto& gebeurtenissen = gelezen.deuntje.gebeurtenissen;
+    for (std::size_t i = 0; i < gebeurtenissen.size(); ++i) {
+        const auto tick = static_cast<std::uint32_t>(o.tikken[i]);
+        const int soort = gebeurtenissen[i].status & 0xF0;
+        const bool aan = soort == 0x90 && gebeurtenissen[i].data2 > 0;
+        if (aan) tl.eersteNoot = std::min(tl.eersteNoot, tick);
+        if (soort == 0x80 || (soort == 0x90 && !aan)) tl.laatsteNootUit = std::max(tl.laatsteNootUit, tick);
     }
-    EXPECT_EQ(pos, b->size()) << naam << ": not read to its end";
+    tl.einde = static_cast<std::uint32_t>(o.eindTik);
     return tl;
 }
 

@@ -195,6 +195,63 @@ TEST(MidiLezing, InterleavesTwoTracksByTime) {
     EXPECT_EQ(tijden, (std::vector<std::uint64_t>{0, 500000, 750000, 1000000}));
 }
 
+const std::string kMaatsoort68 = std::string("\xFF\x58\x04\x06\x03\x24\x08", 7);
+
+TEST(MidiLezing, KeepsTheFileLayoutOnItsTickClock) {
+    std::string bestand = MidiKop(1, 2, 480);
+    bestand += MidiSpoor(Na(0, kMaatsoort68) + Na(0, Tempo(500000)) + Na(960, Tempo(250000)) + Na(480, kEinde));
+    bestand += MidiSpoor(Na(0, Aan(60)) + Na(1200, Uit(60)) + Na(0, kEinde));
+    const auto uitslag = leesMidi(bestand);
+    ASSERT_EQ(uitslag.fout, MidiFout::Geen);
+    const MidiOpbouw& o = uitslag.deuntje.opbouw;
+    EXPECT_TRUE(o.strikt);
+    EXPECT_EQ(o.formaat, 1);
+    EXPECT_EQ(o.sporen, 2);
+    EXPECT_EQ(o.tikkenPerKwart, 480);
+    EXPECT_EQ(o.tikken, (std::vector<std::uint64_t>{0, 1200}));
+    ASSERT_EQ(o.tempo.size(), 2u);
+    EXPECT_EQ(o.tempo[1].tik, 960u);
+    EXPECT_EQ(o.tempo[1].microPerKwart, 250000u);
+    ASSERT_EQ(o.maatsoorten.size(), 1u);
+    EXPECT_EQ(o.maatsoorten[0].teller, 6);
+    EXPECT_EQ(o.maatsoorten[0].noemer, 8);
+    EXPECT_EQ(o.eindTik, 1440u) << "the later of the two tracks' ends";
+    // 960 ticks at 120 beats a minute, then 480 at 240.
+    EXPECT_EQ(uitslag.deuntje.einde, 1'250'000u);
+}
+
+struct BoekGeval {
+    const char* naam;
+    std::string bytes;
+};
+void PrintTo(const BoekGeval& g, std::ostream* uit) { *uit << g.naam; }
+
+class NietVolgensHetBoek : public testing::TestWithParam<BoekGeval> {};
+
+// A player takes what it can of these; our tools refuse a file of their own like that.
+TEST_P(NietVolgensHetBoek, PlaysButIsNotStrict) {
+    const auto uitslag = leesMidi(GetParam().bytes);
+    ASSERT_EQ(uitslag.fout, MidiFout::Geen);
+    EXPECT_FALSE(uitslag.deuntje.opbouw.strikt);
+}
+
+std::vector<BoekGeval> BoekGevallen() {
+    const std::string noot = Na(0, Aan(60)) + Na(480, Uit(60));
+    const std::string goed = Enkel(noot + Na(0, kEinde));
+    return {
+        {"bytes_after_the_last_track", goed + "MTrk"},
+        {"a_chunk_of_another_kind",
+         MidiKop(0, 1, 480) + "XTra" + std::string(4, '\0') + MidiSpoor(noot + Na(0, kEinde))},
+        {"bytes_after_end_of_track", Enkel(noot + Na(0, kEinde) + Na(0, Aan(62)))},
+        {"no_end_of_track", Enkel(noot)},
+        {"a_tempo_of_zero", Enkel(Na(0, Tempo(0)) + noot + Na(0, kEinde))},
+        {"a_short_time_signature", Enkel(Na(0, std::string("\xFF\x58\x03\x04\x02\x18", 6)) + noot + Na(0, kEinde))},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, NietVolgensHetBoek, testing::ValuesIn(BoekGevallen()),
+                         [](const auto& rij) { return std::string(rij.param.naam); });
+
 TEST(MidiLezing, AcceptsATuneExactlyAtTheLimits) {
     EXPECT_EQ(leesMidi(VeelNoten(kMaxDeuntjeGebeurtenissen)).fout, MidiFout::Geen);
     // 288,000 ticks at 120 beats a minute: exactly 5 minutes.

@@ -1,6 +1,6 @@
 // The music procedures on a fake player that records every call, and the tune and option tables.
 
-#include "media/Muziek.h"
+#include "core/Muziek.h"
 
 #include <gtest/gtest.h>
 

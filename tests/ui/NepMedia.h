@@ -1,8 +1,8 @@
 #pragma once
 // Players that only remember what they were asked.
 
+#include "core/Muziek.h"
 #include "media/Geluid.h"
-#include "media/Muziek.h"
 
 #include <chrono>
 #include <functional>

@@ -4,6 +4,7 @@
 #include "NepMedia.h"
 #include "UiTest.h"
 
+#include "core/Teksten.h"
 #include "ui/Antwoordvak.h"
 #include "ui/Vensters.h"
 #include "ui/frmGebruik.h"
@@ -53,7 +54,7 @@ struct Stand {
     std::string opdracht;
     QString score, maxScore, antwoord;
     bool klaar, controleer, antwoordVak, zin, titelLoopt;
-    bool opt5, opt9, geluid;
+    bool langer, dertig, geluid;
     bool operator==(const Stand&) const = default;
 };
 
@@ -72,8 +73,8 @@ Stand stand(frmTuinzin& h) {
             vind<Antwoordvak>(&h, "txtAntwoord")->isVisibleTo(&h),
             vind<QLabel>(&h, "lblZin")->isVisibleTo(&h),
             vind<QTimer>(&h, "tmrTitel")->isActive(),
-            vind<QRadioButton>(&h, "opt5")->isChecked(),
-            vind<QRadioButton>(&h, "opt9")->isChecked(),
+            vind<QRadioButton>(&h, "optLanger")->isChecked(),
+            vind<QRadioButton>(&h, "optDertig")->isChecked(),
             vind<QCheckBox>(&h, "chkGeluid")->isChecked()};
 }
 
@@ -102,8 +103,8 @@ TEST_F(GebruikTest, MainWindowComesBackWithItsSeriesWhicheverWayThePageIsLeft) {
         h->zetGeluidSpeler(std::make_unique<NepGeluidSpeler>(&gespeeld));
         h->open();
         // Other settings than the first ones: the longest sentences, 30 exercises, no sounds.
-        vind<QRadioButton>(h, "opt5")->setChecked(true);
-        vind<QRadioButton>(h, "opt9")->setChecked(true);
+        vind<QRadioButton>(h, "optLanger")->setChecked(true);
+        vind<QRadioButton>(h, "optDertig")->setChecked(true);
         vind<QCheckBox>(h, "chkGeluid")->setChecked(false);
         vind<QPushButton>(h, "cmdInstellen")->click();
         // One sentence answered right, the next one half typed.
@@ -195,8 +196,11 @@ TEST_F(GebruikTest, LabelsShowTheirWholeText) {
     EXPECT_EQ(vind<QLabel>(p, "lblURL")->text(), frmGebruik::website());
     EXPECT_EQ(vind<QPushButton>(p, "cmdSluit")->text(),
               QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    // The version of this build, as the intro shows it.
+    EXPECT_TRUE(vind<QLabel>(p, "lblVersie")->text().startsWith(QStringLiteral("Versie ")));
+    EXPECT_EQ(vind<QLabel>(p, "lblVersie")->text(), QString::fromStdString(teksten::versieTekst()));
     for (QLabel* l : {vind<QLabel>(p, "lblEmail"), vind<QLabel>(p, "lblMail"), vind<QLabel>(p, "lblWebsite"),
-                      vind<QLabel>(p, "lblURL"), vind<QLabel>(p, "lblGebruik")}) {
+                      vind<QLabel>(p, "lblURL"), vind<QLabel>(p, "lblGebruik"), vind<QLabel>(p, "lblVersie")}) {
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->objectName().toStdString();
         EXPECT_LE(l->geometry().right(), p->vlak().width()) << l->objectName().toStdString();
     }

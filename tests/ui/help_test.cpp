@@ -102,23 +102,23 @@ TEST_F(HelpTest, OpensAtItsPlaceWithCaptionAndBlackPictureAndHiddenButton) {
     EXPECT_FALSE(v->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(vind<QTimer>(v, "tmrVeld")->isActive());
     EXPECT_EQ(vind<QTimer>(v, "tmrVeld")->interval(), 100);
-    EXPECT_EQ(v->Verschuiving(), 281);
+    EXPECT_EQ(v->verschuiving(), 281);
     EXPECT_TRUE(allesZwart(v->frame()));
-    EXPECT_EQ(v->AantalHelpRegels(), 115);  // the real help text
+    EXPECT_EQ(v->aantalHelpRegels(), 115);  // the real help text
 }
 
 TEST_F(HelpTest, TheTimerMovesTheTextUp) {
     auto* v = open();
     laatAflopen(*vind<QTimer>(v, "tmrVeld"));
-    EXPECT_LT(v->Verschuiving(), 281);
+    EXPECT_LT(v->verschuiving(), 281);
 }
 
 TEST_F(HelpTest, EmptyFileShowsOnlyTheGradientAndNeverEndsItsPass) {
     schrijfHelp("");
     auto* v = maak();
-    ASSERT_EQ(v->AantalHelpRegels(), 0);
+    ASSERT_EQ(v->aantalHelpRegels(), 0);
     for (int i = 0; i < 400; ++i) v->tmrVeld_Timer();
-    EXPECT_EQ(v->Verschuiving(), 281 - 400);
+    EXPECT_EQ(v->verschuiving(), 281 - 400);
     EXPECT_TRUE(vind<QPushButton>(v, "cmdEinde")->isHidden());
     EXPECT_TRUE(vind<QTimer>(v, "tmrVeld")->isActive());
 
@@ -155,7 +155,7 @@ TEST_F(HelpTest, LineColourFollowsItsTopAndStaysReadableOnTheGradient) {
         EXPECT_EQ(regelKleur(g.y), g.kleur);
         tikMetRegelOp(*v, 1, g.y);
         EXPECT_GE(telKleur(v->frame(), g.y, g.y + 18, g.kleur), 20) << "y = " << g.y;
-        EXPECT_EQ(v->Verschuiving(), g.y - 18 - 1);
+        EXPECT_EQ(v->verschuiving(), g.y - 18 - 1);
     }
     // Higher up black and pale blue on bright blue would be hard to read: lighter there, enough
     // for WCAG AA (4.5 : 1), and as designed wherever the design reads well.
@@ -192,7 +192,7 @@ TEST_F(HelpTest, TheChildCanHoldTheTextStillAndScrollItBack) {
     QTest::keyClick(v, Qt::Key_Space);
     EXPECT_TRUE(v->gepauzeerd());
     QTest::qWait(350);
-    EXPECT_EQ(v->Verschuiving(), 200);
+    EXPECT_EQ(v->verschuiving(), 200);
     QTest::keyClick(v, Qt::Key_Space);
     EXPECT_FALSE(v->gepauzeerd());
 
@@ -207,17 +207,17 @@ TEST_F(HelpTest, TheChildCanHoldTheTextStillAndScrollItBack) {
     // Up and the wheel go back, Down goes on; never back beyond the start of the pass.
     v->zetVerschuiving(100);
     QTest::keyClick(v, Qt::Key_Up);
-    EXPECT_EQ(v->Verschuiving(), 118);
+    EXPECT_EQ(v->verschuiving(), 118);
     EXPECT_TRUE(v->gepauzeerd()) << "scrolling with the keys holds the text";
     QTest::keyClick(v, Qt::Key_Down);
     QTest::keyClick(v, Qt::Key_Down);
-    EXPECT_EQ(v->Verschuiving(), 82);
+    EXPECT_EQ(v->verschuiving(), 82);
     QWheelEvent wiel(QPointF(10, 10), v->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(v, &wiel);
-    EXPECT_EQ(v->Verschuiving(), 82 + 3 * 18);
+    EXPECT_EQ(v->verschuiving(), 82 + 3 * 18);
     for (int i = 0; i < 30; ++i) QTest::keyClick(v, Qt::Key_PageUp);
-    EXPECT_EQ(v->Verschuiving(), frmHelp::kHoogte);
+    EXPECT_EQ(v->verschuiving(), frmHelp::kHoogte);
 
     QTest::mouseClick(vind<QPushButton>(v, "cmdSluitHelp"), Qt::LeftButton);
     verwijderd();
@@ -246,7 +246,7 @@ TEST_F(HelpTest, PassEndsOnlyWhenTheLastLineIsMoreThan25PixelsAboveTheTop) {
 
     tikMetRegelOp(*v, 2, -25);
     EXPECT_TRUE(vind<QPushButton>(v, "cmdEinde")->isHidden());
-    EXPECT_EQ(v->Verschuiving(), -62);
+    EXPECT_EQ(v->verschuiving(), -62);
     EXPECT_EQ(v->pos(), QPoint(40, 30));
 
     schrijfHelp("Een\r\nTwee\r\nDrie\r\n");  // shows from the next pass on
@@ -254,8 +254,8 @@ TEST_F(HelpTest, PassEndsOnlyWhenTheLastLineIsMoreThan25PixelsAboveTheTop) {
     EXPECT_FALSE(vind<QPushButton>(v, "cmdEinde")->isHidden());
     EXPECT_TRUE(vind<QTimer>(v, "tmrVeld")->isActive());
     EXPECT_EQ(vind<QTimer>(v, "tmrVeld")->interval(), 100);
-    EXPECT_EQ(v->AantalHelpRegels(), 3);
-    EXPECT_EQ(v->Verschuiving(), 280);  // reset to the picture's height, then one step
+    EXPECT_EQ(v->aantalHelpRegels(), 3);
+    EXPECT_EQ(v->verschuiving(), 280);  // reset to the picture's height, then one step
     EXPECT_EQ(v->pos(), QPoint(200, 160));
     EXPECT_TRUE(allesZwart(v->frame()));
 
@@ -263,7 +263,7 @@ TEST_F(HelpTest, PassEndsOnlyWhenTheLastLineIsMoreThan25PixelsAboveTheTop) {
     v->tmrVeld_Timer();
     EXPECT_EQ(v->frame().pixelColor(0, 0), QColor(0, 0, 255));
     EXPECT_FALSE(vind<QPushButton>(v, "cmdEinde")->isHidden());
-    EXPECT_EQ(v->Verschuiving(), 279);
+    EXPECT_EQ(v->verschuiving(), 279);
 }
 
 TEST_F(HelpTest, HelpFileThatDisappearsStopsTheScrollerAtTheEndOfThePass) {
@@ -279,19 +279,19 @@ TEST_F(HelpTest, HelpFileThatDisappearsStopsTheScrollerAtTheEndOfThePass) {
 TEST_F(HelpTest, MissingHelpFileScrollsAShortMessageAgainAndAgain) {
     std::filesystem::remove(programMap() / "Data" / "Help.txt");
     auto* v = maak();
-    ASSERT_EQ(v->HelpRegels(), QStringList{QStringLiteral("De uitleg is niet gevonden.")});
+    ASSERT_EQ(v->helpRegels(), QStringList{QStringLiteral("De uitleg is niet gevonden.")});
     tikMetRegelOp(*v, 1, 150);
     EXPECT_GE(inkt(v->frame(), 150, 168).links, 0);
 
     tikMetRegelOp(*v, 1, -26);
     EXPECT_TRUE(vind<QTimer>(v, "tmrVeld")->isActive());
     EXPECT_FALSE(vind<QPushButton>(v, "cmdEinde")->isHidden());
-    EXPECT_EQ(v->HelpRegels(), QStringList{QStringLiteral("De uitleg is niet gevonden.")});
+    EXPECT_EQ(v->helpRegels(), QStringList{QStringLiteral("De uitleg is niet gevonden.")});
 
     // Once the file is back, the next pass shows it.
     schrijfHelp("Hallo\r\n");
     tikMetRegelOp(*v, 1, -26);
-    EXPECT_EQ(v->HelpRegels(), QStringList{QStringLiteral("Hallo")});
+    EXPECT_EQ(v->helpRegels(), QStringList{QStringLiteral("Hallo")});
 }
 
 TEST_F(HelpTest, ReadsTheHelpFileLineByLine) {
@@ -308,7 +308,7 @@ TEST_F(HelpTest, ReadsTheHelpFileLineByLine) {
     for (const auto& g : gevallen) {
         schrijfHelp(g.inhoud);
         auto* v = maak();
-        EXPECT_EQ(v->HelpRegels(), g.regels) << g.inhoud;
+        EXPECT_EQ(v->helpRegels(), g.regels) << g.inhoud;
     }
 }
 
@@ -317,8 +317,8 @@ TEST_F(HelpTest, LongHelpFileShowsItsFirst3000Lines) {
     for (int i = 1; i <= 3005; ++i) inhoud += "regel " + std::to_string(i) + "\r\n";
     schrijfHelp(inhoud);
     auto* v = maak();
-    ASSERT_EQ(v->AantalHelpRegels(), 3000);
-    EXPECT_EQ(v->HelpRegels().back(), QStringLiteral("regel 3000"));
+    ASSERT_EQ(v->aantalHelpRegels(), 3000);
+    EXPECT_EQ(v->helpRegels().back(), QStringLiteral("regel 3000"));
     // The pass ends after the 3000th line.
     tikMetRegelOp(*v, 3000, -25);
     EXPECT_TRUE(vind<QPushButton>(v, "cmdEinde")->isHidden());
@@ -332,15 +332,15 @@ TEST_F(HelpTest, AHugeHelpFileIsReadOnlyAsFarAsTheWindowCouldShowIt) {
     inhoud += "\r\nnooit gelezen\r\n";
     schrijfHelp(inhoud);
     auto* v = maak();
-    ASSERT_EQ(v->AantalHelpRegels(), 1);
-    EXPECT_EQ(v->HelpRegels()[0].size(), static_cast<qsizetype>(frmHelp::kMaxRegelLengte));
+    ASSERT_EQ(v->aantalHelpRegels(), 1);
+    EXPECT_EQ(v->helpRegels()[0].size(), static_cast<qsizetype>(frmHelp::kMaxRegelLengte));
     // Many wide lines: each is cut, and the file is read up to its cap.
     std::string breed;
     for (int i = 0; i < 3000; ++i) breed += std::string(2000, static_cast<char>('a' + i % 26)) + "\r\n";
     schrijfHelp(breed);
     auto* w = maak();
-    EXPECT_EQ(w->AantalHelpRegels(), static_cast<int>(frmHelp::kMaxBytes / 2002) + 1);
-    for (const QString& regel : w->HelpRegels()) EXPECT_LE(regel.size(), 400);
+    EXPECT_EQ(w->aantalHelpRegels(), static_cast<int>(frmHelp::kMaxBytes / 2002) + 1);
+    for (const QString& regel : w->helpRegels()) EXPECT_LE(regel.size(), 400);
 }
 
 TEST_F(HelpTest, TwoWindowsScrollIndependentlyEachWithItsOwnButton) {
@@ -349,8 +349,8 @@ TEST_F(HelpTest, TwoWindowsScrollIndependentlyEachWithItsOwnButton) {
     QPointer<frmHelp> tweede = open();
     tikMetRegelOp(*eerste, 1, -26);  // the first one finishes its pass
     for (int i = 0; i < 5; ++i) tweede->tmrVeld_Timer();
-    EXPECT_EQ(eerste->Verschuiving(), 280);
-    EXPECT_EQ(tweede->Verschuiving(), 276);
+    EXPECT_EQ(eerste->verschuiving(), 280);
+    EXPECT_EQ(tweede->verschuiving(), 276);
     EXPECT_FALSE(vind<QPushButton>(eerste, "cmdEinde")->isHidden());
     EXPECT_TRUE(vind<QPushButton>(tweede, "cmdEinde")->isHidden());
     EXPECT_TRUE(allesZwart(eerste->frame()));

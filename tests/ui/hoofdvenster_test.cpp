@@ -162,8 +162,8 @@ TEST_F(HoofdvensterTest, SluitenOfTheSettingsInTheMiddleOfASeriesStartsOver) {
     EXPECT_TRUE(vind<QGroupBox>(venster, "fraInstellen")->isVisible());
     EXPECT_TRUE(vind<QGroupBox>(venster, "fraInstellen2")->isVisible());
     EXPECT_TRUE(vind<QGroupBox>(venster, "fraInstellen3")->isVisible());
-    klik(vind<QRadioButton>(venster, "opt5"));
-    klik(vind<QRadioButton>(venster, "opt9"));
+    klik(vind<QRadioButton>(venster, "optLanger"));
+    klik(vind<QRadioButton>(venster, "optDertig"));
     klik(vind<QPushButton>(venster, "cmdInstellen"));
     EXPECT_FALSE(vind<QGroupBox>(venster, "fraInstellen")->isVisible());
     EXPECT_EQ(venster->oefening().Teller(), 0);
@@ -344,7 +344,7 @@ TEST_F(HoofdvensterTest, AWrongAnswerShowsWhatDiffersBelowTheProgramsTextUnlessS
 
 TEST_F(HoofdvensterTest, AClickAnywhereInAnOptionsBoxChoosesIt) {
     klik(vind<Beeldvak>(venster, "imgInstellen"));
-    for (const char* naam : {"opt4", "opt9", "optMuziek2"}) {
+    for (const char* naam : {"optLang", "optDertig", "optMuziek2"}) {
         SCOPED_TRACE(naam);
         auto* optie = vind<QRadioButton>(venster, naam);
         if (std::string(naam).starts_with("optMuziek")) klik(vind<Beeldvak>(venster, "imgMuziek2"));

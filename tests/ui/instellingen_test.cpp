@@ -37,20 +37,21 @@ TEST_F(InstellingenTest, WithNothingSetTheProgramStartsAsItAlwaysDid) {
     EXPECT_EQ(i.aantalOefeningen, 10);
     EXPECT_TRUE(i.uitlegBijFout);
     EXPECT_FALSE(i.oefenMoeilijk);
-    for (const char* naam : {"opt1", "opt5", "opt7", "opt9", "chkUitleg", "chkMoeilijk"}) EXPECT_TRUE(bruikbaar(naam));
+    for (const char* naam : {"optKorter", "optLanger", "optTien", "optDertig", "chkUitleg", "chkMoeilijk"})
+        EXPECT_TRUE(bruikbaar(naam));
     EXPECT_FALSE(std::filesystem::exists(eigen())) << "nothing written until the child chooses";
 }
 
 TEST_F(InstellingenTest, WhatTheChildChoseIsThereAtTheNextStart) {
     open();
     QTest::mouseClick(vind<QWidget>(venster, "imgInstellen"), Qt::LeftButton);
-    vind<QAbstractButton>(venster, "opt4")->click();
-    vind<QAbstractButton>(venster, "opt9")->click();
+    vind<QAbstractButton>(venster, "optLang")->click();
+    vind<QAbstractButton>(venster, "optDertig")->click();
     vind<QAbstractButton>(venster, "chkUitleg")->click();
     vind<QAbstractButton>(venster, "chkMoeilijk")->click();
     open();
-    EXPECT_TRUE(gekozen("opt4"));
-    EXPECT_TRUE(gekozen("opt9"));
+    EXPECT_TRUE(gekozen("optLang"));
+    EXPECT_TRUE(gekozen("optDertig"));
     EXPECT_FALSE(gekozen("chkUitleg"));
     EXPECT_TRUE(gekozen("chkMoeilijk"));
     EXPECT_EQ(venster->instellingen().lengte, 4);
@@ -61,11 +62,12 @@ TEST_F(InstellingenTest, ATeachersPresetCountsUntilTheChildChoosesAndALockAlways
     schrijf(leerkracht(), "[instellingen]\nlengte=3\nlengteVast=true\naantal=20\nmoeilijk=true\nmoeilijkVast=true\n");
     schrijf(eigen(), "[instellingen]\nlengte=5\naantal=30\nmoeilijk=false\n");
     open();
-    EXPECT_TRUE(gekozen("opt3")) << "locked: the teacher's level";
-    for (const char* naam : {"opt1", "opt2", "opt3", "opt4", "opt5"}) EXPECT_FALSE(bruikbaar(naam)) << naam;
-    EXPECT_FALSE(vind<QWidget>(venster, "opt3")->toolTip().isEmpty()) << "says who fixed it";
-    EXPECT_TRUE(gekozen("opt9")) << "not locked: the child's own choice";
-    EXPECT_TRUE(bruikbaar("opt8"));
+    EXPECT_TRUE(gekozen("optGewoon")) << "locked: the teacher's level";
+    for (const char* naam : {"optKorter", "optKort", "optGewoon", "optLang", "optLanger"})
+        EXPECT_FALSE(bruikbaar(naam)) << naam;
+    EXPECT_FALSE(vind<QWidget>(venster, "optGewoon")->toolTip().isEmpty()) << "says who fixed it";
+    EXPECT_TRUE(gekozen("optDertig")) << "not locked: the child's own choice";
+    EXPECT_TRUE(bruikbaar("optTwintig"));
     EXPECT_TRUE(gekozen("chkMoeilijk"));
     EXPECT_FALSE(bruikbaar("chkMoeilijk"));
     EXPECT_TRUE(gekozen("chkUitleg")) << "set by nobody: the default";
@@ -73,16 +75,16 @@ TEST_F(InstellingenTest, ATeachersPresetCountsUntilTheChildChoosesAndALockAlways
     // A new account has only the teacher's presets.
     std::filesystem::remove(eigen());
     open();
-    EXPECT_TRUE(gekozen("opt8"));
+    EXPECT_TRUE(gekozen("optTwintig"));
     EXPECT_EQ(venster->instellingen().lengte, 3);
 }
 
 TEST_F(InstellingenTest, ValuesOutOfRangeCountAsNotSet) {
     schrijf(leerkracht(), "[instellingen]\nlengte=9\nlengteVast=true\naantal=15\nuitleg=misschien\n");
     open();
-    EXPECT_TRUE(gekozen("opt2"));
-    EXPECT_TRUE(bruikbaar("opt2"));
-    EXPECT_TRUE(gekozen("opt7"));
+    EXPECT_TRUE(gekozen("optKort"));
+    EXPECT_TRUE(bruikbaar("optKort"));
+    EXPECT_TRUE(gekozen("optTien"));
     EXPECT_TRUE(gekozen("chkUitleg"));
 }
 

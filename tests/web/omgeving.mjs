@@ -22,7 +22,7 @@ fs.mkdirSync(schermen, { recursive: true });
 
 const SOORTEN = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
   ".wasm": "application/wasm", ".svg": "image/svg+xml", ".jpg": "image/jpeg", ".gif": "image/gif",
-  ".wav": "audio/wav", ".webmanifest": "application/manifest+json" };
+  ".wav": "audio/wav", ".webmanifest": "application/manifest+json", ".opus": "audio/ogg", ".mp3": "audio/mpeg" };
 export const ontvangen = [];
 let netwerkUit = false;  // the network is switched off: no request gets an answer
 export function zetNetwerk(aan) {

@@ -1,9 +1,12 @@
 #include "Midi.h"
 
+#include "media/MidiBestand.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace muziek {
 
@@ -137,146 +140,42 @@ Bytes encodeSmf(int ticksPerQuarter, const std::vector<Track>& tracks, std::uint
 }
 
 // ---------------------------------------------------------------------------------------------
-// Reader
-
-namespace {
-
-struct Cursor {
-    const Bytes& b;
-    std::size_t pos;
-    std::size_t end;
-    bool need(std::size_t n) const { return pos + n <= end; }
-    std::uint8_t byte() { return b[pos++]; }
-};
-
-std::uint32_t get32(const Bytes& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
-           static_cast<std::uint32_t>(b[at + 2]) << 8 | static_cast<std::uint32_t>(b[at + 3]);
-}
-
-bool readVarLen(Cursor& c, std::uint32_t& value) {
-    value = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (!c.need(1)) return false;
-        const std::uint8_t v = c.byte();
-        value = value << 7 | (v & 0x7Fu);
-        if (!(v & 0x80)) return true;
-    }
-    return false;  // more than four bytes
-}
-
-}  // namespace
+// Reading back, through the program's own reader
 
 bool readSmf(const Bytes& file, SmfInfo& info, std::string& error) {
     info = SmfInfo{};
-    if (file.size() < 14 || std::string(file.begin(), file.begin() + 4) != "MThd")
-        return error = "no MThd header", false;
-    if (get32(file, 4) != 6) return error = "header length is not 6", false;
-    info.format = file[8] << 8 | file[9];
-    const int declaredTracks = file[10] << 8 | file[11];
-    const int division = file[12] << 8 | file[13];
-    if (info.format != 1) return error = "not format 1", false;
-    if (division & 0x8000 || division == 0) return error = "division is not ticks per quarter", false;
-    info.ticksPerQuarter = division;
+    const tuinzin::MidiUitslag read =
+        tuinzin::leesMidi(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+    if (read.fout != tuinzin::MidiFout::Geen) return error = "the program's reader refuses it", false;
+    const tuinzin::MidiOpbouw& layout = read.deuntje.opbouw;
+    if (!layout.strikt)
+        return error = "not written by the book (header, chunks, End of Track, tempo or time signature)", false;
+    if (layout.formaat != 1) return error = "not format 1", false;
+    if (layout.tikkenPerKwart == 0) return error = "division is not ticks per quarter", false;
+    info.format = layout.formaat;
+    info.tracks = layout.sporen;
+    info.ticksPerQuarter = layout.tikkenPerKwart;
+    info.lastTick = static_cast<std::uint32_t>(layout.eindTik);
+    info.seconds = static_cast<double>(read.deuntje.einde) / 1e6;
+    info.tempoChanges = static_cast<int>(layout.tempo.size());
+    info.timeSignatures = static_cast<int>(layout.maatsoorten.size());
 
-    std::map<std::uint32_t, std::uint32_t> tempoMap{{0, 500000}};
-    std::size_t pos = 14;
-    while (pos < file.size()) {
-        if (file.size() - pos < 8) return error = "truncated chunk header", false;
-        const std::string tag(file.begin() + static_cast<long>(pos), file.begin() + static_cast<long>(pos) + 4);
-        const std::uint32_t length = get32(file, pos + 4);
-        if (tag != "MTrk") return error = "unexpected chunk " + tag, false;
-        if (length > file.size() - pos - 8) return error = "track chunk runs past the end of the file", false;
-        Cursor c{file, pos + 8, pos + 8 + length};
-        ++info.tracks;
-        const std::string where = "track " + std::to_string(info.tracks) + ": ";
-        std::uint32_t tick = 0;
-        std::uint8_t running = 0;
-        bool ended = false;
-        std::map<int, int> sounding;  // channel * 128 + key -> open note-ons
-        while (c.pos < c.end && !ended) {
-            std::uint32_t delta;
-            if (!readVarLen(c, delta)) return error = where + "bad delta time", false;
-            tick += delta;
-            if (!c.need(1)) return error = where + "event missing", false;
-            std::uint8_t st = c.b[c.pos];
-            if (st & 0x80) {
-                c.pos++;
-            } else {
-                if (running == 0) return error = where + "data byte without running status", false;
-                st = running;
-            }
-            if (st == 0xFF) {
-                if (!c.need(1)) return error = where + "truncated meta event", false;
-                const std::uint8_t type = c.byte();
-                std::uint32_t len;
-                if (!readVarLen(c, len) || !c.need(len)) return error = where + "truncated meta event", false;
-                if (type == 0x2F) {
-                    if (len != 0) return error = where + "End of Track with data", false;
-                    ended = true;
-                } else if (type == 0x51) {
-                    if (len != 3) return error = where + "tempo event is not 3 bytes", false;
-                    const std::uint32_t us = static_cast<std::uint32_t>(c.b[c.pos]) << 16 |
-                                             static_cast<std::uint32_t>(c.b[c.pos + 1]) << 8 | c.b[c.pos + 2];
-                    if (us == 0) return error = where + "zero tempo", false;
-                    tempoMap[tick] = us;
-                    ++info.tempoChanges;
-                } else if (type == 0x58) {
-                    if (len != 4) return error = where + "time signature is not 4 bytes", false;
-                    ++info.timeSignatures;
-                }
-                c.pos += len;
-                running = 0;
-            } else if (st == 0xF0 || st == 0xF7) {
-                std::uint32_t len;
-                if (!readVarLen(c, len) || !c.need(len)) return error = where + "truncated sysex", false;
-                c.pos += len;
-                running = 0;
-            } else if (st >= 0xF0) {
-                return error = where + "system message inside a file", false;
-            } else {
-                running = st;
-                const int kind = st & 0xF0;
-                const int channel = st & 0x0F;
-                const std::size_t dataLen = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
-                if (!c.need(dataLen)) return error = where + "truncated channel event", false;
-                const std::uint8_t d1 = c.byte();
-                const std::uint8_t d2 = dataLen == 2 ? c.byte() : 0;
-                if (d1 & 0x80 || d2 & 0x80) return error = where + "data byte with the top bit set", false;
-                const int id = channel * 128 + d1;
-                if (kind == 0x90 && d2 > 0) {
-                    ++sounding[id];
-                    ++info.notes;
-                    if (channel == 9) ++info.percussionNotes;
-                } else if (kind == 0x80 || kind == 0x90) {
-                    if (sounding[id] == 0) return error = where + "note-off without note-on", false;
-                    --sounding[id];
-                } else if (kind == 0xC0) {
-                    info.programs.push_back(channel == 9 ? 128 + d1 : d1);
-                }
-            }
+    std::map<int, int> sounding;  // channel * 128 + key -> open note-ons
+    for (const tuinzin::MidiGebeurtenis& e : read.deuntje.gebeurtenissen) {
+        const int kind = e.status & 0xF0;
+        const int channel = e.status & 0x0F;
+        const int id = channel * 128 + e.data1;
+        if (kind == 0x90 && e.data2 > 0) {
+            ++sounding[id];
+            ++info.notes;
+            if (channel == 9) ++info.percussionNotes;
+        } else if (kind == 0x80 || kind == 0x90) {
+            if (sounding[id] == 0) return error = "note-off without note-on", false;
+            --sounding[id];
         }
-        if (!ended) return error = where + "no End of Track", false;
-        if (c.pos != c.end) return error = where + "bytes after End of Track", false;
-        for (const auto& [id, open] : sounding)
-            if (open != 0) return error = where + "note never released", false;
-        info.lastTick = std::max(info.lastTick, tick);
-        pos = c.end;
     }
-    if (info.tracks != declaredTracks) return error = "header track count does not match", false;
-
-    // Seconds up to the last tick, following the tempo map.
-    double seconds = 0;
-    std::uint32_t at = 0;
-    std::uint32_t us = 500000;
-    for (const auto& [tick, value] : tempoMap) {
-        if (tick >= info.lastTick) break;
-        seconds += static_cast<double>(tick - at) * us / 1e6 / division;
-        at = tick;
-        us = value;
-    }
-    seconds += static_cast<double>(info.lastTick - at) * us / 1e6 / division;
-    info.seconds = seconds;
+    for (const auto& [id, open] : sounding)
+        if (open != 0) return error = "note never released", false;
     return true;
 }
 

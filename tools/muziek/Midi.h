@@ -1,4 +1,5 @@
-// A small Standard MIDI File writer (format 1) and a strict reader used to check what we wrote.
+// A small Standard MIDI File writer (format 1), and a strict check of what we wrote through the
+// program's own reader (media/MidiBestand).
 #pragma once
 
 #include <cstdint>
@@ -58,12 +59,13 @@ struct SmfInfo {
     int percussionNotes = 0;  // notes on channel 10
     int tempoChanges = 0;
     int timeSignatures = 0;
-    std::vector<int> programs;  // every program number used, in file order
 };
 
-// Parses a whole file: the header, every chunk length, every event (running status included),
-// that each track ends with End of Track exactly at its chunk end, that every note-on is
-// released, and that nothing follows the last chunk. Returns false with a reason otherwise.
+// Reads a whole file with the program's reader (every chunk length, every event, running status
+// included) and insists on what we write: format 1 in ticks per quarter, written by the book
+// (MidiOpbouw::strikt: each track ends with End of Track exactly at its chunk end, nothing follows
+// the last chunk), every note-on released and no note-off without one. Returns false with a
+// reason otherwise.
 bool readSmf(const Bytes& file, SmfInfo& info, std::string& error);
 
 }  // namespace muziek

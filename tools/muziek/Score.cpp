@@ -670,6 +670,27 @@ void playDrums(Voice& v, std::uint32_t at, int bars, Meter meter, const std::vec
     }
 }
 
+void playDrone(Voice& v, const Section& s, std::uint32_t at, int key, int velocity) {
+    for (std::size_t i = 0; i < s.chords.size();) {
+        std::size_t j = i;
+        std::uint32_t length = 0;
+        while (j < s.chords.size() && s.chords[j].hasTone(key)) length += s.chords[j++].length;
+        if (length > 0) v.hits.push_back({at + s.chords[i].start, length - 20, key, velocity});
+        i = std::max(j, i + 1);
+    }
+}
+
+void playPedal(Voice& v, const Phrase& p, std::uint32_t at, Meter meter) {
+    for (int bar = 0; bar < p.bars; ++bar) {
+        const std::uint32_t from = static_cast<std::uint32_t>(bar) * meter.barTicks();
+        bool plays = false;
+        for (const Note& n : p.notes) plays = plays || (n.start >= from && n.start < from + meter.barTicks());
+        if (!plays) continue;
+        v.controls.emplace_back(at + from + 20, 64, 127);
+        v.controls.emplace_back(at + from + meter.barTicks() - 1, 64, 0);
+    }
+}
+
 void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length, int velocity, int low, int high) {
     for (int k : voice(c, low, high, {})) add(v, at, length, k, velocity);
 }

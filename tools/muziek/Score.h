@@ -210,6 +210,13 @@ struct DrumStep {
 void playDrums(Voice& v, std::uint32_t at, int bars, Meter meter, const std::vector<DrumStep>& pattern,
                const std::vector<DrumStep>& lastBar = {});
 
+// A drone: `key` sounds through every run of chords that have it (as a bagpipe's drone would,
+// without rubbing against a chord that lacks it).
+void playDrone(Voice& v, const Section& s, std::uint32_t at, int key, int velocity);
+
+// The sustain pedal down through every bar in which `p` strikes a note, up just before the next.
+void playPedal(Voice& v, const Phrase& p, std::uint32_t at, Meter meter);
+
 // A final chord (root in the bass voice, chord in the others) lasting `length`.
 void playChord(Voice& v, const Chord& c, std::uint32_t at, std::uint32_t length, int velocity, int low, int high);
 

@@ -1,7 +1,8 @@
-// Writes the eight background tunes as Standard MIDI Files.
+// Writes the background tunes, written down in the tune notation (wijsjes/*.txt), as Standard
+// MIDI Files.
 //
-//   muziek <output folder> [--verbose]   write all tunes (after checking each one)
-//   muziek --check <folder>              check the files in a folder are exactly what we make
+//   muziek <tunes folder> <output folder> [--verbose]   write all tunes (after checking each one)
+//   muziek --check <tunes folder> <folder>              check the files in a folder are exactly what we make
 //
 // Every bar of every melody is checked for length when it is written down, long melody notes
 // against their chords; each tune is then performed (phrasing, accents, timing: see perform() in
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,16 +30,26 @@ bool readFile(const std::string& path, muziek::Bytes& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string first = argc > 1 ? argv[1] : "";
-    const bool check = first == "--check";
-    const bool verbose = argc > 2 && std::string(argv[2]) == "--verbose";
-    if (argc < 2 || (check && argc != 3) || (!check && argc > 2 && !verbose)) {
-        std::fprintf(stderr, "usage: muziek <output folder> [--verbose] | muziek --check <folder>\n");
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const bool check = !args.empty() && args[0] == "--check";
+    const bool verbose = args.size() == 3 && args[2] == "--verbose";
+    if (args.size() != (check || verbose ? 3u : 2u)) {
+        std::fprintf(stderr,
+                     "usage: muziek <tunes folder> <output folder> [--verbose] | "
+                     "muziek --check <tunes folder> <folder>\n");
         return 2;
     }
-    const std::string dir = check ? argv[2] : first;
+    const std::string tunes = args[check ? 1 : 0];
+    const std::string dir = args[check ? 2 : 1];
     bool ok = true;
-    for (const auto& tune : muziek::tunes()) {
+    std::vector<muziek::TuneEntry> all;
+    try {
+        all = muziek::tunes(tunes);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", tunes.c_str(), e.what());
+        return 1;
+    }
+    for (const auto& tune : all) {
         const std::string path = dir + "/" + tune.file;
         try {
             const muziek::Song song = tune.make();

@@ -442,11 +442,87 @@ TEST(Uitvoering, PlayedNotesMoveSlightlyStayTogetherAndSwellPerPhrase) {
     EXPECT_TRUE(third > first) << "phrases are counted from the markers";
 }
 
+// A small tune in the notation, and what each kind of mistake in it is called.
+const std::string kKleinWijsje = R"(# a remark
+file klein.mid
+title Klein
+meter 4/4
+key G
+tempo 120
+voice fluit Fluit 73 100 64 40
+percussion trom Trom 100
+text begin GABc
+section a A
+notes $begin d4 |
+  d8
+chords G | G
+pattern drums slag 0 36 60
+group slagwerk
+drums trom slag
+end
+group deel
+melody fluit 90 0.9
+slagwerk
+next
+end
+part a Eerste
+deel
+hit fluit 0 480 67 80
+)";
+
+TEST(Wijsjes, TheNotationWritesTheSectionsVoicesAndArrangementItSays) {
+    std::string file;
+    const Song s = readTune(kKleinWijsje, file);
+    EXPECT_EQ(file, "klein.mid");
+    EXPECT_EQ(s.title, "Klein");
+    ASSERT_EQ(s.voices.size(), 2u);
+    EXPECT_EQ(s.voices[1].channel, 9) << "percussion on channel 10";
+    // Two bars of melody (the continued line included) from inside a group, then the hit after them.
+    std::vector<int> keys;
+    for (const Hit& h : s.voices[0].hits) keys.push_back(h.key);
+    EXPECT_EQ(keys, (std::vector<int>{67, 69, 71, 72, 74, 74, 67}));
+    EXPECT_EQ(s.voices[0].hits.back().start, 2u * 1920u);
+    EXPECT_EQ(s.voices[1].hits.size(), 2u) << "one drum stroke a bar";
+    ASSERT_EQ(s.markers.size(), 1u);
+    EXPECT_EQ(s.markers[0].second, "Eerste");
+}
+
+struct NotatieFout {
+    const char* naam;
+    std::string wijziging;  // appended to the small tune
+    const char* melding;    // part of the error
+};
+void PrintTo(const NotatieFout& f, std::ostream* uit) { *uit << f.naam; }
+
+class Notatiefouten : public testing::TestWithParam<NotatieFout> {};
+
+TEST_P(Notatiefouten, NameTheLineAndWhatIsWrong) {
+    std::string file;
+    const std::string error = errorOf([&] { readTune(kKleinWijsje + GetParam().wijziging, file); });
+    EXPECT_NE(error.find(GetParam().melding), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Muziek, Notatiefouten,
+    testing::Values(NotatieFout{"unknown_statement", "speel fluit\n", "line 26: unknown statement speel"},
+                    NotatieFout{"unknown_voice", "melody hobo 90 0.9\n", "line 26: nothing called hobo"},
+                    NotatieFout{"too_few_values", "melody fluit 90\n", "line 26: melody needs more values"},
+                    NotatieFout{"unknown_text", "section b B\nnotes $eind\nchords G\n", "nothing called eind"},
+                    NotatieFout{"bar_too_short", "section b B\nnotes GAB\nchords G\n", "B bar 1: 720 ticks"},
+                    NotatieFout{"clashing_chord", "section b B\nnotes c8\nchords G\n", "melody and chords clash"},
+                    NotatieFout{"hands_of_other_lengths", "section b B\nnotes G8\nchords G\nlower G8 | G8\n",
+                                "the hands differ in length"},
+                    NotatieFout{"lower_hand_missing", "use a\nlowerhand fluit 70 0.9\n", "has no lower hand"},
+                    NotatieFout{"bad_pattern_step", "pattern drums kapot 0 36\n", "a drums step with 2 values"},
+                    NotatieFout{"group_without_end", "group rest\nnext\n", "group rest has no end"},
+                    NotatieFout{"group_running_itself", "group rond\nrond\nend\nrond\n", "group rond runs itself"}),
+    [](const auto& rij) { return std::string(rij.param.naam); });
+
 // Every tune builds (every bar full, no clashing long notes), passes the file checks, is the
 // same twice over, and is exactly what lies in the assets folder.
 TEST(Deuntjes, EveryTuneBuildsPassesItsChecksAndIsExactlyTheCommittedFile) {
     const std::string dir = TUINZIN_ASSETS "/Geluid";
-    for (const auto& tune : tunes()) {
+    for (const auto& tune : tunes(TUINZIN_WIJSJES)) {
         Bytes first, second;
         std::vector<std::string> problems;
         SmfInfo info;

@@ -34,7 +34,7 @@ export class Berichten {
   }
 
   vraagNaam(teksten, vorige, gesloten) {
-    this.zet({ titel: teksten.kNaamTitel, tekst: teksten.kNaamVraag, stijl: "Informatie", knoppen: ["Ok"],
+    this.zet({ titel: teksten.kNaamTitel, tekst: teksten.kNaamVraagBrowser, stijl: "Informatie", knoppen: ["Ok"],
       invoer: vorige, gesloten: (keuze, naam) => gesloten(naam) });
   }
 

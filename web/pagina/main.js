@@ -3,9 +3,11 @@
 // of boxes and the end of sounds, and keeps the results folder in IndexedDB.
 
 import { Berichten } from "./berichten.js";
+import { Geluiden, Muziek } from "./muziek.js";
 import { Opslag } from "./opslag.js";
 import { koppelEigenZinnen } from "./zinnen.js";
 import { zetUitleg } from "./uitleg.js";
+import { openHelp, openInfo, richtVenstersIn, toonEinde, toonIntro } from "./vensters.js";
 
 const TWIPS_PER_PIXEL = 15;
 const TITEL_TICK_MS = 600;
@@ -52,8 +54,7 @@ class Venster {
     this.naamSpeler = teksten.kStandaardNaam;
     this.titel = "";
     this.wekker = 0;
-    this.geluiden = { Goed: new Audio("Geluid/goed.wav"), Fout: new Audio("Geluid/fout.wav") };
-    for (const a of Object.values(this.geluiden)) a.preload = "auto";
+    this.geluiden = new Geluiden({ Goed: "Geluid/goed.wav", Fout: "Geluid/fout.wav" });
     this.fase = "Gereed";
     setInterval(() => this.schuifTitel(), TITEL_TICK_MS);
   }
@@ -182,20 +183,7 @@ class Venster {
     img.src = "Beeld/bloemen.gif";
   }
   speel(effect) {
-    const geluid = this.geluiden[effect];
-    let klaar = false;
-    const gedaan = () => {
-      if (klaar) return;
-      klaar = true;
-      geluid.removeEventListener("ended", gedaan);
-      geluid.removeEventListener("error", gedaan);
-      this.doe(() => this.spel.geluidAfgelopen());
-    };
-    geluid.addEventListener("ended", gedaan);
-    geluid.addEventListener("error", gedaan);
-    geluid.currentTime = 0;
-    // A browser that refuses the sound (no gesture yet, no device) goes on at once.
-    geluid.play().catch(gedaan);
+    this.geluiden.speel(effect, () => this.doe(() => this.spel.geluidAfgelopen()));
   }
   naam() {
     return this.naamSpeler;
@@ -249,15 +237,17 @@ function start() {
   const berichten = new Berichten(teksten);
 
   const klaar = laadKern(teksten, berichten);
+  new Muziek(klaar);
   const zodra = (stap) => () => klaar.then(stap);
-  berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
+  richtVenstersIn(teksten);
+  toonIntro(() => berichten.vraagNaam(teksten, localStorage.getItem("tuinzin.naam") ?? "", (naam) => {
     localStorage.setItem("tuinzin.naam", naam.trim());
     klaar.then(({ venster }) => {
       venster.naamSpeler = naam.trim() === "" ? teksten.kStandaardNaam : naam.trim();
       venster.toonStandFocus();
     });
-  });
-  performance.mark("tuinzin-scherm");  // the name box is open and takes keys
+  }));
+  performance.mark("tuinzin-scherm");  // the intro is open and takes keys; the name box follows
 
   $("cmdStarten").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.starten())));
   $("cmdKlaar").addEventListener("click", zodra(({ venster, spel }) => venster.doe(() => spel.klaar())));
@@ -283,9 +273,14 @@ function start() {
   });
   $("imgSluiten").addEventListener("click", () => {
     berichten.vraag(teksten.kSluitTitel, teksten.kSluitVraag, (keuze) => {
-      if (keuze === "Ja") klaar.then(({ kern }) => berichten.top10(teksten, kern.top10(), () => $("cmdStarten").focus()));
+      klaar.then(({ kern, venster }) => {
+        if (keuze === "Ja") berichten.top10(teksten, kern.top10(), () => toonEinde(venster.naam()));
+        else toonEinde(venster.naam());
+      });
     });
   });
+  $("imgHelp").addEventListener("click", zodra(({ kern }) => openHelp(kern)));
+  $("imgInfo").addEventListener("click", zodra(({ kern }) => openInfo(kern)));
   $("imgLeestekens").addEventListener("click", zodra(({ kern, venster }) => {
     venster.doe(() => toonLeestekens(kern.leestekens(venster.naam())));
   }));

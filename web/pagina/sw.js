@@ -21,12 +21,41 @@ self.addEventListener("activate", (e) => {
   );
 });
 
-// Cache first: the page never waits for the network for a file it has.
+// Cache first: the page never waits for the network for a file it has. A tune is not in the list
+// above (most children play one or two of them): it is kept the first time it is played, whole,
+// and answered from the cache afterwards, also offline. A media element asks for parts of a file
+// (Range); Safari plays only what comes as such a part, so a part is cut from the kept file.
 self.addEventListener("fetch", (e) => {
   if (e.request.method !== "GET" || new URL(e.request.url).origin !== location.origin) return;
+  const muziek = new URL(e.request.url).pathname.includes("/Muziek/");
   e.respondWith(
     caches.open(CACHE).then((c) =>
-      c.match(e.request, { ignoreSearch: true }).then((gevonden) => gevonden ?? fetch(e.request)),
+      c.match(e.request.url, { ignoreSearch: true }).then((gevonden) => {
+        if (!muziek) return gevonden ?? fetch(e.request);
+        const heel = gevonden ?? fetch(e.request.url).then((antwoord) => {
+          if (antwoord.ok && antwoord.status === 200) c.put(e.request.url, antwoord.clone());
+          return antwoord;
+        });
+        return Promise.resolve(heel).then((antwoord) => deel(antwoord, e.request.headers.get("Range")));
+      }),
     ),
   );
 });
+
+// The part of a whole answer that a Range header asks for ("bytes=a-b", "bytes=a-").
+async function deel(antwoord, bereik) {
+  const m = /^bytes=(\d+)-(\d*)$/.exec(bereik ?? "");
+  if (!m || antwoord.status !== 200) return antwoord;
+  const inhoud = await antwoord.blob();
+  const begin = Number(m[1]);
+  const einde = Math.min(m[2] === "" ? inhoud.size - 1 : Number(m[2]), inhoud.size - 1);
+  if (begin > einde) return new Response(null, { status: 416, headers: { "Content-Range": `bytes */${inhoud.size}` } });
+  return new Response(inhoud.slice(begin, einde + 1), {
+    status: 206,
+    headers: {
+      "Content-Type": antwoord.headers.get("Content-Type") ?? "application/octet-stream",
+      "Content-Range": `bytes ${begin}-${einde}/${inhoud.size}`,
+      "Content-Length": String(einde - begin + 1),
+    },
+  });
+}

@@ -1,4 +1,4 @@
-#include "media/Muziek.h"
+#include "core/Muziek.h"
 
 #include "core/Logboek.h"
 

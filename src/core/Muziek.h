@@ -1,16 +1,16 @@
 #pragma once
-// Background music: the one music player, the tune table, and the three procedures the windows
-// call (start-up tune, the on/off switch, playing the chosen tune).
+// Background music: the one music player and the three procedures the windows call (start-up tune,
+// the on/off switch, playing the chosen tune); the tunes themselves are in core/Deuntjes.
 //
 // The tunes live in the folder "Geluid" under the WORKING folder of the process (not the program
 // folder). The player plays on its own; the procedures never wait for it and only sample its
 // state when they run.
 
-#include <array>
+#include "core/Deuntjes.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace tuinzin {
 
@@ -34,42 +34,6 @@ public:
     // this is first called, a tune plays once.
     virtual void zetHerhalingen(int n) = 0;
 };
-
-// The tunes by number: kDeuntjes[k - 1] is the file name of tune k (1..8).
-inline constexpr std::array<std::string_view, 8> kDeuntjes = {
-    "wilucome.mid",     // 1
-    "ballet.mid",       // 2
-    "highreel.mid",     // 3
-    "furelise2.mid",    // 4
-    "duits.mid",        // 5
-    "singingrain.mid",  // 6
-    "pipeswed.mid",     // 7
-    "cooleys.mid",      // 8: the start-up tune, not offered in the choice panel
-};
-inline constexpr int kStartDeuntje = 8;
-
-// How often a chosen tune is played in a row.
-inline constexpr int kKeuzeHerhalingen = 20;
-
-// The options of the choice panel, by element number: caption, the tune it plays, and its row on
-// screen (top to bottom, the elements stand in the order 0, 1, 2, 3, 4, 6, 5).
-struct MuziekOptie {
-    std::string_view opschrift;
-    int deuntje;
-    int rij;
-};
-inline constexpr std::array<MuziekOptie, 7> kMuziekOpties = {{
-    {"even dansen ?", 5, 0},
-    {"Iers deuntje 1", 1, 1},
-    {"kleine symfonie", 2, 2},
-    {"Iers deuntje 2", 7, 3},
-    {"piano-muziek", 4, 4},
-    {"Iers deuntje 3", 3, 6},
-    {"regendansje", 6, 5},
-}};
-
-// The chosen tune before any option is clicked.
-inline constexpr int kBeginKeuze = 7;
 
 class Muziek {
 public:
