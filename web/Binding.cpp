@@ -169,7 +169,10 @@ public:
         : view_(std::move(pagina)),
           oefening_(view_, toeval_,
                     Mappen{kProgramMap, [] { return std::filesystem::path(kProgramMap); }, kGegevensMap},
-                    [this] { return view_.naam(); }) {}
+                    [this] { return view_.naam(); }) {
+        // A teacher's own sentences (web/BindingZinnen.cpp) lie beside the results.
+        oefening_.zetEigenZinnen(std::filesystem::path(kGegevensMap) / "zinnen");
+    }
 
     void opnieuw() { oefening_.Opnieuw(); }
     void starten() { oefening_.Starten(); }
@@ -292,6 +295,7 @@ val leestekens(const std::string& naam) {
         rij.set("aandeel", geoefend ? v->zekerheid() : 0.0);
         rij.set("tekst", geoefend ? teksten::balkTekst(v->recentGoed(), v->recentAantal()) : teksten::balkTekst(0, 0));
         rij.set("woord", tekst(teksten::zekerheidsWoord(niveau)));
+        if (v) rij.set("uitleg", teksten::balkUitleg(v->recentGoed(), v->recentAantal(), v->geoefend));
         rijen.call<void>("push", rij);
     }
     uit.set("rijen", rijen);

@@ -16,7 +16,7 @@ const html = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g,
 (async () => {
   const wasmBinary = fs.readFileSync(path.join(path.dirname(kernJs), "tuinzin.wasm"));
   const kern = await require(path.resolve(kernJs))({ wasmBinary });
-  const teksten = kern.teksten();
+  const teksten = { ...kern.teksten(), ...kern.zinnenTeksten() };
   const tekst = (naam) => {
     if (typeof teksten[naam] !== "string") throw new Error(`no text ${naam} in the core`);
     return teksten[naam];

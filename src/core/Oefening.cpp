@@ -118,7 +118,7 @@ void Oefening::opnieuwNu() {
     view_.toonTelling(punten_, teller_);
 
     niveau_ = static_cast<std::int16_t>(view_.instellingen().lengte);
-    aantalRegels_ = static_cast<std::int16_t>(aantalRegelsVoorNiveau(niveau_));
+    aantalRegels_ = static_cast<std::int16_t>(zinnen_.aantalRegels(niveau_));
 
     beeldNr_ = static_cast<std::int16_t>(trekGetal(toeval_, kAantalBloemen));
 
@@ -133,6 +133,9 @@ void Oefening::kiesZin() {
     const Instellingen instellingen = view_.instellingen();
     if (nieuweTrekking_ || instellingen.lengte != trekkingLengte_ || instellingen.oefenMoeilijk != trekkingMoeilijk_) {
         nieuweTrekking_ = false;
+        // A teacher's own file may have come or gone since the reset (the browser reads its folder
+        // after the first reset): the count is that of the file the draw reads.
+        aantalRegels_ = static_cast<std::int16_t>(zinnen_.aantalRegels(niveau_));
         trekkingLengte_ = instellingen.lengte;
         trekkingMoeilijk_ = instellingen.oefenMoeilijk;
         if (instellingen.oefenMoeilijk) {

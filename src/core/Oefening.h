@@ -36,6 +36,10 @@ public:
     Oefening(OefeningView& view, Toeval& toeval, Mappen mappen, std::function<std::string()> naam,
              std::function<std::int64_t()> klok = {});
 
+    // A teacher's own sentence files (core/EigenZinnen.h) lie in `map`: a length with such a file
+    // draws from it, from the next reset on.
+    void zetEigenZinnen(std::filesystem::path map) { zinnen_.zetEigenMap(std::move(map)); }
+
     void Opnieuw();
     void Starten();
     void Klaar();

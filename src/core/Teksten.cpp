@@ -35,6 +35,15 @@ std::string balkTekst(int goed, int aantal) {
     return std::to_string(goed) + " van de " + std::to_string(aantal) + " goed";
 }
 
+std::string balkUitleg(int goed, int aantal, std::int64_t geoefend) {
+    // "de laatste 1 keer" is no Dutch: "laatste" only when there were more tries than are counted.
+    if (geoefend > aantal) {
+        return std::to_string(goed) + " van de laatste " + std::to_string(aantal) + " keer goed; in totaal " +
+               std::to_string(geoefend) + " keer geoefend.";
+    }
+    return std::to_string(goed) + " van de " + std::to_string(aantal) + " keer goed.";
+}
+
 std::string_view zekerheidsWoord(Zekerheidsniveau niveau) {
     switch (niveau) {
     case Zekerheidsniveau::Goed:
@@ -356,6 +365,35 @@ std::string geenMailprogrammaTekst(const std::string& adres) {
 
 std::string geenBrowserTekst(const std::string& adres) {
     return regels({"Er kon geen webbrowser worden geopend.", "Je kunt de website zelf openen op:", adres});
+}
+
+std::string eigenZinnenStand(int aantal) {
+    return std::to_string(aantal) + (aantal == 1 ? " eigen zin" : " eigen zinnen");
+}
+
+std::string zinbestandGenomenTekst(int aantal, std::string_view lengte) {
+    return "Gelukt! Bij \"" + std::string(lengte) + "\" komen nu " + eigenZinnenStand(aantal) + ".";
+}
+
+std::string terugNaarTuinzinTekst(std::string_view lengte) {
+    return "Bij \"" + std::string(lengte) + "\" komen weer " + std::string(kZinnenVanTuinzin) + ".";
+}
+
+std::string regelMeldingTekst(int regel, const std::string& tekst) {
+    return regel > 0 ? "Regel " + std::to_string(regel) + ": " + tekst : tekst;
+}
+
+std::string nogMeerFoutenTekst(std::size_t aantal) {
+    return aantal == 1 ? "En nog 1 andere fout." : "En nog " + std::to_string(aantal) + " andere fouten.";
+}
+
+std::string zinbestandTeGrootTekst() {
+    return "Dit bestand is te groot. Een bestand met zinnen is hoogstens " +
+           std::to_string(kMaxZinBestand / (1024 * 1024)) + " MB.";
+}
+
+std::string teVeelZinnenTekst(int maxZinnen) {
+    return "In dit bestand staan meer dan " + std::to_string(maxZinnen) + " zinnen.";
 }
 
 std::string zinfoutTekst(Zinfout soort, const std::string& tag) {

@@ -80,6 +80,9 @@ inline constexpr std::string_view kLeestekensLeeg = "Je hebt nog niet geoefend. 
 inline constexpr std::string_view kNietGeoefend = "nog niet geoefend";
 // The text on a rule's bar: "3 van de 4 goed", or kNietGeoefend.
 std::string balkTekst(int goed, int aantal);
+// The explanation of a rule's bar (its tip): "3 van de 4 keer goed.", or with more tries than are
+// counted "16 van de laatste 20 keer goed; in totaal 25 keer geoefend."
+std::string balkUitleg(int goed, int aantal, std::int64_t geoefend);
 // The word beside a rule's bar; empty for a rule not practised.
 std::string_view zekerheidsWoord(Zekerheidsniveau niveau);
 
@@ -179,6 +182,33 @@ std::string teLangeRegelTekst(const std::string& bestand, int regel, int maxTeke
 
 // What is wrong with a line of a sentence file (core/Zinregel), for the teacher who wrote it.
 std::string zinfoutTekst(Zinfout soort, const std::string& tag);
+
+// A teacher's own sentences for a length (core/EigenZinnen.h), behind a small button in the browser
+// edition's settings.
+inline constexpr std::string_view kEigenZinnenKnop = "eigen zinnen ...";
+inline constexpr std::string_view kEigenZinnenTitel = "Eigen zinnen";
+inline constexpr std::string_view kEigenZinnenUitleg =
+    "Voor de leerkracht: kies per lengte een tekstbestand met eigen zinnen. Op elke regel staat een zin. "
+    "Achter een | staan de leestekens die de zin oefent, bijvoorbeeld: Kom je ook?|vraagteken";
+inline constexpr std::string_view kEigenZinnenKies = "Bestand kiezen ...";
+inline constexpr std::string_view kEigenZinnenTerug = "Terug naar de zinnen van Tuinzin";
+inline constexpr std::string_view kZinnenVanTuinzin = "de zinnen van Tuinzin";
+// What a length uses now: "25 eigen zinnen", "1 eigen zin".
+std::string eigenZinnenStand(int aantal);
+// The answer to a chosen file: taken, or not taken and why, line by line.
+std::string zinbestandGenomenTekst(int aantal, std::string_view lengte);
+inline constexpr std::string_view kZinbestandNietGenomen =
+    "Dit bestand is niet gebruikt, want er staan fouten in. De zinnen blijven zoals ze waren.";
+std::string terugNaarTuinzinTekst(std::string_view lengte);
+// One problem of the file: "Regel 12: " and what is wrong (the file as a whole without a line).
+std::string regelMeldingTekst(int regel, const std::string& tekst);
+std::string nogMeerFoutenTekst(std::size_t aantal);  // "En nog 3 andere fouten."
+inline constexpr std::string_view kZinbestandLeeg = "In dit bestand staat geen zin.";
+inline constexpr std::string_view kOnleesbaarTeken = "Op deze regel staat een teken dat je niet kunt typen.";
+std::string zinbestandTeGrootTekst();
+std::string teVeelZinnenTekst(int maxZinnen);
+inline constexpr std::string_view kZinbestandNietBewaard =
+    "Het bestand kon niet op dit apparaat worden bewaard. De zinnen blijven zoals ze waren.";
 
 // The top 10 could not be saved.
 std::string nietBewaardTekst(const std::string& bestand);

@@ -1,6 +1,7 @@
 #include "core/Zinnen.h"
 
 #include "core/Bestand.h"
+#include "core/EigenZinnen.h"
 #include "core/Tekst.h"
 
 #include <algorithm>
@@ -28,13 +29,23 @@ void Zinnen::ZetRegel(std::int32_t regel, int lengteOptie) {
 
 std::filesystem::path Zinnen::bestandVoorLengte(int lengteOptie) const {
     const int optie = std::clamp(lengteOptie, 1, 5);
+    if (!eigenMap_.empty()) {
+        std::filesystem::path eigen = eigenZinbestand(eigenMap_, optie);
+        std::error_code fout;
+        if (std::filesystem::exists(eigen, fout)) return eigen;
+    }
     return werkmap_() / "Data" / ("zinnen" + std::to_string(optie) + ".txt");
 }
 
-namespace {
+int Zinnen::aantalRegels(int lengteOptie) const {
+    if (!eigenMap_.empty()) {
+        const int eigen = aantalEigenZinnen(eigenMap_, lengteOptie);
+        if (eigen > 0) return eigen;
+    }
+    return aantalRegelsVoorNiveau(lengteOptie);
+}
 
-// A sentence file holds about a thousand short lines; anything far larger is not one.
-constexpr std::uintmax_t kMaxZinBestand = 4 * 1024 * 1024;
+namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
@@ -68,28 +79,29 @@ ZinUitkomst Zinnen::LeesZin() const {
     return zinOpRegel(bestand.inhoud, regel_);
 }
 
-ZinUitkomst Zinnen::zinOpRegel(std::string_view inhoud, std::int32_t regelNr) {
-    if (regelNr < 1) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
-    // A file saved as UTF-8 is read as UTF-8: one that begins with the byte-order mark, or one that
-    // is well-formed UTF-8 and holds more than ASCII (Dutch text in Windows-1252 practically never is).
-    bool utf8 = inhoud.starts_with(kBom);
-    if (utf8) {
-        inhoud.remove_prefix(kBom.size());
-    } else {
-        utf8 =
-            std::any_of(inhoud.begin(), inhoud.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
-            isGeldigeUtf8(inhoud);
-    }
+namespace {
 
-    const auto regels = tekstregels(inhoud, static_cast<std::size_t>(regelNr));
-    if (regels.size() < static_cast<std::size_t>(regelNr)) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
-    const std::string_view regel = regels.back();
+// A file saved as UTF-8 is read as UTF-8: one that begins with the byte-order mark, or one that is
+// well-formed UTF-8 and holds more than ASCII (Dutch text in Windows-1252 practically never is). The
+// mark is taken off `inhoud`.
+bool leesAlsUtf8(std::string_view& inhoud) {
+    if (inhoud.starts_with(kBom)) {
+        inhoud.remove_prefix(kBom.size());
+        return true;
+    }
+    return std::any_of(inhoud.begin(), inhoud.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+           isGeldigeUtf8(inhoud);
+}
+
+ZinUitkomst leesRegel(std::string_view regel, bool utf8) {
     if (!leesbaar(regel, utf8)) return {ZinUitkomst::Soort::OnleesbareRegel, {}, {}};
     // An empty line, or one with only a note after "|", holds no sentence to memorise.
     const auto streep = regel.find('|');
     const auto zin = regel.substr(0, streep);
-    if (zin.empty()) return {ZinUitkomst::Soort::LegeRegel, {}, {}};
     const auto notitie = streep == std::string_view::npos ? std::string_view{} : regel.substr(streep + 1);
+    if (zin.empty()) {
+        return {ZinUitkomst::Soort::LegeRegel, {}, utf8 ? std::string(notitie) : cp1252NaarUtf8(notitie)};
+    }
     ZinUitkomst uitkomst{ZinUitkomst::Soort::Gelezen, utf8 ? std::string(zin) : cp1252NaarUtf8(zin),
                          utf8 ? std::string(notitie) : cp1252NaarUtf8(notitie)};
     // A longer sentence pushes "Klaar !" out of the window.
@@ -97,6 +109,23 @@ ZinUitkomst Zinnen::zinOpRegel(std::string_view inhoud, std::int32_t regelNr) {
         return {ZinUitkomst::Soort::TeLangeRegel, {}, {}};
     }
     return uitkomst;
+}
+
+}  // namespace
+
+ZinUitkomst Zinnen::zinOpRegel(std::string_view inhoud, std::int32_t regelNr) {
+    if (regelNr < 1) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
+    const bool utf8 = leesAlsUtf8(inhoud);
+    const auto regels = tekstregels(inhoud, static_cast<std::size_t>(regelNr));
+    if (regels.size() < static_cast<std::size_t>(regelNr)) return {ZinUitkomst::Soort::TeWeinigRegels, {}, {}};
+    return leesRegel(regels.back(), utf8);
+}
+
+std::vector<ZinUitkomst> Zinnen::alleRegels(std::string_view inhoud) {
+    const bool utf8 = leesAlsUtf8(inhoud);
+    std::vector<ZinUitkomst> uit;
+    while (!inhoud.empty()) uit.push_back(leesRegel(volgendeRegel(inhoud), utf8));
+    return uit;
 }
 
 }  // namespace tuinzin

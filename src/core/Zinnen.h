@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tuinzin {
 
@@ -18,6 +19,9 @@ int aantalRegelsVoorNiveau(int niveau);
 
 // The longest sentence, in characters, that the window shows with its "Klaar !" button in view.
 inline constexpr int kMaxZinLengte = 250;
+
+// A sentence file holds about a thousand short lines; anything far larger is not one.
+inline constexpr std::uintmax_t kMaxZinBestand = 4 * 1024 * 1024;
 
 struct ZinUitkomst {
     enum class Soort {
@@ -46,8 +50,15 @@ public:
     void KiesRegel(std::int16_t aantalRegels, int lengteOptie);
     // The same with a line drawn elsewhere (core/Trekking.h).
     void ZetRegel(std::int32_t regel, int lengteOptie);
-    // The sentence file of a length option, under the working folder of this moment.
+    // The sentence file of a length option: a teacher's own file for it (see zetEigenMap), else the
+    // shipped one under the working folder of this moment.
     std::filesystem::path bestandVoorLengte(int lengteOptie) const;
+    // A teacher's own sentence files (core/EigenZinnen.h): zinnenN.txt in `map` takes the place of
+    // the shipped file of length option N. Without it only the shipped files are used.
+    void zetEigenMap(std::filesystem::path map) { eigenMap_ = std::move(map); }
+    // How many lines a draw chooses from at a length option: the shipped file's fixed count, or the
+    // sentences of the teacher's own file.
+    int aantalRegels(int lengteOptie) const;
 
     // Reads line Regel of ZinBestand and returns the text before its first "|" (the whole line
     // when it has none), exactly as stored, blanks included. CR LF, LF and a lone CR end a line.
@@ -60,6 +71,8 @@ public:
 
     // The same reading on the bytes of a file: the sentence at line `regel` (1 or more).
     static ZinUitkomst zinOpRegel(std::string_view inhoud, std::int32_t regel);
+    // Every line of the file, read the same way, in order.
+    static std::vector<ZinUitkomst> alleRegels(std::string_view inhoud);
 
     std::int32_t Regel() const { return regel_; }
     const std::filesystem::path& ZinBestand() const { return zinBestand_; }
@@ -69,6 +82,7 @@ private:
     std::function<std::filesystem::path()> werkmap_;
     std::int32_t regel_ = 0;
     std::filesystem::path zinBestand_;
+    std::filesystem::path eigenMap_;
 };
 
 }  // namespace tuinzin

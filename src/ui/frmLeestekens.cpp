@@ -179,15 +179,8 @@ frmLeestekens::frmLeestekens(const QString& naam, QWidget* ouder)
         kleur(rij.naam, niveau == Zekerheidsniveau::NietGeoefend ? kGrijsTekst : kMarine);
         kleur(rij.woord, woordKleur(niveau));
         if (v) {
-            // "de laatste 1 keer" is no Dutch: "laatste" only when there were more tries than are counted.
-            const QString uitleg =
-                v->geoefend > v->recentAantal()
-                    ? QStringLiteral("%1 van de laatste %2 keer goed; in totaal %3 keer geoefend.")
-                          .arg(v->recentGoed())
-                          .arg(v->recentAantal())
-                          .arg(v->geoefend)
-                    : QStringLiteral("%1 van de %2 keer goed.").arg(v->recentGoed()).arg(v->recentAantal());
-            rij.balk->setToolTip(uitleg);
+            rij.balk->setToolTip(
+                QString::fromStdString(teksten::balkUitleg(v->recentGoed(), v->recentAantal(), v->geoefend)));
         }
         rooster->addWidget(rij.naam, r, 0);
         rooster->addWidget(rij.balk, r, 1, Qt::AlignVCenter);

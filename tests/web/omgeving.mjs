@@ -28,16 +28,33 @@ let netwerkUit = false;  // the network is switched off: no request gets an answ
 export function zetNetwerk(aan) {
   netwerkUit = !aan;
 }
+// Further folders served under a path of their own, as a school's server would ("/scholen/tuinzin/"
+// → a folder); a request under such a path is answered from that folder only.
+const onderPaden = new Map();
+export function dienOnderPad(pad, folder) {
+  if (!pad.startsWith("/") || !pad.endsWith("/")) throw new Error(`a sub-path starts and ends with /: ${pad}`);
+  onderPaden.set(pad, path.resolve(folder));
+}
+function folderVoor(pad) {
+  const passend = [...onderPaden.keys()].filter((p) => pad.startsWith(p)).sort((a, b) => b.length - a.length)[0];
+  return passend ? { wortel: onderPaden.get(passend), rel: pad.slice(passend.length - 1) } : { wortel: map, rel: pad };
+}
 const server = http.createServer((req, res) => {
   ontvangen.push(req.url);
   if (netwerkUit) {
     req.socket.destroy();
     return;
   }
-  let rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
+  const pad = decodeURIComponent(new URL(req.url, "http://x").pathname);
+  // A sub-path without its closing slash is sent to the slash, as web servers do for a folder.
+  if (onderPaden.has(`${pad}/`)) {
+    res.writeHead(301, { Location: `${pad}/` }).end();
+    return;
+  }
+  let { wortel, rel } = folderVoor(pad);
   if (rel.endsWith("/")) rel += "index.html";
-  const bestand = path.join(map, rel);
-  if (!bestand.startsWith(map) || !fs.existsSync(bestand) || fs.statSync(bestand).isDirectory()) {
+  const bestand = path.join(wortel, rel);
+  if (!bestand.startsWith(wortel) || !fs.existsSync(bestand) || fs.statSync(bestand).isDirectory()) {
     res.writeHead(404).end();
     return;
   }

@@ -6,6 +6,8 @@ import { Berichten } from "./berichten.js";
 import { Geluiden, Muziek } from "./muziek.js";
 import { Opslag } from "./opslag.js";
 import { haakOverzichtIn } from "./overzicht.js";
+import { koppelEigenZinnen } from "./zinnen.js";
+import { zetUitleg } from "./uitleg.js";
 import { openHelp, openInfo, richtVenstersIn, toonEinde, toonIntro } from "./vensters.js";
 
 const TWIPS_PER_PIXEL = 15;
@@ -214,6 +216,7 @@ function toonLeestekens(leestekens) {
     woord.className = `woord ${rij.niveau}`;
     woord.id = `woord_${rij.tag}`;
     woord.textContent = rij.woord;
+    if (rij.uitleg) zetUitleg(balk, rij.uitleg);
     lijst.append(naam, balk, woord);
   }
   $("leestekens").showModal();
@@ -284,6 +287,7 @@ function start() {
   }));
   $("leestekens").addEventListener("close", () => klaar.then(({ venster }) => venster.toonStandFocus()));
   haakOverzichtIn(klaar, berichten);
+  koppelEigenZinnen(teksten, klaar);
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => {});
