@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -170,7 +171,7 @@ TEST_F(OefeningTest, OnlyAnExactCopyIsRight) {
         {"extra_blank_at_the_end", [](std::string s) { return s + " "; }, false},
         {"one_blank_missing_inside",
          [](std::string s) {
-             s.erase(s.find(' '), 1);
+             s.erase(std::ranges::find(s, ' '));
              return s;
          },
          false},
