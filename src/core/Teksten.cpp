@@ -315,7 +315,7 @@ std::string overzichtNietGeoefendTip(std::string_view kind, std::string_view reg
 
 std::string resultatenBewaardTekst(const std::string& bestand) {
     return regels({"Alle resultaten zijn bewaard in het bestand:", bestand, "",
-                   "Lees dit bestand op een ander apparaat in met 'Resultaten inlezen ...'."});
+                   "Open op het andere apparaat het overzicht en kies daar 'Resultaten inlezen ...'."});
 }
 
 std::string resultatenNietBewaardTekst(const std::string& bestand) {
@@ -372,11 +372,11 @@ std::string eigenZinnenStand(int aantal) {
 }
 
 std::string zinbestandGenomenTekst(int aantal, std::string_view lengte) {
-    return "Gelukt! Bij \"" + std::string(lengte) + "\" komen nu " + eigenZinnenStand(aantal) + ".";
+    return "Gelukt! Bij \"" + std::string(lengte) + "\" oefenen de kinderen nu met " + eigenZinnenStand(aantal) + ".";
 }
 
 std::string terugNaarTuinzinTekst(std::string_view lengte) {
-    return "Bij \"" + std::string(lengte) + "\" komen weer " + std::string(kZinnenVanTuinzin) + ".";
+    return "Bij \"" + std::string(lengte) + "\" oefenen de kinderen weer met " + std::string(kZinnenVanTuinzin) + ".";
 }
 
 std::string regelMeldingTekst(int regel, const std::string& tekst) {
@@ -384,16 +384,23 @@ std::string regelMeldingTekst(int regel, const std::string& tekst) {
 }
 
 std::string nogMeerFoutenTekst(std::size_t aantal) {
-    return aantal == 1 ? "En nog 1 andere fout." : "En nog " + std::to_string(aantal) + " andere fouten.";
+    return aantal == 1 ? "En nog één andere fout." : "En nog " + std::to_string(aantal) + " andere fouten.";
 }
 
 std::string zinbestandTeGrootTekst() {
-    return "Dit bestand is te groot. Een bestand met zinnen is hoogstens " +
-           std::to_string(kMaxZinBestand / (1024 * 1024)) + " MB.";
+    return "Dit bestand is te groot. Een bestand met zinnen mag hoogstens " +
+           std::to_string(kMaxZinBestand / (1024 * 1024)) + " MB groot zijn.";
 }
 
 std::string teVeelZinnenTekst(int maxZinnen) {
-    return "In dit bestand staan meer dan " + std::to_string(maxZinnen) + " zinnen.";
+    // Dutch groups thousands with a dot: 32.767.
+    const std::string cijfers = std::to_string(maxZinnen);
+    std::string getal;
+    for (std::size_t i = 0; i < cijfers.size(); ++i) {
+        if (i > 0 && (cijfers.size() - i) % 3 == 0) getal += '.';
+        getal += cijfers[i];
+    }
+    return "In dit bestand staan meer dan " + getal + " zinnen; dat is te veel.";
 }
 
 std::string zinfoutTekst(Zinfout soort, const std::string& tag) {

@@ -188,8 +188,9 @@ std::string zinfoutTekst(Zinfout soort, const std::string& tag);
 inline constexpr std::string_view kEigenZinnenKnop = "eigen zinnen ...";
 inline constexpr std::string_view kEigenZinnenTitel = "Eigen zinnen";
 inline constexpr std::string_view kEigenZinnenUitleg =
-    "Voor de leerkracht: kies per lengte een tekstbestand met eigen zinnen. Op elke regel staat een zin. "
-    "Achter een | staan de leestekens die de zin oefent, bijvoorbeeld: Kom je ook?|vraagteken";
+    "Voor de leerkracht: kies per lengte een tekstbestand met eigen zinnen, één zin per regel. Zet achter een | "
+    "welke leestekens de zin oefent, gescheiden door een ;, bijvoorbeeld: Kom je ook, Daan?|komma-aanspreken; "
+    "vraagteken";
 inline constexpr std::string_view kEigenZinnenKies = "Bestand kiezen ...";
 inline constexpr std::string_view kEigenZinnenTerug = "Terug naar de zinnen van Tuinzin";
 inline constexpr std::string_view kZinnenVanTuinzin = "de zinnen van Tuinzin";
@@ -198,7 +199,7 @@ std::string eigenZinnenStand(int aantal);
 // The answer to a chosen file: taken, or not taken and why, line by line.
 std::string zinbestandGenomenTekst(int aantal, std::string_view lengte);
 inline constexpr std::string_view kZinbestandNietGenomen =
-    "Dit bestand is niet gebruikt, want er staan fouten in. De zinnen blijven zoals ze waren.";
+    "Dit bestand is niet gebruikt. De zinnen blijven zoals ze waren.";
 std::string terugNaarTuinzinTekst(std::string_view lengte);
 // One problem of the file: "Regel 12: " and what is wrong (the file as a whole without a line).
 std::string regelMeldingTekst(int regel, const std::string& tekst);
@@ -208,7 +209,7 @@ inline constexpr std::string_view kOnleesbaarTeken = "Op deze regel staat een te
 std::string zinbestandTeGrootTekst();
 std::string teVeelZinnenTekst(int maxZinnen);
 inline constexpr std::string_view kZinbestandNietBewaard =
-    "Het bestand kon niet op dit apparaat worden bewaard. De zinnen blijven zoals ze waren.";
+    "Het bestand kon niet op dit apparaat worden bewaard. Probeer het nog eens.";
 
 // The top 10 could not be saved.
 std::string nietBewaardTekst(const std::string& bestand);
@@ -227,7 +228,8 @@ std::string voortgangNietBewaardTekst(const std::string& bestand);
 // The teacher's overview of every child and rule (the desktop window and the browser's dialog).
 inline constexpr std::string_view kOverzichtVensterTitel = "  TUINZIN  -  OVERZICHT VAN DE LEESTEKENS.";
 inline constexpr std::string_view kOverzichtTitel = "Overzicht van de leestekens";
-inline constexpr std::string_view kOverzichtLeeg = "Er is nog niet geoefend.";
+inline constexpr std::string_view kOverzichtLeeg =
+    "Er is nog niet geoefend op dit apparaat, en er zijn nog geen resultaten ingelezen.";
 inline constexpr std::string_view kOverzichtUitleg =
     "Per kind en per leesteken: hoeveel procent het kind goed had bij de laatste keren (hoogstens 20), en "
     "tussen haakjes hoe vaak het kind het in totaal oefende. Groen (vanaf 80\u00A0%): dit kan het kind goed; "
@@ -271,10 +273,12 @@ std::string resultatenBewaardTekst(const std::string& bestand);
 std::string resultatenNietBewaardTekst(const std::string& bestand);
 std::string resultatenNietGelezenTekst(const std::string& bestand);
 inline constexpr std::string_view kResultatenIngelezenTitel = "RESULTATEN INGELEZEN";
+// The title when reading a file in changed nothing (already read in, or this device's own file).
+inline constexpr std::string_view kResultatenInlezenTitel = "RESULTATEN INLEZEN";
 inline constexpr std::string_view kResultatenToegevoegd =
     "De resultaten uit dit bestand tellen nu mee in het overzicht.";
 inline constexpr std::string_view kResultatenAlIngelezen =
-    "Dit bestand was al eerder ingelezen. Er is niets nieuws bijgekomen.";
+    "Alles uit dit bestand stond al in het overzicht. Er is niets veranderd.";
 inline constexpr std::string_view kResultatenVanDitApparaat =
     "Dit bestand komt van dit apparaat zelf. Die resultaten staan al in het overzicht.";
 inline constexpr std::string_view kResultatenBeschadigd =
@@ -284,9 +288,11 @@ inline constexpr std::string_view kResultatenNieuwereVersie =
     "Dit bestand is gemaakt met een nieuwere versie van Tuinzin. Deze versie kan het niet inlezen."
     "\r\n\r\nEr is niets veranderd.";
 inline constexpr std::string_view kResultatenTeGroot =
-    "Dit bestand is te groot om in te lezen.\r\n\r\nEr is niets veranderd.";
+    "Dit bestand kan niet ingelezen worden: het is te groot, of er zouden dan resultaten van meer dan 200 "
+    "apparaten zijn.\r\n\r\nEr is niets veranderd.";
 inline constexpr std::string_view kResultatenNietBewaard =
-    "De resultaten konden op dit apparaat niet bewaard worden.\r\n\r\nEr is niets veranderd.";
+    "De resultaten konden op dit apparaat niet bewaard worden. Probeer het nog eens.\r\n\r\nEr is niets "
+    "veranderd.";
 // The best ten rows of every device together, behind a button of the overview.
 inline constexpr std::string_view kKnopTop10Samen = "Top 10 van alle apparaten ...";
 inline constexpr std::string_view kTop10SamenTekst = "De 10 hoogste scores van alle apparaten samen:";

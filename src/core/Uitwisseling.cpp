@@ -238,12 +238,15 @@ std::string nieuwApparaatId() {
     return id;
 }
 
+static_assert(Uitwisseling::kMaxBronnen == 200, "teksten::kResultatenTeGroot names this limit");
+
 std::string Importuitkomst::titel() const {
     switch (soort) {
     case Soort::Toegevoegd:
+        return std::string(teksten::kResultatenIngelezenTitel);
     case Soort::NietsNieuws:
     case Soort::EigenBestand:
-        return std::string(teksten::kResultatenIngelezenTitel);
+        return std::string(teksten::kResultatenInlezenTitel);
     default:
         return std::string(teksten::kFoutTitel);
     }

@@ -86,11 +86,13 @@ TEST(Zinbestand, MoreLinesThanTheDrawCountsAreRefused) {
     for (int i = 0; i <= kMaxEigenZinnen; ++i) veel += "Ja.|punt\n";
     EXPECT_EQ(controleerZinbestand(veel).fouten,
               (std::vector<Regelmelding>{{0, teksten::teVeelZinnenTekst(kMaxEigenZinnen)}}));
+    EXPECT_EQ(teksten::teVeelZinnenTekst(kMaxEigenZinnen),
+              "In dit bestand staan meer dan 32.767 zinnen; dat is te veel.");
 }
 
 TEST(Zinbestand, TheTeacherReadsWhetherTheFileWasTakenAndAtMostTenProblems) {
     EXPECT_EQ(zinbestandMeldingen(controleerZinbestand("Het regent.|punt\nHet waait.|punt\n"), 3),
-              std::vector<std::string>{"Gelukt! Bij \"gewoon\" komen nu 2 eigen zinnen."});
+              std::vector<std::string>{"Gelukt! Bij \"gewoon\" oefenen de kinderen nu met 2 eigen zinnen."});
 
     std::string slecht;
     for (int i = 0; i < 12; ++i) slecht += "Het regent|punt\n";

@@ -224,7 +224,8 @@ TEST_F(OverzichtTest, WithoutAnyProgressSaysSoAndOffersNothingToSave) {
     std::filesystem::remove(Voortgang::bestandIn(Algemeen::gegevensMap()));
     QPointer<frmOverzicht> venster = openOverzicht(nullptr);
     EXPECT_EQ(venster->model()->rowCount(), 0);
-    EXPECT_EQ(vind<QLabel>(venster, "lblUitleg")->text(), QStringLiteral("Er is nog niet geoefend."));
+    EXPECT_EQ(vind<QLabel>(venster, "lblUitleg")->text(),
+              QStringLiteral("Er is nog niet geoefend op dit apparaat, en er zijn nog geen resultaten ingelezen."));
     EXPECT_FALSE(vind<QPushButton>(venster, "cmdBewaren")->isEnabled());
     QTest::mouseClick(vind<QPushButton>(venster, "cmdSluiten"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -263,9 +264,9 @@ TEST_F(OverzichtTest, ExportsEveryResultAndReadsAnotherDevicesFileInOnce) {
     };
     const Stap stappen[] = {
         {anderBestand, QStringLiteral("RESULTATEN INGELEZEN"), QStringLiteral("De resultaten uit dit bestand tellen")},
-        {anderBestand, QStringLiteral("RESULTATEN INGELEZEN"), QStringLiteral("Dit bestand was al eerder ingelezen.")},
-        {eigenBestand, QStringLiteral("RESULTATEN INGELEZEN"),
-         QStringLiteral("Dit bestand komt van dit apparaat zelf.")},
+        {anderBestand, QStringLiteral("RESULTATEN INLEZEN"),
+         QStringLiteral("Alles uit dit bestand stond al in het overzicht.")},
+        {eigenBestand, QStringLiteral("RESULTATEN INLEZEN"), QStringLiteral("Dit bestand komt van dit apparaat zelf.")},
         {kapot, QStringLiteral("OEPS ! EEN FOUT !"), QStringLiteral("Dit bestand kan niet ingelezen worden")},
         {werkmap() / "bestaat-niet.tuinzin", QStringLiteral("OEPS ! EEN FOUT !"),
          QStringLiteral("Dit bestand kon niet gelezen worden:")},

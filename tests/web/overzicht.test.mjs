@@ -173,14 +173,16 @@ await geval("every result exported on one profile and read in on a fresh one giv
   const ander = await nieuwProfiel({ width: 1366, height: 768 });
   await openMetToetsen(ander);
   assert.equal((await tabel(ander)).length, 1, "a fresh profile has no child");
-  assert.equal(await ander.$eval("#overzichtUitleg", (p) => p.textContent), "Er is nog niet geoefend.");
+  assert.equal(await ander.$eval("#overzichtUitleg", (p) => p.textContent),
+    "Er is nog niet geoefend op dit apparaat, en er zijn nog geen resultaten ingelezen.");
   const bericht = await leesIn(ander, export1.bytes);
   assert.deepEqual([bericht.titel, bericht.tekst],
     ["RESULTATEN INGELEZEN", "De resultaten uit dit bestand tellen nu mee in het overzicht."]);
   assert.deepEqual(await tabel(ander), voor);
 
   const nogEens = await leesIn(ander, export1.bytes);
-  assert.equal(nogEens.tekst, "Dit bestand was al eerder ingelezen. Er is niets nieuws bijgekomen.");
+  assert.deepEqual([nogEens.titel, nogEens.tekst],
+    ["RESULTATEN INLEZEN", "Alles uit dit bestand stond al in het overzicht. Er is niets veranderd."]);
   assert.deepEqual(await tabel(ander), voor, "the same file twice counts nothing twice");
   await ander.close();
 });

@@ -64,7 +64,7 @@ await geval("a good file of a teacher is taken for its length and its sentences 
   await geefNaam(page, "Juf Anna");
   await openDialoog();
   assert.equal(await tekst(page, "#eigenZinnenStand2"), "de zinnen van Tuinzin");
-  assert.deepEqual(await kiesBestand(2, goed), ["Gelukt! Bij \"kort\" komen nu 3 eigen zinnen."]);
+  assert.deepEqual(await kiesBestand(2, goed), ["Gelukt! Bij \"kort\" oefenen de kinderen nu met 3 eigen zinnen."]);
   assert.equal(await tekst(page, "#eigenZinnenStand2"), "3 eigen zinnen");
   assert.equal(await tekst(page, "#eigenZinnenStand3"), "de zinnen van Tuinzin");
   await page.screenshot({ path: path.join(schermen, "1366-eigen-zinnen.png") });
@@ -78,7 +78,7 @@ await geval("a file with a bad line is refused with the line's number and proble
   const meldingen = await kiesBestand(2, slecht);
   await page.screenshot({ path: path.join(schermen, "1366-eigen-zinnen-fout.png") });
   assert.deepEqual(meldingen, [
-    "Dit bestand is niet gebruikt, want er staan fouten in. De zinnen blijven zoals ze waren.",
+    "Dit bestand is niet gebruikt. De zinnen blijven zoals ze waren.",
     "Regel 2: De zin eindigt niet met een punt, een vraagteken of een uitroepteken.",
   ]);
   assert.equal(await tekst(page, "#eigenZinnenStand2"), "3 eigen zinnen");
@@ -100,7 +100,7 @@ await geval("going back to the shipped sentences, by keyboard, brings them back 
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => document.getElementById("eigenZinnenTerug2").disabled);
   assert.deepEqual(await page.$$eval("#eigenZinnenMeldingen p", (ps) => ps.map((p) => p.textContent)),
-    ["Bij \"kort\" komen weer de zinnen van Tuinzin."]);
+    ["Bij \"kort\" oefenen de kinderen weer met de zinnen van Tuinzin."]);
   assert.equal(await tekst(page, "#eigenZinnenStand2"), "de zinnen van Tuinzin");
   await sluitDialoogEnInstellingen();
   assert.ok(!EIGEN.includes((await zinnen(1))[0]));
