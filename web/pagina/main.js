@@ -35,7 +35,11 @@ function pasSchaalAan() {
   const toetsenbord = veldActief && volleHoogte > 0 && zichtbaar < volleHoogte * 0.85;
   if (!toetsenbord) volleHoogte = Math.max(volleHoogte, zichtbaar);
   const schaal = Math.min(breedte / 800, (toetsenbord ? volleHoogte : zichtbaar) / 600);
+  // The window takes its scale straight in its own style: the windows around it take it from the page
+  // (--schaal), but the many controls inside the window need no new style then. The first scale thus
+  // costs the screen one style pass, not two.
   document.documentElement.style.setProperty("--schaal", String(schaal));
+  $("venster").style.transform = `translateX(-50%) scale(${schaal})`;
   let verschuiving = 0;
   if (toetsenbord) {
     const onderkant = (40 + (3360 + 735) / TWIPS_PER_PIXEL + 6) * schaal;
