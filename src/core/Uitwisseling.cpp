@@ -200,16 +200,28 @@ Samenvoeging voegSamen(std::vector<Bron>& bewaard, const std::vector<Bron>& nieu
 }
 
 std::vector<KindVoortgang> samengeteld(const std::vector<KindVoortgang>& eigen, const std::vector<Bron>& bronnen) {
-    std::vector<KindVoortgang> uit = eigen;
+    // Every device's record of a child's rule is gathered first and added up in the order the devices
+    // last practised it, so that the last results end with the newest tries whatever the order of the
+    // devices.
+    std::vector<KindVoortgang> uit;
+    std::vector<std::vector<std::pair<Regel, const RegelVoortgang*>>> delen;
     std::unordered_map<std::string, std::size_t> plek;
-    for (std::size_t i = 0; i < uit.size(); ++i) plek.emplace(uit[i].naam, i);
-    for (const Bron& bron : bronnen) {
-        for (const KindVoortgang& kind : bron.kinderen) {
-            const auto [it, nieuw] = plek.emplace(kind.naam, uit.size());
-            if (nieuw) uit.push_back(KindVoortgang{kind.naam, {}});
-            KindVoortgang& som = uit[it->second];
-            for (const auto& [regel, v] : kind.regels) telOp(som.regelVoor(regel), v);
+    auto neem = [&](const KindVoortgang& kind) {
+        const auto [it, nieuw] = plek.emplace(kind.naam, uit.size());
+        if (nieuw) {
+            uit.push_back(KindVoortgang{kind.naam, {}});
+            delen.emplace_back();
         }
+        for (const auto& [regel, v] : kind.regels) delen[it->second].emplace_back(regel, &v);
+    };
+    for (const KindVoortgang& kind : eigen) neem(kind);
+    for (const Bron& bron : bronnen) {
+        for (const KindVoortgang& kind : bron.kinderen) neem(kind);
+    }
+    for (std::size_t i = 0; i < uit.size(); ++i) {
+        std::stable_sort(delen[i].begin(), delen[i].end(),
+                         [](const auto& a, const auto& b) { return a.second->laatst < b.second->laatst; });
+        for (const auto& [regel, v] : delen[i]) telOp(uit[i].regelVoor(regel), *v);
     }
     return uit;
 }

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tuinzin {
@@ -110,9 +111,11 @@ QVariant OverzichtModel::data(const QModelIndex& index, int rol) const {
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ToolTipRole:
-        if (!v) return qTekst(teksten::overzichtNietGeoefendTip(k.naam, regelInfo(regel).naam));
-        return qTekst(teksten::overzichtCelTip(k.naam, regelInfo(regel).naam, v->recentGoed(), v->recentAantal(),
-                                               v->geoefend, tijdTekst(v->laatst)));
+        // Always as plain text: a name read in from another device could look like markup.
+        if (!v)
+            return Qt::convertFromPlainText(qTekst(teksten::overzichtNietGeoefendTip(k.naam, regelInfo(regel).naam)));
+        return Qt::convertFromPlainText(qTekst(teksten::overzichtCelTip(
+            k.naam, regelInfo(regel).naam, v->recentGoed(), v->recentAantal(), v->geoefend, tijdTekst(v->laatst))));
     default:
         return {};
     }
@@ -345,6 +348,7 @@ void frmOverzicht::cmdTop10Samen_Click() {
     auto* lijst = new QLabel(regels.join(QLatin1Char('\n')));
     lijst->setObjectName(QStringLiteral("lblTop10Samen"));
     lijst->setFont(maakLetter(Letter{QStringLiteral("Courier New"), 10, false, false}, schaal_));
+    lijst->setTextFormat(Qt::PlainText);  // the names come from other devices' files
     lijst->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Diensten::huidig().bericht(this, qTekst(teksten::kTop10SamenTekst), qTekst(teksten::kTop10Titel), Stijl::Informatie,
                                lijst);

@@ -319,6 +319,22 @@ TEST(Samengeteld, KeepsTheLastTwentyOfAllDevicesTogether) {
     EXPECT_EQ(som[0].regel(Regel::Punt)->geoefend, 25);
 }
 
+// This device practised last at 100, X at 300 and Y at 200: the last results end with X's, after Y's,
+// after this device's, in whatever order the devices come.
+TEST(Samengeteld, JoinsTheLastResultsInTheOrderTheDevicesPractisedWhateverTheirOrder) {
+    KindVoortgang eigen{"Noor", {{Regel::Punt, RegelVoortgang{20, 0, 100, std::string(20, '0')}}}};
+    KindVoortgang x{"Noor", {{Regel::Punt, RegelVoortgang{2, 2, 300, "11"}}}};
+    KindVoortgang y{"Noor", {{Regel::Punt, RegelVoortgang{20, 10, 200, "01010101010101010101"}}}};
+    const std::string verwacht = std::string("010101010101010101") + "11";
+    for (const auto& bronnen : {std::vector<Bron>{Bron{"x", {}, {x}}, Bron{"y", {}, {y}}},
+                                std::vector<Bron>{Bron{"y", {}, {y}}, Bron{"x", {}, {x}}}}) {
+        const auto som = samengeteld({eigen}, bronnen);
+        EXPECT_EQ(som[0].regel(Regel::Punt)->recent.tekst(), verwacht);
+        EXPECT_EQ(som[0].regel(Regel::Punt)->geoefend, 42);
+        EXPECT_EQ(som[0].regel(Regel::Punt)->laatst, 300);
+    }
+}
+
 namespace {
 
 Top10 tabel(std::initializer_list<ScoreRij> rijen) {

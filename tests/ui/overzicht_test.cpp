@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace tuinzin;
 using namespace tuinzin::test;
@@ -125,7 +126,8 @@ TEST_F(OverzichtTest, ShowsEveryChildWithTheShareRightAndTheTriesPerRule) {
                                                  "goed, in totaal 25 keer geoefend, het laatst op ")},
     };
     for (const auto& [regel, tip] : tips) {
-        EXPECT_EQ(model->index(noor, kolom(regel)).data(Qt::ToolTipRole).toString(), tip + datum(kTijd + 300));
+        EXPECT_EQ(model->index(noor, kolom(regel)).data(Qt::ToolTipRole).toString(),
+                  Qt::convertFromPlainText(tip + datum(kTijd + 300)));
     }
     venster->close();
 }

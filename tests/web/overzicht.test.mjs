@@ -85,7 +85,11 @@ async function zetBestand(page, naam, inhoud) {
 }
 const zetVoortgang = (page, inhoud) => zetBestand(page, "voortgang.dat", inhoud);
 
-async function laatsteDownload(page) {
+// Clicks the button and returns the file it hands out (the results wait until they are stored).
+async function download(page, knop) {
+  const eerder = await page.evaluate(() => window.downloads.length);
+  await page.click(knop);
+  await page.waitForFunction((n) => window.downloads.length > n, {}, eerder);
   return page.evaluate(async () => {
     const d = window.downloads.at(-1);
     return { naam: d.naam, url: d.url, bytes: [...new Uint8Array(await d.blob.arrayBuffer())] };
@@ -149,8 +153,7 @@ await geval("Ctrl+Shift+L opens the overview with every child and rule, as the d
 });
 
 await geval("its CSV is byte for byte the native core's for the same progress file, as a Blob download", async () => {
-  await juf.click("#cmdBewaren");
-  const csv = await laatsteDownload(juf);
+  const csv = await download(juf, "#cmdBewaren");
   assert.equal(csv.naam, "leestekens-overzicht.csv");
   assert.ok(csv.url.startsWith("blob:"));
   const gegevens = path.join(werk, "juf");
@@ -164,8 +167,7 @@ await geval("its CSV is byte for byte the native core's for the same progress fi
 
 await geval("every result exported on one profile and read in on a fresh one gives the same overview", async () => {
   const voor = await tabel(juf);
-  await juf.click("#cmdResultatenBewaren");
-  export1 = await laatsteDownload(juf);
+  export1 = await download(juf, "#cmdResultatenBewaren");
   assert.equal(export1.naam, "tuinzin-resultaten.tuinzin");
   assert.match(Buffer.from(export1.bytes).toString("latin1"), /^TUINZIN UITWISSELING 1\r\nvan [0-9a-f]{16}\r\n/);
   await sluitOverzicht(juf);
@@ -192,8 +194,7 @@ await geval("the exports of two devices with different children merge, and survi
   await zetVoortgang(tablet, LOTTE);
   await zetBestand(tablet, "scores1.dat", '"Lotte",7,2\r\n');
   await openMetToetsen(tablet);
-  await tablet.click("#cmdResultatenBewaren");
-  const export2 = await laatsteDownload(tablet);
+  const export2 = await download(tablet, "#cmdResultatenBewaren");
   await tablet.close();
 
   const school = await nieuwProfiel({ width: 1024, height: 768 });

@@ -214,6 +214,7 @@ await geval("the closing question leads through the top 10 to the closing window
   assert.equal(await focusId(page), "cmdOpnieuwBeginnen");
   await page.keyboard.press("Escape");
   assert.ok(await open(page, "afgesloten"), "the end stays until the child starts again");
+  assert.ok(await page.$eval("#muziekSpeler", (a) => a.paused), "the music ends with the program, also after a key");
   await scherm(page, "vensters-1366-afgesloten");
   bevindingen.push(...await scan(page, "#afgesloten"));
   await page.keyboard.press("Enter");

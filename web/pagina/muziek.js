@@ -54,6 +54,12 @@ export class Muziek {
       this.gebaar = true;
       if (this.speelt && this.audio.paused) this.begin();
     });
+    // After the closing window the program has ended: the music ends with it (the kept choice stays).
+    window.addEventListener("tuinzin:afgesloten", () => {
+      this.rondes = 0;
+      this.speelt = false;
+      this.audio.pause();
+    });
 
     $("imgMuziek").addEventListener("click", () => this.klaar.then(() => {
       this.procedures.muziekAanUit();

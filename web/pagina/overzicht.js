@@ -111,11 +111,13 @@ export function haakOverzichtIn(klaar, berichten) {
     const t = deel.kern.overzichtTeksten();
     download(deel.kern.overzichtCsv(kolom, oplopend), t.kRekenbladBestand, "text/csv;charset=utf-8");
   });
-  $("cmdResultatenBewaren").addEventListener("click", () => {
+  $("cmdResultatenBewaren").addEventListener("click", async () => {
     let uit = null;
     deel.venster.doe(() => {
       uit = deel.kern.exporteerResultaten();
     });
+    // The first export gives this device its id: it is in IndexedDB before the file leaves.
+    await deel.opslag.klaar();
     if (uit.inhoud) {
       download(uit.inhoud, deel.kern.overzichtTeksten().kResultatenBestand, "application/octet-stream");
     } else {
@@ -139,6 +141,7 @@ export function haakOverzichtIn(klaar, berichten) {
       uit = deel.kern.importeerResultaten(inhoud);
       vul();
     });
+    await deel.opslag.klaar();
     berichten.toon({ titel: uit.titel, tekst: uit.tekst, stijl: uit.fout ? "Waarschuwing" : "Informatie" },
       () => $("cmdOverzichtSluiten").focus());
   });

@@ -221,6 +221,7 @@ export function toonEinde(naam) {
     clearTimeout(wekker);
     einde.close();
     $("venster").hidden = true;
+    window.dispatchEvent(new Event("tuinzin:afgesloten"));
     const slot = $("afgesloten");
     slot.addEventListener("cancel", (e) => e.preventDefault());
     slot.showModal();

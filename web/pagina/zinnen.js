@@ -73,7 +73,8 @@ export function koppelEigenZinnen(teksten, klaar) {
     });
   });
 
-  $("cmdEigenZinnen").addEventListener("click", () => klaar.then(({ kern }) => {
+  $("cmdEigenZinnen").addEventListener("click", () => klaar.then(async ({ kern, opslag }) => {
+    await opslag.belofte;  // which lengths have a file of their own is in the results folder
     toonStand(kern);
     meldingen.replaceChildren();
     dialoog.showModal();
