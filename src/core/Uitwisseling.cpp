@@ -250,6 +250,9 @@ std::string nieuwApparaatId() {
     return id;
 }
 
+// Room for a top 10 block in an export, with every name at its longest.
+constexpr std::size_t kRuimteTop10 = 4096;
+
 static_assert(Uitwisseling::kMaxBronnen == 200, "teksten::kResultatenTeGroot names this limit");
 
 std::string Importuitkomst::titel() const {
@@ -340,12 +343,16 @@ Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
         eigenBestand = gelezen.bestand.van == bestand.van;
         const std::string voor = schrijfUitwisseling(bestand);
         uit.samenvoeging = voegSamen(bestand.bronnen, gelezen.bestand.bronnen, bestand.van);
-        if (bestand.bronnen.size() > static_cast<std::size_t>(kMaxBronnen)) {
+        // What is kept leaves room for this device's own block, so that an export of it is a file
+        // that every reader takes: at most kMaxBronnen devices and kMaxBestand bytes in all.
+        std::string na = schrijfUitwisseling(bestand);
+        if (bestand.bronnen.size() >= static_cast<std::size_t>(kMaxBronnen) ||
+            na.size() + Voortgang::kMaxBestand + kRuimteTop10 > kMaxBestand) {
             teVeel = true;
             uit.samenvoeging = {};
             return voor;
         }
-        return schrijfUitwisseling(bestand);
+        return na;
     });
     if (!uit.bewaard) {
         uit.soort = Soort::NietBewaard;

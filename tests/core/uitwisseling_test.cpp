@@ -291,6 +291,26 @@ TEST(Uitwisselbestand, KeepsTheDeviceIdItMadeOnceAndUsesItInEveryExport) {
     EXPECT_EQ(u.bewaard().van, "id-1");
 }
 
+// A device keeps no more than its own export can carry: with kMaxBronnen - 1 devices kept, one more is
+// refused, and the export of what is kept is a file that a reader takes.
+TEST(Uitwisselbestand, KeepsOnlyWhatItsOwnExportCanCarry) {
+    Apparaten apparaten;
+    apparaten.oefen("A", "Noor", true);
+    auto bronnen = [](int van, int tot) {
+        Uitwisselbestand bestand{"stapel-" + std::to_string(van), {}};
+        for (int i = van; i < tot; ++i) {
+            bestand.bronnen.push_back(Bron{"apparaat-" + std::to_string(i), {}, {KindVoortgang{"Kind", {}}}});
+            bestand.bronnen.back().kinderen[0].regelVoor(Regel::Punt) = RegelVoortgang{1, 1, 100, "1"};
+        }
+        return schrijfUitwisseling(bestand);
+    };
+    const Uitwisseling a = apparaten["A"].uitwisseling();
+    EXPECT_EQ(a.importeer(bronnen(0, Uitwisseling::kMaxBronnen - 1)).soort, Soort::Toegevoegd);
+    EXPECT_EQ(leesUitwisseling(a.exporteer().inhoud).soort, UitwisselingGelezen::Soort::Gelezen);
+    EXPECT_EQ(a.importeer(bronnen(Uitwisseling::kMaxBronnen, Uitwisseling::kMaxBronnen + 1)).soort, Soort::TeGroot);
+    EXPECT_EQ(leesUitwisseling(a.exporteer().inhoud).soort, UitwisselingGelezen::Soort::Gelezen);
+}
+
 TEST(Uitwisselbestand, ADamagedKeptFileIsKeptAsideBeforeTheNextImport) {
     Apparaten apparaten;
     apparaten.oefen("B", "Noor", true);
