@@ -258,22 +258,6 @@ val top10() {
     return uit;
 }
 
-const char* niveauNaam(Zekerheidsniveau n) {
-    switch (n) {
-    case Zekerheidsniveau::NietGeoefend:
-        return "NietGeoefend";
-    case Zekerheidsniveau::TeWeinig:
-        return "TeWeinig";
-    case Zekerheidsniveau::LetOp:
-        return "LetOp";
-    case Zekerheidsniveau::Bijna:
-        return "Bijna";
-    case Zekerheidsniveau::Goed:
-        return "Goed";
-    }
-    return "?";
-}
-
 // "Mijn leestekens" of a child, read from the progress file: the name as shown, the line above the
 // list, and per rule its name, the share of the bar, its text, the level and the word beside it.
 val leestekens(const std::string& naam) {

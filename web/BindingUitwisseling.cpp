@@ -32,22 +32,6 @@ val bytes(std::string_view inhoud) {
     return val::global("Uint8Array").new_(view);
 }
 
-const char* niveauNaam(Zekerheidsniveau n) {
-    switch (n) {
-    case Zekerheidsniveau::NietGeoefend:
-        return "NietGeoefend";
-    case Zekerheidsniveau::TeWeinig:
-        return "TeWeinig";
-    case Zekerheidsniveau::LetOp:
-        return "LetOp";
-    case Zekerheidsniveau::Bijna:
-        return "Bijna";
-    case Zekerheidsniveau::Goed:
-        return "Goed";
-    }
-    return "?";
-}
-
 // The column to sort by, by its name in the page: "Naam", "Zinnen", "Laatst" or a rule's tag.
 std::pair<OverzichtKolom, Regel> kolomVan(const std::string& naam) {
     if (naam == "Zinnen") return {OverzichtKolom::Zinnen, Regel::HoofdletterBegin};

@@ -11,4 +11,20 @@ Zekerheidsniveau zekerheidsniveau(int goed, int aantal) {
     return Zekerheidsniveau::LetOp;
 }
 
+const char* niveauNaam(Zekerheidsniveau n) {
+    switch (n) {
+    case Zekerheidsniveau::NietGeoefend:
+        return "NietGeoefend";
+    case Zekerheidsniveau::TeWeinig:
+        return "TeWeinig";
+    case Zekerheidsniveau::LetOp:
+        return "LetOp";
+    case Zekerheidsniveau::Bijna:
+        return "Bijna";
+    case Zekerheidsniveau::Goed:
+        return "Goed";
+    }
+    return "?";
+}
+
 }  // namespace tuinzin

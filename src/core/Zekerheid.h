@@ -13,4 +13,7 @@ inline constexpr int kMinPogingen = 3;
 // From `goed` right of `aantal` tries (the last ones, or those of a series).
 Zekerheidsniveau zekerheidsniveau(int goed, int aantal);
 
+// The level's name as the enum spells it (for the browser page's style classes).
+const char* niveauNaam(Zekerheidsniveau n);
+
 }  // namespace tuinzin
