@@ -1,4 +1,5 @@
 // Tuinzin: practise Dutch punctuation by memorising a sentence and typing it back.
+#include "core/Teksten.h"
 #include "ui/Geluidsbron.h"
 #include "ui/Logboek.h"
 #include "ui/Ontwerp.h"
@@ -31,7 +32,8 @@ void bijHetStarten(QtMsgType soort, const QMessageLogContext& context, const QSt
         std::fprintf(stderr, "%s\n", qPrintable(tekst));
     }
     (void)context;
-    std::fputs("Tuinzin kan niet starten: er is geen beeldscherm gevonden om een venster op te openen.\n", stderr);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(tuinzin::teksten::kGeenBeeldscherm.size()),
+                 tuinzin::teksten::kGeenBeeldscherm.data());
     std::fflush(stderr);
     std::_Exit(1);
 }

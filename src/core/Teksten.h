@@ -302,6 +302,9 @@ inline constexpr std::string_view kAnimatieNietGevonden = "Bestand niet gevonden
 inline constexpr std::string_view kAnimatieOnbruikbaar = "De bewegende bloem kan niet getoond worden.";
 
 // The start and the end of a run.
+// On the terminal, when the desktop edition finds no screen to open a window on.
+inline constexpr std::string_view kGeenBeeldscherm =
+    "Tuinzin kan niet starten: er is geen beeldscherm gevonden om een venster op te openen.";
 // The intro window: the program's name, its version, and two lines below.
 inline constexpr std::string_view kIntroNaam = "Tuinzin";
 // "Versie 1.0": the version of this build, in the intro and on the agreement page.
