@@ -498,7 +498,7 @@ class KanEerderZijn : public testing::TestWithParam<EerderGeval> {};
 
 }  // namespace
 
-TEST_P(KanEerderZijn, TellsTheDeviceSOwnEarlierResultsFromAnotherDeviceS) {
+TEST_P(KanEerderZijn, SaysWhetherTheResultsCanBeTheDevicesOwnFromBefore) {
     EXPECT_EQ(kanEerderZijn(GetParam().eerder, GetParam().nu), GetParam().kan);
 }
 
@@ -529,6 +529,10 @@ INSTANTIATE_TEST_SUITE_P(
         EerderGeval{"right_ones_since_that_are_not_in_the_last_results",
                     {kind("Noor", 1, 0, 100, "0")},
                     {kind("Noor", 2, 1, 200, "10")},
+                    false},
+        EerderGeval{"right_ones_since_that_do_not_add_up",
+                    {kind("Noor", 19, 10, 100, "1111111111000000000")},
+                    {kind("Noor", 21, 11, 200, "11111111100000000011")},
                     false},
         EerderGeval{"last_results_that_do_not_start_the_same",
                     {kind("Noor", 2, 1, 100, "01")},
