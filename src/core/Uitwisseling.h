@@ -45,8 +45,8 @@
 // back in a file, are left out: the files beside it are newer. The overview adds this device's
 // results and every other device's kept results up per child.
 //
-// Computers copied from one disk image share an id. A block under this device's id that its own
-// results cannot have been earlier (kanEerderZijn) therefore comes from such a copy: this device then
+// Computers copied from one disk image share an id. A block under this device's id that cannot be an
+// earlier state of its own results (kanEerderZijn) therefore comes from such a copy: this device then
 // takes a fresh id and gives the old one up, and the block counts as the other device's, under the id
 // it came with. Blocks under an id that this device gave up are judged the same way, so that its own
 // exports from before still come back as its own. A device whose progress file was reset, reading its
@@ -132,7 +132,7 @@ bool kanEerderZijn(const std::vector<KindVoortgang>& eerder, const std::vector<K
 // How an export went.
 struct Exportuitkomst {
     std::string inhoud;      // the file for the other device; empty when the id could not be kept
-    Bewaaruitkomst bewaard;  // keeping the device's id the first time
+    Bewaaruitkomst bewaard;  // keeping the device's id (in apparaat.id, and named in uitwisseling.dat)
     explicit operator bool() const { return !inhoud.empty(); }
 };
 
