@@ -4,6 +4,7 @@
 #include "core/Teksten.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -121,6 +122,79 @@ bool regelKanEerderZijn(const RegelVoortgang& eerder, const RegelVoortgang& nu) 
     // The tries both still show.
     const std::size_t samen = std::min(oud.size(), recent.size() - erbij);
     return oud.substr(oud.size() - samen) == recent.substr(recent.size() - erbij - samen, samen);
+}
+
+// A device's own children, to tell whether a record can be one the device held before.
+class EigenKinderen {
+public:
+    explicit EigenKinderen(const std::vector<KindVoortgang>& nu) {
+        for (const KindVoortgang& kind : nu) perNaam_.emplace(kind.naam, &kind);
+        // A full device drops the children who practised longest ago (Voortgang::kMaxKinderen).
+        if (nu.size() >= static_cast<std::size_t>(Voortgang::kMaxKinderen)) {
+            oudsteBewaard_ = std::min_element(nu.begin(), nu.end(), [](const KindVoortgang& a, const KindVoortgang& b) {
+                                 return a.laatst() < b.laatst();
+                             })->laatst();
+        }
+    }
+
+    // Whether the device can have dropped the child: it is full, and the child practised no later than
+    // every child it kept (and a dropped child may have come back with a fresh record).
+    bool misschienWeggevallen(const KindVoortgang& kind) const {
+        return oudsteBewaard_ && kind.laatst() <= *oudsteBewaard_;
+    }
+
+    bool kanEerderZijn(const KindVoortgang& kind) const {
+        if (misschienWeggevallen(kind)) return true;
+        const KindVoortgang* nu = zoek(kind.naam);
+        return nu && std::all_of(kind.regels.begin(), kind.regels.end(), [&](const auto& r) {
+                   const RegelVoortgang* bewaard = nu->regel(r.first);
+                   return bewaard && regelKanEerderZijn(r.second, *bewaard);
+               });
+    }
+
+    // The same for one rule of a child that was not dropped.
+    bool kanEerderZijn(const std::string& naam, Regel regel, const RegelVoortgang& v) const {
+        const KindVoortgang* nu = zoek(naam);
+        const RegelVoortgang* bewaard = nu ? nu->regel(regel) : nullptr;
+        return bewaard && regelKanEerderZijn(v, *bewaard);
+    }
+
+private:
+    const KindVoortgang* zoek(std::string_view naam) const {
+        const auto it = perNaam_.find(naam);
+        return it == perNaam_.end() ? nullptr : it->second;
+    }
+
+    std::unordered_map<std::string_view, const KindVoortgang*> perNaam_;
+    std::optional<std::int64_t> oudsteBewaard_;
+};
+
+// What of a copy's block, passed on by a third device, this device's own results cannot have been. A
+// third device that read the files of both copies holds their results under their one id, a child's
+// rule as either copy had it: a rule that fits this device's own record may be its own and is left
+// out, as are the rows of the top 10 that this device has too, so that nothing of its own comes back
+// to be counted twice.
+Bron zonderEigen(Bron bron, const EigenKinderen& eigen, const Top10& eigenTop10) {
+    std::erase_if(bron.kinderen, [&](KindVoortgang& kind) {
+        if (eigen.misschienWeggevallen(kind)) return true;
+        std::erase_if(kind.regels, [&](const auto& r) { return eigen.kanEerderZijn(kind.naam, r.first, r.second); });
+        return kind.regels.empty();
+    });
+    std::vector<ScoreRij> eigenRijen;
+    std::copy_if(eigenTop10.begin(), eigenTop10.end(), std::back_inserter(eigenRijen),
+                 [](const ScoreRij& rij) { return !leeg(rij); });
+    Top10 over{};
+    std::size_t n = 0;
+    for (const ScoreRij& rij : bron.top10) {
+        if (leeg(rij)) continue;
+        if (const auto zelfde = std::find(eigenRijen.begin(), eigenRijen.end(), rij); zelfde != eigenRijen.end()) {
+            eigenRijen.erase(zelfde);
+        } else {
+            over[n++] = rij;
+        }
+    }
+    bron.top10 = std::move(over);
+    return bron;
 }
 
 // The id on the `van` line of a kept file, read from its first two lines only, so that a file damaged
@@ -310,26 +384,9 @@ std::string nieuwApparaatId() {
 }
 
 bool kanEerderZijn(const std::vector<KindVoortgang>& eerder, const std::vector<KindVoortgang>& nu) {
-    std::unordered_map<std::string_view, const KindVoortgang*> perNaam;
-    for (const KindVoortgang& kind : nu) perNaam.emplace(kind.naam, &kind);
-    // A full device drops the children who practised longest ago (and a dropped child may come back
-    // with a fresh record): a child practised no later than every child kept may be one of those.
-    std::optional<std::int64_t> oudsteBewaard;
-    if (nu.size() >= static_cast<std::size_t>(Voortgang::kMaxKinderen)) {
-        oudsteBewaard = std::min_element(nu.begin(), nu.end(), [](const KindVoortgang& a, const KindVoortgang& b) {
-                            return a.laatst() < b.laatst();
-                        })->laatst();
-    }
-    for (const KindVoortgang& kind : eerder) {
-        if (oudsteBewaard && kind.laatst() <= *oudsteBewaard) continue;
-        const auto it = perNaam.find(kind.naam);
-        if (it == perNaam.end()) return false;
-        for (const auto& [regel, v] : kind.regels) {
-            const RegelVoortgang* bewaard = it->second->regel(regel);
-            if (!bewaard || !regelKanEerderZijn(v, *bewaard)) return false;
-        }
-    }
-    return true;
+    const EigenKinderen eigen(nu);
+    return std::all_of(eerder.begin(), eerder.end(),
+                       [&](const KindVoortgang& kind) { return eigen.kanEerderZijn(kind); });
 }
 
 bool ApparaatIds::vanMij(std::string_view ander) const {
@@ -515,6 +572,7 @@ Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
     const VoortgangGelezen::Soort eigenGelezen = voortgang.lees().soort;
     const bool wegen =
         eigenGelezen == VoortgangGelezen::Soort::Gelezen || eigenGelezen == VoortgangGelezen::Soort::Ontbreekt;
+    const EigenKinderen eigenKinderen(voortgang.kinderen());
     std::vector<Bron> anderen;
     bool eigen = false;
     bool eigenBestand = false;
@@ -522,12 +580,20 @@ Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
     for (Bron& bron : gelezen.bestand.bronnen) {
         if (!ids.vanMij(bron.id)) {
             anderen.push_back(std::move(bron));
-        } else if (!wegen || kanEerderZijn(bron.kinderen, voortgang.kinderen())) {
+        } else if (!wegen || std::all_of(bron.kinderen.begin(), bron.kinderen.end(),
+                                         [&](const KindVoortgang& k) { return eigenKinderen.kanEerderZijn(k); })) {
             eigen = true;
             eigenBestand = eigenBestand || bron.id == gelezen.bestand.van;
         } else {
             kopie = kopie || bron.id == ids.id;
-            anderen.push_back(std::move(bron));
+            // The writer's own block is its own results whole; one it passed on may hold ours too.
+            if (bron.id == gelezen.bestand.van) {
+                anderen.push_back(std::move(bron));
+            } else {
+                Scores scores(map_ / "scores1.dat");
+                scores.LeesScores();
+                anderen.push_back(zonderEigen(std::move(bron), eigenKinderen, scores.rijen()));
+            }
         }
     }
     if (kopie) {

@@ -48,10 +48,16 @@
 // Computers copied from one disk image share an id. A block under this device's id that cannot be an
 // earlier state of its own results (kanEerderZijn) therefore comes from such a copy: this device then
 // takes a fresh id and gives the old one up, and the block counts as the other device's, under the id
-// it came with. Blocks under an id that this device gave up are judged the same way, so that its own
-// exports from before still come back as its own. A device whose progress file was reset, reading its
-// own earlier export, gets those tries back as another device's: they were practised. What the copied
-// folder already held when it was copied counts on both copies, as nothing tells the tries apart.
+// it came with. A third device that read the files of both copies holds a child's rule as either copy
+// had it, under their one id; so of such a block passed on by another device (not the copy's own
+// block in the copy's own file) a rule that fits this device's own record, and a row of the top 10
+// that this device has too, is left out as possibly its own (a copy's record that just happens to fit
+// is then not counted, rather than this device's counted twice). Blocks under an id
+// this device gave up are judged the same way, so that its exports from before still come back as its
+// own. A device whose progress file was reset, reading its own earlier export, gets those tries back
+// as another device's: they were practised. What the copied folder already held when it was copied
+// counts on both copies, and a third device that read both copies' files before the clash was found
+// keeps what it mixed under their one id: nothing tells those tries apart.
 
 #include "core/Bewaren.h"
 #include "core/Scores.h"

@@ -272,6 +272,21 @@ INSTANTIATE_TEST_SUITE_P(
             B oefent Sanne fout
             B leest b0 eigen)",
                                    "B", "Sanne 2/1, Noor 1/1"},
+                    SamenvoegGeval{"a_copy_s_block_passed_on_by_a_third_device_brings_none_of_its_own_back", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor goed
+            B oefent Noor fout
+            B oefent Sanne goed
+            A bewaart a
+            B bewaart b
+            C leest a toegevoegd
+            C leest b toegevoegd
+            C bewaart c
+            B leest c toegevoegd
+            B heet apparaat-B
+            B leest c niets)",
+                                   "B", "Noor 2/1, Sanne 1/1"},
                     SamenvoegGeval{"the_device_s_own_export_after_a_reset_gives_its_tries_back", R"(
             B oefent Noor goed
             B bewaart b
