@@ -686,3 +686,24 @@ TEST(Top10VanAlleApparaten, KeepsOnlyTheNewestTableOfADeviceSoARaisedRowCountsOn
     EXPECT_EQ(a.importeer(eerder).soort, Soort::NietsNieuws);
     EXPECT_EQ(namen(a.top10()), "Noor=8");
 }
+
+// A third device read the files of both copies of one disk; its top 10 under their one id is the one
+// with the highest sum, here the reader's own. Read back on that copy, the rows it has itself leave.
+TEST(Top10VanAlleApparaten, BringsNoneOfTheDevicesOwnRowsBackFromACopysBlockPassedOn) {
+    Apparaten apparaten;
+    ASSERT_TRUE(apparaten["A"].uitwisseling().exporteer());
+    std::filesystem::copy(apparaten["A"].map.pad(), apparaten["B"].map.pad(), std::filesystem::copy_options::recursive);
+    std::optional<ScoreRij> reeks;
+    apparaten.oefen("A", "Daan", true);
+    ASSERT_TRUE(Scores(apparaten["A"].map.pad() / "scores1.dat").bewaarScore("Daan", 8, 1, reeks));
+    apparaten.oefen("B", "Noor", true);
+    ASSERT_TRUE(Scores(apparaten["B"].map.pad() / "scores1.dat").bewaarScore("Noor", 9, 1, reeks));
+
+    const Uitwisseling c = apparaten["C"].uitwisseling();
+    ASSERT_EQ(c.importeer(apparaten["A"].uitwisseling().exporteer().inhoud).soort, Soort::Toegevoegd);
+    ASSERT_EQ(c.importeer(apparaten["B"].uitwisseling().exporteer().inhoud).soort, Soort::Toegevoegd);
+    const Uitwisseling b = apparaten["B"].uitwisseling();
+    EXPECT_EQ(b.importeer(c.exporteer().inhoud).soort, Soort::Toegevoegd);
+    EXPECT_EQ(namen(b.top10()), "Noor=9");
+    EXPECT_EQ(overzicht(b), "Noor 1/1, Daan 1/1");
+}
