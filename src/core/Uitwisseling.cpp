@@ -4,7 +4,10 @@
 #include "core/Teksten.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <random>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -100,6 +103,136 @@ void telOp(RegelVoortgang& som, const RegelVoortgang& v) {
     samen += later ? v.recent.tekst() : som.recent.tekst();
     som.recent = Uitslagen(samen);
     som.laatst = std::max(som.laatst, v.laatst);
+}
+
+// Whether a device's record `nu` of a rule can have been `eerder` before: the counts only grow (they
+// stand still only past a million million tries, which practice never reaches), and the tries since
+// are the last ones of `nu`'s last results.
+bool regelKanEerderZijn(const RegelVoortgang& eerder, const RegelVoortgang& nu) {
+    const std::int64_t sinds = nu.geoefend - eerder.geoefend;
+    if (sinds < 0 || eerder.goed > nu.goed || eerder.geoefend - eerder.goed > nu.geoefend - nu.goed) return false;
+    if (sinds == 0) return eerder == nu;
+    const std::string_view oud = eerder.recent.tekst();
+    const std::string_view recent = nu.recent.tekst();
+    // More tries since than the last results hold: nothing of `eerder` is left in them to compare.
+    if (sinds > static_cast<std::int64_t>(recent.size())) return true;
+    const auto erbij = static_cast<std::size_t>(sinds);
+    const std::string_view nieuw = recent.substr(recent.size() - erbij);
+    if (std::count(nieuw.begin(), nieuw.end(), '1') != nu.goed - eerder.goed) return false;
+    // The tries both still show.
+    const std::size_t samen = std::min(oud.size(), recent.size() - erbij);
+    return oud.substr(oud.size() - samen) == recent.substr(recent.size() - erbij - samen, samen);
+}
+
+// A device's own children, to tell whether a record can be one the device held before.
+class EigenKinderen {
+public:
+    explicit EigenKinderen(const std::vector<KindVoortgang>& nu) {
+        for (const KindVoortgang& kind : nu) perNaam_.emplace(kind.naam, &kind);
+        // A full device drops the children who practised longest ago (Voortgang::kMaxKinderen).
+        if (nu.size() >= static_cast<std::size_t>(Voortgang::kMaxKinderen)) {
+            oudsteBewaard_ = std::min_element(nu.begin(), nu.end(), [](const KindVoortgang& a, const KindVoortgang& b) {
+                                 return a.laatst() < b.laatst();
+                             })->laatst();
+        }
+    }
+
+    // Whether the device can have dropped the child: it is full, and the child practised no later than
+    // every child it kept (and a dropped child may have come back with a fresh record).
+    bool misschienWeggevallen(const KindVoortgang& kind) const {
+        return oudsteBewaard_ && kind.laatst() <= *oudsteBewaard_;
+    }
+
+    bool kanEerderZijn(const KindVoortgang& kind) const {
+        if (misschienWeggevallen(kind)) return true;
+        const KindVoortgang* nu = zoek(kind.naam);
+        return nu && std::all_of(kind.regels.begin(), kind.regels.end(), [&](const auto& r) {
+                   const RegelVoortgang* bewaard = nu->regel(r.first);
+                   return bewaard && regelKanEerderZijn(r.second, *bewaard);
+               });
+    }
+
+    // The same for one rule of a child that was not dropped.
+    bool kanEerderZijn(const std::string& naam, Regel regel, const RegelVoortgang& v) const {
+        const KindVoortgang* nu = zoek(naam);
+        const RegelVoortgang* bewaard = nu ? nu->regel(regel) : nullptr;
+        return bewaard && regelKanEerderZijn(v, *bewaard);
+    }
+
+private:
+    const KindVoortgang* zoek(std::string_view naam) const {
+        const auto it = perNaam_.find(naam);
+        return it == perNaam_.end() ? nullptr : it->second;
+    }
+
+    std::unordered_map<std::string_view, const KindVoortgang*> perNaam_;
+    std::optional<std::int64_t> oudsteBewaard_;
+};
+
+// What of a copy's block, passed on by a third device, this device's own results cannot have been. A
+// third device that read the files of both copies holds their results under their one id, a child's
+// rule as either copy had it: a rule that fits this device's own record may be its own and is left
+// out, as are the rows of the top 10 that this device has too, so that nothing of its own comes back
+// to be counted twice.
+Bron zonderEigen(Bron bron, const EigenKinderen& eigen, const Top10& eigenTop10) {
+    std::erase_if(bron.kinderen, [&](KindVoortgang& kind) {
+        if (eigen.misschienWeggevallen(kind)) return true;
+        std::erase_if(kind.regels, [&](const auto& r) { return eigen.kanEerderZijn(kind.naam, r.first, r.second); });
+        return kind.regels.empty();
+    });
+    std::vector<ScoreRij> eigenRijen;
+    std::copy_if(eigenTop10.begin(), eigenTop10.end(), std::back_inserter(eigenRijen),
+                 [](const ScoreRij& rij) { return !leeg(rij); });
+    Top10 over{};
+    std::size_t n = 0;
+    for (const ScoreRij& rij : bron.top10) {
+        if (leeg(rij)) continue;
+        if (const auto zelfde = std::find(eigenRijen.begin(), eigenRijen.end(), rij); zelfde != eigenRijen.end()) {
+            eigenRijen.erase(zelfde);
+        } else {
+            over[n++] = rij;
+        }
+    }
+    bron.top10 = std::move(over);
+    return bron;
+}
+
+// The id on the `van` line of a kept file, read from its first two lines only, so that a file damaged
+// further on still names it.
+std::optional<std::string> vanIn(std::string_view tekst) {
+    if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
+    if (volgendeRegel(tekst) != kKop) return std::nullopt;
+    const std::string_view van = volgendeRegel(tekst);
+    if (!van.starts_with(kVan) || !geldigId(van.substr(kVan.size()))) return std::nullopt;
+    return std::string(van.substr(kVan.size()));
+}
+
+// apparaat.id: an id a line, this device's first; empty lines are passed over, anything else is damage.
+std::optional<ApparaatIds> leesIds(std::string_view tekst) {
+    if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
+    ApparaatIds ids;
+    while (!tekst.empty()) {
+        const std::string_view regel = volgendeRegel(tekst);
+        if (regel.empty()) continue;
+        if (!geldigId(regel)) return std::nullopt;
+        if (ids.id.empty()) {
+            ids.id = regel;
+        } else if (!ids.vanMij(regel) && ids.oud.size() < static_cast<std::size_t>(Uitwisseling::kMaxOudeIds)) {
+            ids.oud.emplace_back(regel);
+        }
+    }
+    if (ids.id.empty()) return std::nullopt;
+    return ids;
+}
+
+std::string schrijfIds(const ApparaatIds& ids) {
+    std::string uit = ids.id;
+    uit += kEinde;
+    for (const std::string& oud : ids.oud) {
+        uit += oud;
+        uit += kEinde;
+    }
+    return uit;
 }
 
 Uitwisselbestand leesBewaardBestand(const Leesuitkomst& gelezen, bool& oudApart) {
@@ -250,6 +383,16 @@ std::string nieuwApparaatId() {
     return id;
 }
 
+bool kanEerderZijn(const std::vector<KindVoortgang>& eerder, const std::vector<KindVoortgang>& nu) {
+    const EigenKinderen eigen(nu);
+    return std::all_of(eerder.begin(), eerder.end(),
+                       [&](const KindVoortgang& kind) { return eigen.kanEerderZijn(kind); });
+}
+
+bool ApparaatIds::vanMij(std::string_view ander) const {
+    return ander == id || std::find(oud.begin(), oud.end(), ander) != oud.end();
+}
+
 // Room for a top 10 block in an export, with every name at its longest.
 constexpr std::size_t kRuimteTop10 = 4096;
 
@@ -291,23 +434,104 @@ Uitwisseling::Uitwisseling(std::filesystem::path gegevensMap, std::function<std:
     : map_(std::move(gegevensMap)),
       maakId_(std::move(maakId)) {}
 
+std::string Uitwisseling::apparaatId() const {
+    const Leesuitkomst gelezen = Bewaarplek(idBestand(), kMaxIdBestand).lees();
+    if (gelezen.gelezen()) {
+        if (auto ids = leesIds(gelezen.inhoud)) return ids->id;
+    }
+    return vanIn(Bewaarplek(bestand(), kMaxBestand).lees().inhoud).value_or("");
+}
+
 Uitwisselbestand Uitwisseling::bewaard() const {
     bool oudApart = false;
-    return leesBewaardBestand(Bewaarplek(bestand(), kMaxBestand).lees(), oudApart);
+    Uitwisselbestand bestand = leesBewaardBestand(Bewaarplek(this->bestand(), kMaxBestand).lees(), oudApart);
+    bestand.van = apparaatId();
+    return bestand;
+}
+
+std::string Uitwisseling::frisId(const ApparaatIds& vermijd) const {
+    for (int poging = 0; poging < 8; ++poging) {
+        std::string id = maakId_();
+        if (geldigId(id) && !vermijd.vanMij(id)) return id;
+    }
+    return nieuwApparaatId();
+}
+
+Bewaaruitkomst Uitwisseling::zorgVoorId(ApparaatIds& ids) const {
+    const Bewaarplek plek(idBestand(), kMaxIdBestand);
+    const Leesuitkomst gelezen = plek.lees();
+    if (gelezen.gelezen()) {
+        if (auto bewaard = leesIds(gelezen.inhoud)) {
+            ids = std::move(*bewaard);
+            return {};
+        }
+    }
+    // A folder kept before the id had a file of its own names it in uitwisseling.dat; while that
+    // file cannot be read, no id is made that could differ from the one it names.
+    const Leesuitkomst oud = Bewaarplek(bestand(), kMaxBestand).lees();
+    if (oud.soort == Leesuitkomst::Soort::Onleesbaar) {
+        Bewaaruitkomst uit;
+        uit.fout = std::make_error_code(std::errc::permission_denied);
+        uit.nietGelezen = true;
+        return uit;
+    }
+    const std::optional<std::string> overgenomen = vanIn(oud.inhoud);
+    Bewaaruitkomst uit = plek.bewaar([&](const Leesuitkomst& nu, bool& oudApart) {
+        if (nu.gelezen()) {
+            if (auto bewaard = leesIds(nu.inhoud)) {  // made meanwhile by another copy of the program
+                ids = std::move(*bewaard);
+                return nu.inhoud;
+            }
+        }
+        oudApart = nu.soort != Leesuitkomst::Soort::Ontbreekt;  // a damaged file is kept aside
+        ids = ApparaatIds{overgenomen ? *overgenomen : frisId({}), {}};
+        return schrijfIds(ids);
+    });
+    if (!uit) ids = {};
+    return uit;
+}
+
+Bewaaruitkomst Uitwisseling::wisselId(const std::string& oud, ApparaatIds& ids) const {
+    Bewaaruitkomst uit = Bewaarplek(idBestand(), kMaxIdBestand).bewaar([&](const Leesuitkomst& nu, bool& oudApart) {
+        std::optional<ApparaatIds> bewaard;
+        if (nu.gelezen()) bewaard = leesIds(nu.inhoud);
+        if (bewaard && bewaard->id != oud) {  // changed meanwhile by another copy of the program
+            ids = std::move(*bewaard);
+            return nu.inhoud;
+        }
+        if (!bewaard) {
+            oudApart = nu.soort != Leesuitkomst::Soort::Ontbreekt;
+            bewaard = ApparaatIds{oud, {}};
+        }
+        ids = ApparaatIds{frisId(*bewaard), {oud}};
+        for (const std::string& eerder : bewaard->oud) {
+            if (ids.oud.size() < static_cast<std::size_t>(kMaxOudeIds) && !ids.vanMij(eerder))
+                ids.oud.push_back(eerder);
+        }
+        return schrijfIds(ids);
+    });
+    if (!uit) ids = {};
+    return uit;
 }
 
 Exportuitkomst Uitwisseling::exporteer() const {
     Exportuitkomst uit;
-    Uitwisselbestand bestand = bewaard();
-    if (bestand.van.empty()) {
-        // The first time: the id is kept before it leaves in a file, so that the results it names
-        // are recognised when they come back.
-        uit.bewaard = Bewaarplek(this->bestand(), kMaxBestand).bewaar([&](const Leesuitkomst& gelezen, bool& oudApart) {
-            bestand = leesBewaardBestand(gelezen, oudApart);
-            if (bestand.van.empty()) bestand.van = maakId_();
-            return schrijfUitwisseling(bestand);
-        });
-        if (!uit.bewaard) return uit;
+    ApparaatIds ids;
+    uit.bewaard = zorgVoorId(ids);
+    if (!uit.bewaard) return uit;
+    bool oudApart = false;
+    Uitwisselbestand bestand = leesBewaardBestand(Bewaarplek(this->bestand(), kMaxBestand).lees(), oudApart);
+    if (bestand.van != ids.id) {
+        // The kept file names the id too, as it always has: an older copy of the program on this folder
+        // reads it from there.
+        const Bewaaruitkomst genoemd =
+            Bewaarplek(this->bestand(), kMaxBestand).bewaar([&](const Leesuitkomst& gelezen, bool& apart) {
+                bestand = leesBewaardBestand(gelezen, apart);
+                bestand.van = ids.id;
+                return schrijfUitwisseling(bestand);
+            });
+        if (!genoemd || genoemd.reservekopie) uit.bewaard = genoemd;
+        if (!genoemd) return uit;
     }
     Scores scores(map_ / "scores1.dat");
     scores.LeesScores();
@@ -335,14 +559,58 @@ Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
         uit.soort = Soort::TeGroot;
         return uit;
     }
-    bool teVeel = false;
+    ApparaatIds ids;
+    uit.bewaard = zorgVoorId(ids);
+    if (!uit.bewaard) {
+        uit.soort = Soort::NietBewaard;
+        return uit;
+    }
+    // A block under this device's id, or one it gave up, is its own results of before, or a copy's
+    // with the same id: judged by this device's own progress. Without a progress file that reads, it
+    // is taken as its own.
+    Voortgang voortgang(Voortgang::bestandIn(map_));
+    const VoortgangGelezen::Soort eigenGelezen = voortgang.lees().soort;
+    const bool wegen =
+        eigenGelezen == VoortgangGelezen::Soort::Gelezen || eigenGelezen == VoortgangGelezen::Soort::Ontbreekt;
+    const EigenKinderen eigenKinderen(voortgang.kinderen());
+    std::vector<Bron> anderen;
+    bool eigen = false;
     bool eigenBestand = false;
+    bool kopie = false;
+    for (Bron& bron : gelezen.bestand.bronnen) {
+        if (!ids.vanMij(bron.id)) {
+            anderen.push_back(std::move(bron));
+        } else if (!wegen || std::all_of(bron.kinderen.begin(), bron.kinderen.end(),
+                                         [&](const KindVoortgang& k) { return eigenKinderen.kanEerderZijn(k); })) {
+            eigen = true;
+            eigenBestand = eigenBestand || bron.id == gelezen.bestand.van;
+        } else {
+            kopie = kopie || bron.id == ids.id;
+            // The writer's own block is its own results whole; one it passed on may hold ours too.
+            if (bron.id == gelezen.bestand.van) {
+                anderen.push_back(std::move(bron));
+            } else {
+                Scores scores(map_ / "scores1.dat");
+                scores.LeesScores();
+                anderen.push_back(zonderEigen(std::move(bron), eigenKinderen, scores.rijen()));
+            }
+        }
+    }
+    if (kopie) {
+        const std::string oud = ids.id;
+        uit.bewaard = wisselId(oud, ids);
+        if (!uit.bewaard) {
+            uit.soort = Soort::NietBewaard;
+            return uit;
+        }
+    }
+    bool teVeel = false;
     uit.bewaard = Bewaarplek(bestand(), kMaxBestand).bewaar([&](const Leesuitkomst& oud, bool& oudApart) {
         Uitwisselbestand bestand = leesBewaardBestand(oud, oudApart);
-        if (bestand.van.empty()) bestand.van = maakId_();
-        eigenBestand = gelezen.bestand.van == bestand.van;
+        bestand.van = ids.id;
         const std::string voor = schrijfUitwisseling(bestand);
-        uit.samenvoeging = voegSamen(bestand.bronnen, gelezen.bestand.bronnen, bestand.van);
+        uit.samenvoeging = voegSamen(bestand.bronnen, anderen, ids.id);
+        uit.samenvoeging.eigen = uit.samenvoeging.eigen || eigen;
         // What is kept leaves room for this device's own block, so that an export of it is a file
         // that every reader takes: at most kMaxBronnen devices and kMaxBestand bytes in all.
         std::string na = schrijfUitwisseling(bestand);

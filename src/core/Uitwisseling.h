@@ -22,19 +22,42 @@
 //     einde
 //
 // The first line names the layout and its version; `van` names the device that wrote the file by its
-// id, a random name made once per data folder and kept beside its files. Each `bron` block is the
-// results of one device: its top 10 and its progress, each exactly as that device keeps them. A
-// file written for another device (an export) holds the writer's own results first, under its own
-// id, and then every block it had read in itself; the file kept in the data folder
-// (uitwisseling.dat) holds only what was read in, under the data folder's id. The file ends with
-// `einde`, so that a file cut short is noticed. A file that does not read whole (another layout, a
-// later version, a block that does not read, too large) is refused whole.
+// id. Each `bron` block is the results of one device: its top 10 and its progress, each exactly as
+// that device keeps them. A file written for another device (an export) holds the writer's own
+// results first, under its own id, and then every block it had read in itself; the file kept in the
+// data folder (uitwisseling.dat) holds only what was read in, under the data folder's id. The file
+// ends with `einde`, so that a file cut short is noticed. A file that does not read whole (another
+// layout, a later version, a block that does not read, too large) is refused whole.
+//
+// The device's id is a random name made once per data folder and kept in a file of its own beside the
+// others, apparaat.id, so that clearing what was read in (deleting uitwisseling.dat) never gives the
+// device a second name under which its history would count again:
+//
+//     5f3a9c0e12ab44d7                      (the id)
+//     0c41d2e7a9b35f60                      (ids this device gave up, newest first; mostly none)
+//
+// A folder kept before there was such a file takes the id over from the `van` line of its
+// uitwisseling.dat; an id file that does not read is kept aside and treated as missing.
 //
 // Merging never loses a try and never counts one twice. Per device the newest results are kept: of a
 // child's rule the record with the most tries (a device's counts only grow), and the top 10 with the
 // highest sum (a device's top 10 only improves). The results of this device itself, when they come
 // back in a file, are left out: the files beside it are newer. The overview adds this device's
 // results and every other device's kept results up per child.
+//
+// Computers copied from one disk image share an id. A block under this device's id that cannot be an
+// earlier state of its own results (kanEerderZijn) therefore comes from such a copy: this device then
+// takes a fresh id and gives the old one up, and the block counts as the other device's, under the id
+// it came with. A third device that read the files of both copies holds a child's rule as either copy
+// had it, under their one id; so of such a block passed on by another device (not the copy's own
+// block in the copy's own file) a rule that fits this device's own record, and a row of the top 10
+// that this device has too, is left out as possibly its own (a copy's record that just happens to fit
+// is then not counted, rather than this device's counted twice). Blocks under an id
+// this device gave up are judged the same way, so that its exports from before still come back as its
+// own. A device whose progress file was reset, reading its own earlier export, gets those tries back
+// as another device's: they were practised. What the copied folder already held when it was copied
+// counts on both copies, and a third device that read both copies' files before the clash was found
+// keeps what it mixed under their one id: nothing tells those tries apart.
 
 #include "core/Bewaren.h"
 #include "core/Scores.h"
@@ -105,10 +128,17 @@ Top10 samengevoegdeTop10(const Top10& eigen, const std::vector<Bron>& bronnen);
 // A fresh device id: 16 random hexadecimal digits.
 std::string nieuwApparaatId();
 
+// Whether a device that holds the children `nu` can have held `eerder` before: every child and rule of
+// `eerder` is one it still has (a child dropped by Voortgang::kMaxKinderen only if the device is full
+// and practised it before every child it kept), with no more tries, right ones or wrong ones, and the
+// last results fitting as the start of those it has now (the same tries when the counts are equal).
+// Times are not compared: a clock set back would make a device's own older results look newer.
+bool kanEerderZijn(const std::vector<KindVoortgang>& eerder, const std::vector<KindVoortgang>& nu);
+
 // How an export went.
 struct Exportuitkomst {
     std::string inhoud;      // the file for the other device; empty when the id could not be kept
-    Bewaaruitkomst bewaard;  // keeping the device's id the first time
+    Bewaaruitkomst bewaard;  // keeping the device's id (in apparaat.id, and named in uitwisseling.dat)
     explicit operator bool() const { return !inhoud.empty(); }
 };
 
@@ -131,25 +161,39 @@ struct Importuitkomst {
     std::string tekst() const;
 };
 
-// The kept sources and the device's id in a data folder (uitwisseling.dat beside scores1.dat and
-// voortgang.dat), kept as every kept file is (core/Bewaren.h).
+// What apparaat.id holds.
+struct ApparaatIds {
+    std::string id;                             // this device's
+    std::vector<std::string> oud;               // given up, newest first
+    bool vanMij(std::string_view ander) const;  // the id, or one given up
+};
+
+// The kept sources and the device's id in a data folder (uitwisseling.dat and apparaat.id beside
+// scores1.dat and voortgang.dat), kept as every kept file is (core/Bewaren.h).
 class Uitwisseling {
 public:
     static constexpr std::string_view kBestandsnaam = "uitwisseling.dat";
+    static constexpr std::string_view kIdBestandsnaam = "apparaat.id";
     static constexpr std::uintmax_t kMaxBestand = 32 * 1024 * 1024;
+    static constexpr std::uintmax_t kMaxIdBestand = 4096;
     static constexpr int kMaxBronnen = 200;
+    // Ids given up that are still recognised as this device's own.
+    static constexpr int kMaxOudeIds = 20;
 
     explicit Uitwisseling(std::filesystem::path gegevensMap, std::function<std::string()> maakId = nieuwApparaatId);
 
     // The file for another device: this device's results as they are now, and every kept source.
-    // Makes and keeps the device's id the first time.
+    // Makes and keeps the device's id the first time, and names it in uitwisseling.dat too.
     Exportuitkomst exporteer() const;
     // Reads a file in: merges its sources into the kept ones, as one step under the kept file's lock.
-    // A file that does not read changes nothing.
+    // A file that does not read changes nothing. A block of a copy with this device's id gives this
+    // device a fresh id first.
     Importuitkomst importeer(std::string_view inhoud) const;
 
     // What is kept: the device's id (empty before the first export or import) and the sources.
     Uitwisselbestand bewaard() const;
+    // The device's id as it is kept, without making one: empty before the first export or import.
+    std::string apparaatId() const;
     // This device's children and every kept source's, added up per child (samengeteld).
     std::vector<KindVoortgang> kinderen() const;
     // This device's top 10 and every kept source's (samengevoegdeTop10).
@@ -158,8 +202,16 @@ public:
     std::array<std::string, Scores::kAantalRijen> top10Regels() const;
 
     std::filesystem::path bestand() const { return map_ / kBestandsnaam; }
+    std::filesystem::path idBestand() const { return map_ / kIdBestandsnaam; }
 
 private:
+    // Reads the id, or makes and keeps it (taken over from uitwisseling.dat when that names one).
+    Bewaaruitkomst zorgVoorId(ApparaatIds& ids) const;
+    // Gives `oud` up for a fresh id; keeps an id another copy of the program set meanwhile.
+    Bewaaruitkomst wisselId(const std::string& oud, ApparaatIds& ids) const;
+    // A new valid id that is none of `vermijd`'s.
+    std::string frisId(const ApparaatIds& vermijd) const;
+
     std::filesystem::path map_;
     std::function<std::string()> maakId_;
 };

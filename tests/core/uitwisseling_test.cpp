@@ -3,10 +3,13 @@
 // the top 10 of every device together.
 #include "core/Uitwisseling.h"
 
+#include "core/Teksten.h"
+
 #include "TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -21,11 +24,15 @@ using Soort = Importuitkomst::Soort;
 // Three devices, each a data folder with a fixed id: the teacher's A, and B and C.
 class Apparaten {
 public:
+    // A device makes "apparaat-B" the first time and "apparaat-B2", "apparaat-B3", ... after it.
     struct Apparaat {
         TijdelijkeMap map;
         std::string id;
+        std::shared_ptr<int> gemaakt = std::make_shared<int>(0);
         Uitwisseling uitwisseling() const {
-            return Uitwisseling(map.pad(), [id = id] { return id; });
+            return Uitwisseling(map.pad(), [id = id, gemaakt = gemaakt] {
+                return ++*gemaakt == 1 ? id : id + std::to_string(*gemaakt);
+            });
         }
     };
 
@@ -74,7 +81,10 @@ std::string overzicht(const Uitwisseling& u) {
 
 struct SamenvoegGeval {
     const char* naam;
-    // Steps, one per line: "B oefent Noor goed|fout", "B bewaart b1", "A leest b1 toegevoegd|niets|eigen".
+    // Steps, one per line: "B oefent Noor goed|fout", "B bewaart b1", "A leest b1 toegevoegd|niets|eigen";
+    // "B kopieert A" (B's data folder becomes a copy of A's, as a disk image copies it), "B wist
+    // voortgang.dat" (a file of B's folder deleted), "B heet apparaat-B" (B's id), "B ziet Noor 1/1"
+    // (B's overview).
     const char* stappen;
     const char* apparaat;  // whose overview is checked
     const char* verwacht;
@@ -93,12 +103,24 @@ TEST_P(Samenvoegen, NeverLosesATryAndNeverCountsOneTwice) {
         std::string apparaat, werkwoord, wat, hoe;
         stap >> apparaat >> werkwoord >> wat >> hoe;
         if (apparaat.empty()) continue;
+        const auto& map = apparaten[apparaat].map;
         if (werkwoord == "oefent") {
             apparaten.oefen(apparaat, wat, hoe == "goed");
         } else if (werkwoord == "bewaart") {
             const Exportuitkomst uit = apparaten[apparaat].uitwisseling().exporteer();
             ASSERT_TRUE(uit) << regel;
             bestanden[wat] = uit.inhoud;
+        } else if (werkwoord == "kopieert") {
+            for (const auto& bestand : std::filesystem::directory_iterator(map.pad())) {
+                std::filesystem::remove_all(bestand.path());
+            }
+            std::filesystem::copy(apparaten[wat].map.pad(), map.pad(), std::filesystem::copy_options::recursive);
+        } else if (werkwoord == "wist") {
+            ASSERT_TRUE(std::filesystem::remove(map.pad() / wat)) << regel;
+        } else if (werkwoord == "heet") {
+            EXPECT_EQ(apparaten[apparaat].uitwisseling().apparaatId(), wat) << regel;
+        } else if (werkwoord == "ziet") {
+            EXPECT_EQ(overzicht(apparaten[apparaat].uitwisseling()), regel.substr(regel.find(" ziet ") + 6)) << regel;
         } else {
             ASSERT_EQ(werkwoord, "leest") << regel;
             EXPECT_EQ(apparaten[apparaat].uitwisseling().importeer(bestanden.at(wat)).soort, soortVan(hoe)) << regel;
@@ -107,23 +129,24 @@ TEST_P(Samenvoegen, NeverLosesATryAndNeverCountsOneTwice) {
     EXPECT_EQ(overzicht(apparaten[GetParam().apparaat].uitwisseling()), GetParam().verwacht);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gevallen, Samenvoegen,
-                         testing::Values(SamenvoegGeval{"the_same_file_twice", R"(
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, Samenvoegen,
+    testing::Values(SamenvoegGeval{"the_same_file_twice", R"(
             B oefent Noor goed
             B oefent Noor fout
             B bewaart b
             A leest b toegevoegd
             A leest b niets)",
-                                                        "A", "Noor 2/1"},
-                                         SamenvoegGeval{"two_devices_with_different_children", R"(
+                                   "A", "Noor 2/1"},
+                    SamenvoegGeval{"two_devices_with_different_children", R"(
             B oefent Noor goed
             C oefent Daan fout
             B bewaart b
             C bewaart c
             A leest b toegevoegd
             A leest c toegevoegd)",
-                                                        "A", "Noor 1/1, Daan 1/0"},
-                                         SamenvoegGeval{"one_child_on_three_devices_adds_up", R"(
+                                   "A", "Noor 1/1, Daan 1/0"},
+                    SamenvoegGeval{"one_child_on_three_devices_adds_up", R"(
             A oefent Noor goed
             B oefent Noor goed
             C oefent Noor fout
@@ -131,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, Samenvoegen,
             C bewaart c
             A leest c toegevoegd
             A leest b toegevoegd)",
-                                                        "A", "Noor 3/2"},
-                                         SamenvoegGeval{"the_device_s_own_file", R"(
+                                   "A", "Noor 3/2"},
+                    SamenvoegGeval{"the_device_s_own_file", R"(
             A oefent Noor goed
             A bewaart a
             A leest a eigen)",
-                                                        "A", "Noor 1/1"},
-                                         SamenvoegGeval{"a_newer_file_of_a_device_replaces_its_older_one", R"(
+                                   "A", "Noor 1/1"},
+                    SamenvoegGeval{"a_newer_file_of_a_device_replaces_its_older_one", R"(
             B oefent Noor goed
             B bewaart b1
             B oefent Noor fout
@@ -146,16 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, Samenvoegen,
             A leest b1 toegevoegd
             A leest b2 toegevoegd
             A leest b1 niets)",
-                                                        "A", "Noor 2/1, Daan 1/1"},
-                                         SamenvoegGeval{"an_older_file_after_a_newer_one_changes_nothing", R"(
+                                   "A", "Noor 2/1, Daan 1/1"},
+                    SamenvoegGeval{"an_older_file_after_a_newer_one_changes_nothing", R"(
             B oefent Noor goed
             B bewaart b1
             B oefent Noor goed
             B bewaart b2
             A leest b2 toegevoegd
             A leest b1 niets)",
-                                                        "A", "Noor 2/2"},
-                                         SamenvoegGeval{"results_passed_on_by_another_device_count_once", R"(
+                                   "A", "Noor 2/2"},
+                    SamenvoegGeval{"results_passed_on_by_another_device_count_once", R"(
             B oefent Noor goed
             B bewaart b
             C leest b toegevoegd
@@ -163,16 +186,16 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, Samenvoegen,
             C bewaart c
             A leest b toegevoegd
             A leest c toegevoegd)",
-                                                        "A", "Noor 1/1, Daan 1/1"},
-                                         SamenvoegGeval{"the_device_s_own_results_coming_back_are_left_out", R"(
+                                   "A", "Noor 1/1, Daan 1/1"},
+                    SamenvoegGeval{"the_device_s_own_results_coming_back_are_left_out", R"(
             B oefent Noor goed
             B bewaart b
             A leest b toegevoegd
             A bewaart a
             B oefent Noor goed
             B leest a niets)",
-                                                        "B", "Noor 2/2"},
-                                         SamenvoegGeval{"results_carried_back_and_forth_between_two_devices", R"(
+                                   "B", "Noor 2/2"},
+                    SamenvoegGeval{"results_carried_back_and_forth_between_two_devices", R"(
             A oefent Noor goed
             B oefent Noor fout
             B bewaart b
@@ -181,8 +204,103 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, Samenvoegen,
             B leest a toegevoegd
             B bewaart b2
             A leest b2 niets)",
-                                                        "B", "Noor 2/1"}),
-                         [](const auto& rij) { return std::string(rij.param.naam); });
+                                   "B", "Noor 2/1"},
+                    SamenvoegGeval{"an_older_export_of_the_device_itself_is_still_its_own", R"(
+            A oefent Noor goed
+            A bewaart a
+            A oefent Noor fout
+            A leest a eigen
+            A heet apparaat-A)",
+                                   "A", "Noor 2/1"},
+                    SamenvoegGeval{"deleting_the_kept_file_keeps_the_device_s_id", R"(
+            B oefent Noor goed
+            B bewaart b1
+            A leest b1 toegevoegd
+            B wist uitwisseling.dat
+            B oefent Noor fout
+            B bewaart b2
+            B heet apparaat-B
+            A leest b2 toegevoegd)",
+                                   "A", "Noor 2/1"},
+                    SamenvoegGeval{"a_folder_from_before_the_id_file_takes_its_id_over", R"(
+            B oefent Noor goed
+            B bewaart b1
+            B wist apparaat.id
+            B oefent Noor goed
+            B bewaart b2
+            B heet apparaat-B
+            A leest b1 toegevoegd
+            A leest b2 toegevoegd)",
+                                   "A", "Noor 2/2"},
+                    SamenvoegGeval{"a_copy_with_the_same_id_counts_and_the_reader_takes_a_new_id", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor goed
+            A oefent Daan fout
+            B oefent Sanne goed
+            A bewaart a
+            B leest a toegevoegd
+            B heet apparaat-B
+            B ziet Sanne 1/1, Noor 1/1, Daan 1/0
+            B leest a niets
+            A oefent Noor goed
+            A bewaart a2
+            B leest a2 toegevoegd
+            B ziet Sanne 1/1, Noor 2/2, Daan 1/0
+            B bewaart b
+            A leest b toegevoegd
+            A heet apparaat-A)",
+                                   "A", "Noor 2/2, Daan 1/0, Sanne 1/1"},
+                    SamenvoegGeval{"copies_that_practised_one_child_differently", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor fout
+            B oefent Noor goed
+            B oefent Noor fout
+            A bewaart a
+            B leest a toegevoegd
+            B heet apparaat-B)",
+                                   "B", "Noor 3/1"},
+                    SamenvoegGeval{"an_export_from_before_the_id_changed_is_still_the_device_s_own", R"(
+            A bewaart leeg
+            B kopieert A
+            B oefent Sanne goed
+            B bewaart b0
+            A oefent Noor goed
+            A bewaart a
+            B leest a toegevoegd
+            B oefent Sanne fout
+            B leest b0 eigen)",
+                                   "B", "Sanne 2/1, Noor 1/1"},
+                    SamenvoegGeval{"a_copy_s_block_passed_on_by_a_third_device_brings_none_of_its_own_back", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor goed
+            B oefent Noor fout
+            B oefent Sanne goed
+            A bewaart a
+            B bewaart b
+            C leest a toegevoegd
+            C leest b toegevoegd
+            C bewaart c
+            B leest c toegevoegd
+            B heet apparaat-B
+            B leest c niets)",
+                                   "B", "Noor 2/1, Sanne 1/1"},
+                    SamenvoegGeval{"the_device_s_own_export_after_a_reset_gives_its_tries_back", R"(
+            B oefent Noor goed
+            B bewaart b
+            B wist voortgang.dat
+            B oefent Noor fout
+            B leest b toegevoegd
+            B heet apparaat-B2
+            B leest b niets
+            B ziet Noor 2/1
+            B bewaart b2
+            A leest b toegevoegd
+            A leest b2 toegevoegd)",
+                                   "A", "Noor 2/1"}),
+    [](const auto& rij) { return std::string(rij.param.naam); });
 
 namespace {
 
@@ -289,6 +407,172 @@ TEST(Uitwisselbestand, KeepsTheDeviceIdItMadeOnceAndUsesItInEveryExport) {
     EXPECT_EQ(eerste, tweede);
     EXPECT_TRUE(eerste.starts_with("TUINZIN UITWISSELING 1\r\nvan id-1\r\nbron id-1\r\n"));
     EXPECT_EQ(u.bewaard().van, "id-1");
+}
+
+namespace {
+
+constexpr const char* kOudId = "0c41d2e7a9b35f60";
+const std::string kOudBestand = std::string("TUINZIN UITWISSELING 1\r\nvan ") + kOudId + "\r\neinde\r\n";
+
+struct IdGeval {
+    const char* naam;
+    const char* idBestand;  // nullptr: none
+    std::string bewaard;    // uitwisseling.dat; empty: none
+    std::string verwacht;
+};
+
+class IdBestand : public testing::TestWithParam<IdGeval> {};
+
+}  // namespace
+
+// Whatever lies in apparaat.id, the device ends up with a valid id that it keeps: the one it had, the
+// one its uitwisseling.dat names, or else a fresh one; a damaged id file is kept aside first.
+TEST_P(IdBestand, GivesAValidIdThatIsKept) {
+    TijdelijkeMap map;
+    if (GetParam().idBestand) map.schrijf(Uitwisseling::kIdBestandsnaam, GetParam().idBestand);
+    if (!GetParam().bewaard.empty()) map.schrijf(Uitwisseling::kBestandsnaam, GetParam().bewaard);
+    const Uitwisseling u(map.pad(), [] { return std::string("apparaat-nieuw"); });
+
+    const Exportuitkomst uit = u.exporteer();
+    ASSERT_TRUE(uit);
+    EXPECT_TRUE(uit.inhoud.starts_with("TUINZIN UITWISSELING 1\r\nvan " + GetParam().verwacht + "\r\n"));
+    EXPECT_EQ(u.apparaatId(), GetParam().verwacht);
+    const std::string gebleven = map.lees(Uitwisseling::kIdBestandsnaam);
+    EXPECT_EQ(gebleven.substr(0, gebleven.find_first_of("\r\n")), GetParam().verwacht);
+    EXPECT_EQ(leesUitwisseling(map.lees(Uitwisseling::kBestandsnaam)).bestand.van, GetParam().verwacht);
+    const std::string idBestand = GetParam().idBestand ? GetParam().idBestand : "";
+    if (!idBestand.empty() && !idBestand.starts_with(GetParam().verwacht)) {
+        EXPECT_EQ(map.lees("apparaat.id.bak"), idBestand) << "the damaged file is kept aside";
+    }
+    EXPECT_TRUE(u.exporteer().inhoud.starts_with("TUINZIN UITWISSELING 1\r\nvan " + GetParam().verwacht + "\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, IdBestand,
+    testing::Values(IdGeval{"a_fresh_folder", nullptr, "", "apparaat-nieuw"},
+                    IdGeval{"a_kept_id", "5f3a9c0e12ab44d7\r\n", kOudBestand, "5f3a9c0e12ab44d7"},
+                    IdGeval{"a_kept_id_without_a_line_end", "5f3a9c0e12ab44d7", "", "5f3a9c0e12ab44d7"},
+                    IdGeval{"a_folder_from_before_the_id_file", nullptr, kOudBestand, kOudId},
+                    IdGeval{"a_folder_from_before_whose_kept_file_is_cut_short", nullptr,
+                            kOudBestand.substr(0, kOudBestand.size() - 7), kOudId},
+                    IdGeval{"an_empty_id_file", "", kOudBestand, kOudId},
+                    IdGeval{"an_id_file_of_blank_lines", "\r\n\r\n", kOudBestand, kOudId},
+                    IdGeval{"an_id_file_with_other_text", "mijn computer!\r\n", kOudBestand, kOudId},
+                    IdGeval{"an_id_file_damaged_on_a_later_line", "5f3a9c0e12ab44d7\r\n#?\r\n", kOudBestand, kOudId},
+                    IdGeval{"an_id_file_with_a_picture", "\x89PNG\r\n\x1a\n", "", "apparaat-nieuw"},
+                    IdGeval{"an_id_too_long", "0123456789012345678901234567890123456789x", "", "apparaat-nieuw"}),
+    [](const auto& rij) { return std::string(rij.param.naam); });
+
+TEST(IdBestand, ALargerFileThanAnIdFileIsKeptAsideWholeAndTheKeptFileNamesTheId) {
+    TijdelijkeMap map;
+    const std::string groot(Uitwisseling::kMaxIdBestand + 1, 'a');
+    map.schrijf(Uitwisseling::kIdBestandsnaam, groot);
+    map.schrijf(Uitwisseling::kBestandsnaam, kOudBestand);
+    const Uitwisseling u(map.pad(), [] { return std::string("apparaat-nieuw"); });
+    ASSERT_TRUE(u.exporteer());
+    EXPECT_EQ(map.lees(Uitwisseling::kIdBestandsnaam), std::string(kOudId) + "\r\n");
+    EXPECT_EQ(map.lees("apparaat.id.bak"), groot);
+}
+
+// Something that cannot be read where a file belongs (here a folder): no id is made that could
+// differ from the kept one, exports and imports fail as when nothing can be kept, and nothing breaks.
+TEST(IdBestand, WhatCannotBeReadMakesNoIdAndFailsAsNothingCouldBeKept) {
+    Apparaten apparaten;
+    apparaten.oefen("B", "Noor", true);
+    const std::string b = apparaten["B"].uitwisseling().exporteer().inhoud;
+    for (const std::string_view onleesbaar : {Uitwisseling::kIdBestandsnaam, Uitwisseling::kBestandsnaam}) {
+        TijdelijkeMap map;
+        map.schrijf(Uitwisseling::kBestandsnaam, kOudBestand);
+        std::filesystem::remove(map.pad() / onleesbaar);
+        std::filesystem::create_directory(map.pad() / onleesbaar);
+        const Uitwisseling u(map.pad(), [] { return std::string("apparaat-nieuw"); });
+        EXPECT_FALSE(u.exporteer()) << onleesbaar;
+        const Importuitkomst ingelezen = u.importeer(b);
+        EXPECT_EQ(ingelezen.soort, Soort::NietBewaard) << onleesbaar;
+        EXPECT_EQ(ingelezen.tekst(), teksten::kResultatenNietBewaard);
+        EXPECT_NE(u.apparaatId(), "apparaat-nieuw") << onleesbaar;
+        EXPECT_TRUE(u.kinderen().empty()) << onleesbaar;
+    }
+}
+
+namespace {
+
+KindVoortgang kind(const std::string& naam, std::int64_t geoefend, std::int64_t goed, std::int64_t laatst,
+                   const char* recent, Regel regel = Regel::Punt) {
+    return KindVoortgang{naam, {{regel, RegelVoortgang{geoefend, goed, laatst, recent}}}};
+}
+
+struct EerderGeval {
+    const char* naam;
+    std::vector<KindVoortgang> eerder;
+    std::vector<KindVoortgang> nu;
+    bool kan;
+};
+
+class KanEerderZijn : public testing::TestWithParam<EerderGeval> {};
+
+}  // namespace
+
+TEST_P(KanEerderZijn, SaysWhetherTheResultsCanBeTheDevicesOwnFromBefore) {
+    EXPECT_EQ(kanEerderZijn(GetParam().eerder, GetParam().nu), GetParam().kan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, KanEerderZijn,
+    testing::Values(
+        EerderGeval{"nothing_before", {}, {kind("Noor", 1, 1, 100, "1")}, true},
+        EerderGeval{"the_same_records", {kind("Noor", 2, 1, 100, "10")}, {kind("Noor", 2, 1, 100, "10")}, true},
+        EerderGeval{"fewer_tries_whose_last_results_fit",
+                    {kind("Noor", 2, 1, 100, "10")},
+                    {kind("Noor", 4, 2, 200, "1001")},
+                    true},
+        EerderGeval{"more_tries_since_than_the_last_results_hold",
+                    {kind("Noor", 5, 3, 100, "11100")},
+                    {kind("Noor", 30, 10, 200, "00000000001111111111")},
+                    true},
+        EerderGeval{
+            "a_child_the_device_does_not_have", {kind("Daan", 1, 1, 100, "1")}, {kind("Noor", 1, 1, 100, "1")}, false},
+        EerderGeval{"a_rule_the_device_does_not_have",
+                    {kind("Noor", 1, 1, 100, "1", Regel::Vraagteken)},
+                    {kind("Noor", 3, 3, 200, "111")},
+                    false},
+        EerderGeval{"more_tries_than_now", {kind("Noor", 3, 1, 100, "100")}, {kind("Noor", 2, 1, 200, "10")}, false},
+        EerderGeval{
+            "more_right_ones_than_now", {kind("Noor", 2, 2, 100, "11")}, {kind("Noor", 3, 1, 200, "110")}, false},
+        EerderGeval{
+            "more_wrong_ones_than_now", {kind("Noor", 2, 0, 100, "00")}, {kind("Noor", 3, 2, 200, "011")}, false},
+        EerderGeval{"right_ones_since_that_are_not_in_the_last_results",
+                    {kind("Noor", 1, 0, 100, "0")},
+                    {kind("Noor", 2, 1, 200, "10")},
+                    false},
+        EerderGeval{"right_ones_since_that_do_not_add_up",
+                    {kind("Noor", 19, 10, 100, "1111111111000000000")},
+                    {kind("Noor", 21, 11, 200, "11111111100000000011")},
+                    false},
+        EerderGeval{"last_results_that_do_not_start_the_same",
+                    {kind("Noor", 2, 1, 100, "01")},
+                    {kind("Noor", 3, 2, 200, "101")},
+                    false},
+        EerderGeval{
+            "as_many_tries_at_another_time", {kind("Noor", 2, 1, 100, "10")}, {kind("Noor", 2, 1, 150, "10")}, false},
+        EerderGeval{"a_later_time_with_fewer_tries_is_no_sign_as_clocks_are_set_back",
+                    {kind("Noor", 1, 1, 900, "1")},
+                    {kind("Noor", 2, 2, 200, "11")},
+                    true}),
+    [](const auto& rij) { return std::string(rij.param.naam); });
+
+// A full device dropped the children who practised longest ago; such a child may even have come back
+// with a fresh record. Only a child practised later than every child kept cannot have been dropped.
+TEST(KanEerderZijn, OnAFullDeviceAChildPractisedBeforeEveryChildKeptMayHaveBeenDropped) {
+    std::vector<KindVoortgang> nu;
+    for (int i = 0; i < Voortgang::kMaxKinderen - 1; ++i)
+        nu.push_back(kind("Kind" + std::to_string(i), 1, 1, 1000 + i, "1"));
+    const std::vector<KindVoortgang> weg = {kind("Weg", 5, 5, 500, "11111")};
+    const std::vector<KindVoortgang> laat = {kind("Laat", 1, 1, 5000, "1")};
+    EXPECT_FALSE(kanEerderZijn(weg, nu)) << "a device with room drops no one";
+    nu.push_back(kind("Weg", 1, 0, 6000, "0"));
+    EXPECT_TRUE(kanEerderZijn(weg, nu)) << "dropped and come back";
+    EXPECT_FALSE(kanEerderZijn(laat, nu));
 }
 
 // A device keeps no more than its own export can carry: with kMaxBronnen - 1 devices kept, one more is
@@ -401,4 +685,25 @@ TEST(Top10VanAlleApparaten, KeepsOnlyTheNewestTableOfADeviceSoARaisedRowCountsOn
     EXPECT_EQ(a.importeer(later).soort, Soort::Toegevoegd);
     EXPECT_EQ(a.importeer(eerder).soort, Soort::NietsNieuws);
     EXPECT_EQ(namen(a.top10()), "Noor=8");
+}
+
+// A third device read the files of both copies of one disk; its top 10 under their one id is the one
+// with the highest sum, here the reader's own. Read back on that copy, the rows it has itself leave.
+TEST(Top10VanAlleApparaten, BringsNoneOfTheDevicesOwnRowsBackFromACopysBlockPassedOn) {
+    Apparaten apparaten;
+    ASSERT_TRUE(apparaten["A"].uitwisseling().exporteer());
+    std::filesystem::copy(apparaten["A"].map.pad(), apparaten["B"].map.pad(), std::filesystem::copy_options::recursive);
+    std::optional<ScoreRij> reeks;
+    apparaten.oefen("A", "Daan", true);
+    ASSERT_TRUE(Scores(apparaten["A"].map.pad() / "scores1.dat").bewaarScore("Daan", 8, 1, reeks));
+    apparaten.oefen("B", "Noor", true);
+    ASSERT_TRUE(Scores(apparaten["B"].map.pad() / "scores1.dat").bewaarScore("Noor", 9, 1, reeks));
+
+    const Uitwisseling c = apparaten["C"].uitwisseling();
+    ASSERT_EQ(c.importeer(apparaten["A"].uitwisseling().exporteer().inhoud).soort, Soort::Toegevoegd);
+    ASSERT_EQ(c.importeer(apparaten["B"].uitwisseling().exporteer().inhoud).soort, Soort::Toegevoegd);
+    const Uitwisseling b = apparaten["B"].uitwisseling();
+    EXPECT_EQ(b.importeer(c.exporteer().inhoud).soort, Soort::Toegevoegd);
+    EXPECT_EQ(namen(b.top10()), "Noor=9");
+    EXPECT_EQ(overzicht(b), "Noor 1/1, Daan 1/1");
 }
