@@ -133,9 +133,11 @@ void Oefening::kiesZin() {
     const Instellingen instellingen = view_.instellingen();
     if (nieuweTrekking_ || instellingen.lengte != trekkingLengte_ || instellingen.oefenMoeilijk != trekkingMoeilijk_) {
         nieuweTrekking_ = false;
-        // A teacher's own file may have come or gone since the reset (the browser reads its folder
-        // after the first reset): the count is that of the file the draw reads.
-        aantalRegels_ = static_cast<std::int16_t>(zinnen_.aantalRegels(niveau_));
+        // The count is that of the file the draw reads: the length chosen now, which may differ from
+        // the one of the last reset (the files of the lengths differ in size, so a longer file's count
+        // would draw lines a shorter file does not have), and a teacher's own file may have come or
+        // gone since the reset (the browser reads its folder after the first reset).
+        aantalRegels_ = static_cast<std::int16_t>(zinnen_.aantalRegels(instellingen.lengte));
         trekkingLengte_ = instellingen.lengte;
         trekkingMoeilijk_ = instellingen.oefenMoeilijk;
         if (instellingen.oefenMoeilijk) {

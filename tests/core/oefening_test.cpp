@@ -384,11 +384,11 @@ TEST_F(OefeningTest, SettingsAreReadAtTheirOwnMoments) {
     view.instelling.aantalOefeningen = 10;
     opnieuw();
     view.instelling.aantalOefeningen = 20;  // only the next reset takes this
-    view.instelling.lengte = 4;             // the next draw takes this file at once, with level 1's line count
+    view.instelling.lengte = 4;             // the next draw takes this file at once, with its own line count
     oefening.Starten();
     EXPECT_EQ(oefening.AantalOef(), 10);
     EXPECT_EQ(oefening.Niveau(), 1);
-    EXPECT_EQ(oefening.AantalRegels(), 127);
+    EXPECT_EQ(oefening.AantalRegels(), 217);
     EXPECT_EQ(oefening.Opdracht(), zinVan(4, 1));
 
     oefening.Klaar();
@@ -401,6 +401,22 @@ TEST_F(OefeningTest, SettingsAreReadAtTheirOwnMoments) {
     EXPECT_EQ(oefening.AantalOef(), 20);
     EXPECT_EQ(oefening.Niveau(), 4);
     EXPECT_EQ(oefening.AantalRegels(), 217);
+}
+
+TEST_F(OefeningTest, ALengthChosenWithoutAResetDrawsFromTheWholeOfItsOwnFile) {
+    // The files differ in size: a draw by the count of the last reset's length would ask a shorter
+    // file for lines it does not have, and would never reach the end of a longer one.
+    for (const auto& [vanaf, naar] : {std::pair{2, 5}, std::pair{5, 2}}) {
+        view.instelling.lengte = vanaf;
+        opnieuw();
+        view.instelling.lengte = naar;
+        const int laatste = aantalRegelsVoorNiveau(naar);
+        toeval.voegToe(rVoor(laatste, laatste));
+        oefening.Starten();
+        EXPECT_EQ(oefening.Opdracht(), zinVan(naar, laatste)) << "from length " << vanaf << " to " << naar;
+        EXPECT_EQ(oefening.AantalRegels(), laatste);
+        EXPECT_EQ(oefening.Niveau(), vanaf) << "points still follow the length of the last reset";
+    }
 }
 
 TEST_F(OefeningTest, AResetInTheMiddleOfASeriesDropsIt) {
