@@ -35,7 +35,7 @@ public:
     // read as a row are skipped; more than ten rows are not taken.
     void LeesScores();
     // The same reading from bytes already in memory (nothing when the file is missing).
-    void leesInhoud(const std::optional<std::string>& inhoud);
+    void leesInhoud(std::optional<std::string> inhoud);
 
     // First puts the rows in order, highest score first (equal scores keep their order, empty rows
     // go last), as a table edited by hand need not be. Then enters the candidate when its points beat
@@ -87,6 +87,8 @@ public:
 
     // A number as the file and the list show it: a whole number without decimal point.
     static std::string getalTekst(double getal);
+    // The same, appended to `uit`.
+    static void voegGetalToe(std::string& uit, double getal);
 
 private:
     // Takes the rows from what was read.

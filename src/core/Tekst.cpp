@@ -171,6 +171,7 @@ char32_t leesUtf8(std::string_view s, std::size_t& i) {
 }
 
 std::string cp1252NaarUtf8(std::string_view bytes) {
+    if (isAscii(bytes)) return std::string(bytes);
     std::string uit;
     uit.reserve(bytes.size() + bytes.size() / 8);
     for (const char ch : bytes) {
@@ -185,6 +186,16 @@ std::string cp1252NaarUtf8(std::string_view bytes) {
 std::string utf8NaarCp1252(std::string_view utf8) {
     std::string uit;
     uit.reserve(utf8.size());
+    voegCp1252Toe(uit, utf8);
+    return uit;
+}
+
+void voegCp1252Toe(std::string& uit, std::string_view utf8) {
+    // Plain ASCII, the usual name, is the same bytes in both.
+    if (isAscii(utf8)) {
+        uit += utf8;
+        return;
+    }
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = leesUtf8(utf8, i);
@@ -207,7 +218,13 @@ std::string utf8NaarCp1252(std::string_view utf8) {
             if (!gevonden) uit += vervanging(c);
         }
     }
-    return uit;
+}
+
+bool isAscii(std::string_view bytes) {
+    // One test of all bytes together rather than one per byte: the loop vectorises.
+    unsigned char samen = 0;
+    for (const char c : bytes) samen |= static_cast<unsigned char>(c);
+    return samen < 0x80;
 }
 
 std::size_t aantalTekens(std::string_view utf8) {
