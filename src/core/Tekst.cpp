@@ -108,6 +108,44 @@ std::string vervanging(char32_t c) {
     return "?";
 }
 
+// The code points of kC1 with their bytes, sorted by code point, for the way back.
+struct C1Byte {
+    char32_t teken;
+    unsigned char byte;
+};
+constexpr auto kC1Terug = [] {
+    std::array<C1Byte, 27> terug{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < kC1.size(); ++k) {
+        if (kC1[k] == 0) continue;
+        // Insertion in order: the table is built once, by the compiler.
+        std::size_t p = n++;
+        for (; p > 0 && terug[p - 1].teken > kC1[k]; --p) terug[p] = terug[p - 1];
+        terug[p] = {kC1[k], static_cast<unsigned char>(0x80 + k)};
+    }
+    return terug;
+}();
+
+// One code point (or kGeenUtf8) in Windows-1252: its byte, or else its fallback.
+void voegCp1252TekenToe(std::string& uit, char32_t c) {
+    if (c == kGeenUtf8) {
+        uit += '?';
+    } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        uit += static_cast<char>(c);
+    } else if (c >= 0x80 && c <= 0x9F) {
+        // Only the undefined bytes come back from their C1 control character.
+        uit += kC1[c - 0x80] == 0 ? static_cast<char>(c) : '?';
+    } else {
+        const auto plek = std::lower_bound(kC1Terug.begin(), kC1Terug.end(), c,
+                                           [](const C1Byte& paar, char32_t teken) { return paar.teken < teken; });
+        if (plek != kC1Terug.end() && plek->teken == c) {
+            uit += static_cast<char>(plek->byte);
+        } else {
+            uit += vervanging(c);
+        }
+    }
+}
+
 }  // namespace
 
 void schrijfUtf8(std::string& uit, char32_t c) {
@@ -197,27 +235,26 @@ void voegCp1252Toe(std::string& uit, std::string_view utf8) {
         return;
     }
     std::size_t i = 0;
+    while (i < utf8.size()) voegCp1252TekenToe(uit, leesUtf8(utf8, i));
+}
+
+std::string binnenCp1252(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);
+    std::string uit;
+    uit.reserve(utf8.size());
+    std::size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t c = leesUtf8(utf8, i);
-        if (c == kGeenUtf8) {
-            uit += '?';
-        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            uit += static_cast<char>(c);
-        } else if (c >= 0x80 && c <= 0x9F) {
-            // Only the undefined bytes come back from their C1 control character.
-            uit += kC1[c - 0x80] == 0 ? static_cast<char>(c) : '?';
-        } else {
-            bool gevonden = false;
-            for (std::size_t k = 0; k < kC1.size(); ++k) {
-                if (kC1[k] == c) {
-                    uit += static_cast<char>(0x80 + k);
-                    gevonden = true;
-                    break;
-                }
-            }
-            if (!gevonden) uit += vervanging(c);
+        const std::size_t begin = i;
+        const std::size_t voor = uit.size();
+        voegCp1252TekenToe(uit, leesUtf8(utf8, i));
+        // A byte of Windows-1252 above ASCII reads back as the very character it came from, whose
+        // UTF-8 is what was read; a fallback is ASCII and stays as it is.
+        if (uit.size() == voor + 1 && static_cast<unsigned char>(uit.back()) >= 0x80) {
+            uit.pop_back();
+            uit.append(utf8, begin, i - begin);
         }
     }
+    return uit;
 }
 
 bool isAscii(std::string_view bytes) {
