@@ -16,14 +16,38 @@ char32_t leesTeken(std::string_view s, std::size_t& i) {
     return c == kGeenUtf8 ? kFouteByte + b0 : c;
 }
 
+constexpr bool isSpatieTeken(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+constexpr Tekensoort soortVan(char32_t c) {
+    if (isSpatieTeken(c)) return Tekensoort::Spatie;
+    if (c >= '0' && c <= '9') return Tekensoort::Cijfer;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Tekensoort::Letter;
+    if (c < 0x80 || c >= kFouteByte) return Tekensoort::Teken;
+    if (c <= 0xBF) return (c == 0xAA || c == 0xB5 || c == 0xBA) ? Tekensoort::Letter : Tekensoort::Teken;
+    if (c == 0xD7 || c == 0xF7) return Tekensoort::Teken;
+    if ((c >= 0x2010 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) || (c >= 0x2100 && c <= 0x2BFF) ||
+        (c >= 0x3001 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0x1F000 && c <= 0x1FAFF)) {
+        return Tekensoort::Teken;
+    }
+    return Tekensoort::Letter;
+}
+
+// The sort of every ASCII character, the most common by far, worked out by the compiler: the
+// comparison asks it of every character several times.
+constexpr auto kAsciiSoort = [] {
+    std::array<Tekensoort, 0x80> soorten{};
+    for (char32_t c = 0; c < soorten.size(); ++c) soorten[c] = soortVan(c);
+    return soorten;
+}();
+
 }  // namespace
 
 namespace tekenklasse {
 
-bool isSpatie(char32_t c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x202F || c == 0x205F || c == 0x3000;
-}
+bool isSpatie(char32_t c) { return isSpatieTeken(c); }
 
 // Latin, Greek and Cyrillic capitals.
 char32_t klein(char32_t c) {
@@ -89,19 +113,7 @@ std::string naarUtf8(std::u32string_view tekens) {
     return uit;
 }
 
-Tekensoort tekensoort(char32_t c) {
-    if (isSpatie(c)) return Tekensoort::Spatie;
-    if (c >= '0' && c <= '9') return Tekensoort::Cijfer;
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Tekensoort::Letter;
-    if (c < 0x80 || c >= kFouteByte) return Tekensoort::Teken;
-    if (c <= 0xBF) return (c == 0xAA || c == 0xB5 || c == 0xBA) ? Tekensoort::Letter : Tekensoort::Teken;
-    if (c == 0xD7 || c == 0xF7) return Tekensoort::Teken;
-    if ((c >= 0x2010 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) || (c >= 0x2100 && c <= 0x2BFF) ||
-        (c >= 0x3001 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0x1F000 && c <= 0x1FAFF)) {
-        return Tekensoort::Teken;
-    }
-    return Tekensoort::Letter;
-}
+Tekensoort tekensoort(char32_t c) { return c < kAsciiSoort.size() ? kAsciiSoort[c] : soortVan(c); }
 
 Leesteken leestekenVan(char32_t c) {
     switch (c) {
