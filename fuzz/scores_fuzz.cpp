@@ -14,7 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static tuinzin::Scores tabel("/nonexistent-folder/scores1.dat");
     static tuinzin::Scores terug("/nonexistent-folder/scores1.dat");
     tabel.leesInhoud(std::string(reinterpret_cast<const char*>(data), size));
-    for (int r = 1; r <= 10; ++r) (void)tabel.ScoreRegel(r);
+    // Every list line, made in one buffer; ScoreRegel, which makes one in a string of its own, gives
+    // the same line.
+    static std::string regel;
+    const int gekozen = 1 + static_cast<int>(size % 10);
+    for (int r = 1; r <= 10; ++r) {
+        regel.clear();
+        tabel.voegScoreRegelToe(regel, r);
+        if (r == gekozen && tabel.ScoreRegel(r) != regel) std::abort();
+    }
     tabel.VoegScoreIn(size % 2 ? "Noor \"x\"\r\n" : "", static_cast<double>(size % 50), 3);
     const auto leeg = [](const tuinzin::ScoreRij& rij) { return rij.naam.empty() && rij.score == 0; };
     for (std::size_t r = 1; r < tabel.rijen().size(); ++r) {

@@ -270,9 +270,14 @@ SchrijfUitkomst Scores::bewaarScore(std::string_view naam, double punten, double
 }
 
 std::string Scores::ScoreRegel(int r) const {
-    const ScoreRij& rij = rijen_.at(static_cast<std::size_t>(r - 1));
     std::string regel;
-    regel.reserve(48 + rij.naam.size());
+    regel.reserve(48 + rijen_.at(static_cast<std::size_t>(r - 1)).naam.size());
+    voegScoreRegelToe(regel, r);
+    return regel;
+}
+
+void Scores::voegScoreRegelToe(std::string& regel, int r) const {
+    const ScoreRij& rij = rijen_.at(static_cast<std::size_t>(r - 1));
     regel += std::to_string(r);
     regel += r < 10 ? ". " : ".";
     regel += rij.naam;
@@ -282,7 +287,6 @@ std::string Scores::ScoreRegel(int r) const {
     voegGetalToe(regel, rij.score);
     regel += "    ";
     voegGetalToe(regel, rij.niveau);
-    return regel;
 }
 
 std::string Scores::vensterRegel(int r) const {

@@ -69,6 +69,8 @@ public:
 
     // The list line of row r (1 to 10), and all ten of them.
     std::string ScoreRegel(int r) const;
+    // The same line appended to `uit`, for a caller that makes many lines in one buffer.
+    void voegScoreRegelToe(std::string& uit, int r) const;
     // The line of row r as the top-10 window shows it: the list line, but a name of more than 25
     // characters is cut to 24 and "…", and a score of three or more digits takes blanks from the gap
     // after it, so that the level stays in its column and the line in the window.

@@ -244,6 +244,10 @@ std::string binnenCp1252(std::string_view utf8) {
     uit.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            uit += utf8[i++];  // ASCII stays
+            continue;
+        }
         const std::size_t begin = i;
         const std::size_t voor = uit.size();
         voegCp1252TekenToe(uit, leesUtf8(utf8, i));
@@ -265,6 +269,7 @@ bool isAscii(std::string_view bytes) {
 }
 
 std::size_t aantalTekens(std::string_view utf8) {
+    if (isAscii(utf8)) return utf8.size();
     std::size_t n = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {
