@@ -47,7 +47,7 @@ constexpr auto kAsciiSoort = [] {
 
 namespace tekenklasse {
 
-bool isSpatie(char32_t c) { return isSpatieTeken(c); }
+bool isSpatie(char32_t c) { return c < kAsciiSoort.size() ? kAsciiSoort[c] == Tekensoort::Spatie : isSpatieTeken(c); }
 
 // Latin, Greek and Cyrillic capitals.
 char32_t klein(char32_t c) {
@@ -93,10 +93,20 @@ bool isTeken(char32_t c) { return tekensoort(c) == Tekensoort::Teken; }
 using tekenklasse::isSpatie;
 
 std::u32string naarTekens(std::string_view utf8) {
+    // Plain ASCII, most sentences and answers, is one character a byte.
+    if (isAscii(utf8)) return std::u32string(utf8.begin(), utf8.end());
     std::u32string tekens;
     tekens.reserve(utf8.size());
     std::size_t i = 0;
-    while (i < utf8.size()) tekens.push_back(leesTeken(utf8, i));
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            tekens.push_back(b);
+            ++i;
+        } else {
+            tekens.push_back(leesTeken(utf8, i));
+        }
+    }
     return tekens;
 }
 
