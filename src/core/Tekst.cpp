@@ -113,8 +113,13 @@ struct C1Byte {
     char32_t teken;
     unsigned char byte;
 };
+constexpr std::size_t kC1Aantal = [] {
+    std::size_t n = 0;
+    for (const char32_t c : kC1) n += c != 0;
+    return n;
+}();
 constexpr auto kC1Terug = [] {
-    std::array<C1Byte, 27> terug{};
+    std::array<C1Byte, kC1Aantal> terug{};
     std::size_t n = 0;
     for (std::size_t k = 0; k < kC1.size(); ++k) {
         if (kC1[k] == 0) continue;
