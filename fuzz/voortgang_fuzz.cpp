@@ -5,12 +5,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
+// One progress of each for every input: reading replaces all that it holds (the children and what
+// the last read found), as the program relies on when it reads the file again before each save.
+tuinzin::Voortgang& nieuweVoortgang() {
+    static tuinzin::Voortgang voortgang("/nonexistent-folder/voortgang.dat");
+    return voortgang;
+}
+
 void zelfdeNaTerugLezen(const tuinzin::Voortgang& voortgang) {
+    static tuinzin::Voortgang terug("/nonexistent-folder/voortgang.dat");
     const std::string geschreven = voortgang.bestandsInhoud();
-    tuinzin::Voortgang terug("/nonexistent-folder/voortgang.dat");
     if (terug.leesInhoud(geschreven).soort != tuinzin::VoortgangGelezen::Soort::Gelezen) std::abort();
     if (terug.kinderen() != voortgang.kinderen() || terug.bestandsInhoud() != geschreven) std::abort();
 }
@@ -18,9 +26,9 @@ void zelfdeNaTerugLezen(const tuinzin::Voortgang& voortgang) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string inhoud(reinterpret_cast<const char*>(data), size);
-    tuinzin::Voortgang voortgang("/nonexistent-folder/voortgang.dat");
-    voortgang.leesInhoud(inhoud);
+    const std::string_view inhoud(reinterpret_cast<const char*>(data), size);
+    tuinzin::Voortgang& voortgang = nieuweVoortgang();
+    voortgang.leesInhoud(std::string(inhoud));
     for (const auto& kind : voortgang.kinderen()) {
         for (const auto& [regel, v] : kind.regels) {
             if (v.zekerheid() < 0 || v.zekerheid() > 1 || v.goed > v.geoefend) std::abort();

@@ -4,6 +4,7 @@
 #include "core/Tekst.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
@@ -63,13 +64,65 @@ std::optional<double> leesGetal(std::string_view s) {
         return negatief ? -getal : getal;
     }
     // Read in the "C" locale whatever the user's, so a point is always the decimal point.
-    std::istringstream lezer{std::string(s)};
-    lezer.imbue(std::locale::classic());
     double getal = 0;
-    if (!(lezer >> getal)) return std::nullopt;
+#if defined(__cpp_lib_to_chars)
+    // The same correctly rounded number as the stream below, without a stream's allocations. A number
+    // too large or too small for a double is left to the stream, which takes one that underflows.
+    const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), getal);
+    if (fout != std::errc{} || eind != s.data() + s.size())
+#endif
+    {
+        std::istringstream lezer{std::string(s)};
+        lezer.imbue(std::locale::classic());
+        if (!(lezer >> getal)) return std::nullopt;
+    }
     if (!std::isfinite(getal) || std::fabs(getal) > kGrootsteGetal) return std::nullopt;
     return getal;
 }
+
+// A positive number in scientific notation with `cijfers` significant digits, "d.ddde+XX" as printf
+// writes it in the "C" locale, and whether that text reads back as the number itself.
+class Wetenschappelijk {
+public:
+    std::string_view schrijf(double getal, int cijfers, bool& zelfde) {
+#if defined(__cpp_lib_to_chars)
+        // Exact and correctly rounded, as printf; no allocation for any of the attempts.
+        const auto eind =
+            std::to_chars(tekst_, tekst_ + sizeof tekst_, getal, std::chars_format::scientific, cijfers - 1).ptr;
+        double terug = 0;
+        std::from_chars(tekst_, eind, terug);
+        zelfde = terug == getal;
+        return {tekst_, static_cast<std::size_t>(eind - tekst_)};
+#else
+        // A standard library without them for doubles: streams in the "C" locale.
+        if (!klaar_) {
+            schrijver_.imbue(std::locale::classic());
+            schrijver_ << std::scientific;
+            lezer_.imbue(std::locale::classic());
+            klaar_ = true;
+        }
+        schrijver_.str({});
+        schrijver_ << std::setprecision(cijfers - 1) << getal;
+        tekst_ = schrijver_.str();
+        lezer_.clear();
+        lezer_.str(tekst_);
+        double terug = 0;
+        lezer_ >> terug;
+        zelfde = terug == getal;
+        return tekst_;
+#endif
+    }
+
+private:
+#if defined(__cpp_lib_to_chars)
+    char tekst_[32];  // 17 digits, a point and an exponent of three digits
+#else
+    bool klaar_ = false;
+    std::ostringstream schrijver_;
+    std::istringstream lezer_;
+    std::string tekst_;
+#endif
+};
 
 // One line of the file as a row: "name",score,level. A name without quotes (up to the first
 // comma) is read as well. Anything else is not a row.
@@ -95,7 +148,8 @@ std::optional<ScoreRij> leesRij(std::string_view regel) {
     const auto niveau = leesGetal(rest.substr(komma + 1));
     if (!score || !niveau) return std::nullopt;
     // A name that the layout cannot hold (a quote, a control character) reads as it would be written.
-    return ScoreRij{veiligeNaam(cp1252NaarUtf8(naam)), *score, *niveau};
+    // Plain ASCII, the usual name, is the same in both encodings and needs no copy in UTF-8.
+    return ScoreRij{isAscii(naam) ? veiligeNaam(naam) : veiligeNaam(cp1252NaarUtf8(naam)), *score, *niveau};
 }
 
 // Sort order of the table: highest score first; an empty row is a free place below every score.
@@ -112,8 +166,8 @@ Scores::Scores(std::filesystem::path bestand) : plek_(std::move(bestand), kMaxTa
 
 void Scores::LeesScores() { neemOver(plek_.lees()); }
 
-void Scores::leesInhoud(const std::optional<std::string>& inhoud) {
-    neemOver(inhoud ? Leesuitkomst{Leesuitkomst::Soort::Gelezen, *inhoud} : Leesuitkomst{});
+void Scores::leesInhoud(std::optional<std::string> inhoud) {
+    neemOver(inhoud ? Leesuitkomst{Leesuitkomst::Soort::Gelezen, std::move(*inhoud)} : Leesuitkomst{});
 }
 
 void Scores::neemOver(Leesuitkomst gelezen) {
@@ -135,7 +189,7 @@ void Scores::neemOver(Leesuitkomst gelezen) {
             onregelmatig_ = true;  // a line the table cannot take over
             continue;
         }
-        rijen_[aantal++] = *rij;
+        rijen_[aantal++] = std::move(*rij);
     }
 }
 
@@ -147,7 +201,7 @@ void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau) {
 void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau, std::optional<ScoreRij>& reeksRij) {
     // A table edited by hand may be out of order, and the insertion needs it in order. Equal scores
     // keep their order from the file, so a table already in order is written back byte for byte.
-    std::stable_sort(rijen_.begin(), rijen_.end(), hoger);
+    if (!std::is_sorted(rijen_.begin(), rijen_.end(), hoger)) std::stable_sort(rijen_.begin(), rijen_.end(), hoger);
     const std::string kandidaat = spelerNaam(naam);
     if (reeksRij) {
         const auto eigen = std::find(rijen_.begin(), rijen_.end(), *reeksRij);
@@ -164,7 +218,7 @@ void Scores::VoegScoreIn(std::string_view naam, double punten, double niveau, st
     if (!(punten > rijen_[kAantalRijen - 1].score)) return;
     int p = 0;
     while (rijen_[p].score >= punten) ++p;
-    for (int r = kAantalRijen - 1; r > p; --r) rijen_[r] = rijen_[r - 1];
+    std::move_backward(rijen_.begin() + p, rijen_.end() - 1, rijen_.end());
     rijen_[p] = ScoreRij{kandidaat, punten, niveau};
     reeksRij = rijen_[p];
 }
@@ -174,11 +228,11 @@ std::string Scores::inhoudVan(const std::array<ScoreRij, kAantalRijen>& rijen) {
     inhoud.reserve(kAantalRijen * 40);  // a usual table in one go
     for (const auto& rij : rijen) {
         inhoud += '"';
-        inhoud += utf8NaarCp1252(rij.naam);  // names are made safe when they enter the table
+        voegCp1252Toe(inhoud, rij.naam);  // names are made safe when they enter the table
         inhoud += "\",";
-        inhoud += getalTekst(rij.score);
+        voegGetalToe(inhoud, rij.score);
         inhoud += ',';
-        inhoud += getalTekst(rij.niveau);
+        voegGetalToe(inhoud, rij.niveau);
         inhoud += "\r\n";
     }
     return inhoud;
@@ -216,19 +270,23 @@ SchrijfUitkomst Scores::bewaarScore(std::string_view naam, double punten, double
 }
 
 std::string Scores::ScoreRegel(int r) const {
-    const ScoreRij& rij = rijen_.at(static_cast<std::size_t>(r - 1));
     std::string regel;
-    regel.reserve(48 + rij.naam.size());
+    regel.reserve(48 + rijen_.at(static_cast<std::size_t>(r - 1)).naam.size());
+    voegScoreRegelToe(regel, r);
+    return regel;
+}
+
+void Scores::voegScoreRegelToe(std::string& regel, int r) const {
+    const ScoreRij& rij = rijen_.at(static_cast<std::size_t>(r - 1));
     regel += std::to_string(r);
     regel += r < 10 ? ". " : ".";
     regel += rij.naam;
     const auto lengte = aantalTekens(rij.naam);
     if (lengte < 25) regel.append(25 - lengte, ' ');
     regel += "  ";
-    regel += getalTekst(rij.score);
+    voegGetalToe(regel, rij.score);
     regel += "    ";
-    regel += getalTekst(rij.niveau);
-    return regel;
+    voegGetalToe(regel, rij.niveau);
 }
 
 std::string Scores::vensterRegel(int r) const {
@@ -260,6 +318,17 @@ std::array<std::string, Scores::kAantalRijen> Scores::regels() const {
     return regels;
 }
 
+void Scores::voegGetalToe(std::string& uit, double getal) {
+    if (std::trunc(getal) == getal && std::fabs(getal) <= kGrootsteGetal) {
+        // A whole number, by far the most common: its digits straight into the text.
+        char cijfers[24];
+        const auto eind = std::to_chars(cijfers, cijfers + sizeof cijfers, static_cast<long long>(getal)).ptr;
+        uit.append(cijfers, eind);
+        return;
+    }
+    uit += getalTekst(getal);
+}
+
 std::string Scores::getalTekst(double getal) {
     if (std::trunc(getal) == getal && std::fabs(getal) <= kGrootsteGetal) {
         return std::to_string(static_cast<long long>(getal));
@@ -270,26 +339,19 @@ std::string Scores::getalTekst(double getal) {
     // here rather than left to the library, which not every standard library offers for doubles.
     std::string cijfers;
     int exponent = 0;
-    std::ostringstream schrijver;
-    schrijver.imbue(std::locale::classic());
-    schrijver << std::scientific;
-    std::istringstream lezer;
-    lezer.imbue(std::locale::classic());
+    Wetenschappelijk schrijver;
     for (int precisie = 1; precisie <= 17; ++precisie) {
-        schrijver.str({});
-        schrijver << std::setprecision(precisie - 1) << std::fabs(getal);
-        const std::string tekst = schrijver.str();  // d.ddde+XX
-        lezer.clear();
-        lezer.str(tekst);
-        double terug = 0;
-        lezer >> terug;
+        bool zelfde = false;
+        const std::string_view tekst = schrijver.schrijf(std::fabs(getal), precisie, zelfde);  // d.ddde+XX
         const auto e = tekst.find('e');
         cijfers.clear();
         for (std::size_t i = 0; i < e; ++i) {
             if (tekst[i] != '.') cijfers += tekst[i];
         }
-        exponent = std::stoi(tekst.substr(e + 1));
-        if (terug == std::fabs(getal)) break;
+        exponent = 0;
+        for (std::size_t i = e + 2; i < tekst.size(); ++i) exponent = exponent * 10 + (tekst[i] - '0');
+        if (tekst[e + 1] == '-') exponent = -exponent;
+        if (zelfde) break;
     }
     while (cijfers.size() > 1 && cijfers.back() == '0') cijfers.pop_back();
     const std::string teken = getal < 0 ? "-" : "";

@@ -35,7 +35,7 @@ public:
     // read as a row are skipped; more than ten rows are not taken.
     void LeesScores();
     // The same reading from bytes already in memory (nothing when the file is missing).
-    void leesInhoud(const std::optional<std::string>& inhoud);
+    void leesInhoud(std::optional<std::string> inhoud);
 
     // First puts the rows in order, highest score first (equal scores keep their order, empty rows
     // go last), as a table edited by hand need not be. Then enters the candidate when its points beat
@@ -69,6 +69,8 @@ public:
 
     // The list line of row r (1 to 10), and all ten of them.
     std::string ScoreRegel(int r) const;
+    // The same line appended to `uit`, for a caller that makes many lines in one buffer.
+    void voegScoreRegelToe(std::string& uit, int r) const;
     // The line of row r as the top-10 window shows it: the list line, but a name of more than 25
     // characters is cut to 24 and "…", and a score of three or more digits takes blanks from the gap
     // after it, so that the level stays in its column and the line in the window.
@@ -87,6 +89,8 @@ public:
 
     // A number as the file and the list show it: a whole number without decimal point.
     static std::string getalTekst(double getal);
+    // The same, appended to `uit`.
+    static void voegGetalToe(std::string& uit, double getal);
 
 private:
     // Takes the rows from what was read.

@@ -16,14 +16,38 @@ char32_t leesTeken(std::string_view s, std::size_t& i) {
     return c == kGeenUtf8 ? kFouteByte + b0 : c;
 }
 
+constexpr bool isSpatieTeken(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+constexpr Tekensoort soortVan(char32_t c) {
+    if (isSpatieTeken(c)) return Tekensoort::Spatie;
+    if (c >= '0' && c <= '9') return Tekensoort::Cijfer;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Tekensoort::Letter;
+    if (c < 0x80 || c >= kFouteByte) return Tekensoort::Teken;
+    if (c <= 0xBF) return (c == 0xAA || c == 0xB5 || c == 0xBA) ? Tekensoort::Letter : Tekensoort::Teken;
+    if (c == 0xD7 || c == 0xF7) return Tekensoort::Teken;
+    if ((c >= 0x2010 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) || (c >= 0x2100 && c <= 0x2BFF) ||
+        (c >= 0x3001 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0x1F000 && c <= 0x1FAFF)) {
+        return Tekensoort::Teken;
+    }
+    return Tekensoort::Letter;
+}
+
+// The sort of every ASCII character, the most common by far, worked out by the compiler: the
+// comparison asks it of every character several times.
+constexpr auto kAsciiSoort = [] {
+    std::array<Tekensoort, 0x80> soorten{};
+    for (char32_t c = 0; c < soorten.size(); ++c) soorten[c] = soortVan(c);
+    return soorten;
+}();
+
 }  // namespace
 
 namespace tekenklasse {
 
-bool isSpatie(char32_t c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x202F || c == 0x205F || c == 0x3000;
-}
+bool isSpatie(char32_t c) { return c < kAsciiSoort.size() ? kAsciiSoort[c] == Tekensoort::Spatie : isSpatieTeken(c); }
 
 // Latin, Greek and Cyrillic capitals.
 char32_t klein(char32_t c) {
@@ -69,10 +93,20 @@ bool isTeken(char32_t c) { return tekensoort(c) == Tekensoort::Teken; }
 using tekenklasse::isSpatie;
 
 std::u32string naarTekens(std::string_view utf8) {
+    // Plain ASCII, most sentences and answers, is one character a byte.
+    if (isAscii(utf8)) return std::u32string(utf8.begin(), utf8.end());
     std::u32string tekens;
     tekens.reserve(utf8.size());
     std::size_t i = 0;
-    while (i < utf8.size()) tekens.push_back(leesTeken(utf8, i));
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            tekens.push_back(b);
+            ++i;
+        } else {
+            tekens.push_back(leesTeken(utf8, i));
+        }
+    }
     return tekens;
 }
 
@@ -89,19 +123,7 @@ std::string naarUtf8(std::u32string_view tekens) {
     return uit;
 }
 
-Tekensoort tekensoort(char32_t c) {
-    if (isSpatie(c)) return Tekensoort::Spatie;
-    if (c >= '0' && c <= '9') return Tekensoort::Cijfer;
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Tekensoort::Letter;
-    if (c < 0x80 || c >= kFouteByte) return Tekensoort::Teken;
-    if (c <= 0xBF) return (c == 0xAA || c == 0xB5 || c == 0xBA) ? Tekensoort::Letter : Tekensoort::Teken;
-    if (c == 0xD7 || c == 0xF7) return Tekensoort::Teken;
-    if ((c >= 0x2010 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) || (c >= 0x2100 && c <= 0x2BFF) ||
-        (c >= 0x3001 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0x1F000 && c <= 0x1FAFF)) {
-        return Tekensoort::Teken;
-    }
-    return Tekensoort::Letter;
-}
+Tekensoort tekensoort(char32_t c) { return c < kAsciiSoort.size() ? kAsciiSoort[c] : soortVan(c); }
 
 Leesteken leestekenVan(char32_t c) {
     switch (c) {

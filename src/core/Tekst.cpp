@@ -108,6 +108,49 @@ std::string vervanging(char32_t c) {
     return "?";
 }
 
+// The code points of kC1 with their bytes, sorted by code point, for the way back.
+struct C1Byte {
+    char32_t teken;
+    unsigned char byte;
+};
+constexpr std::size_t kC1Aantal = [] {
+    std::size_t n = 0;
+    for (const char32_t c : kC1) n += c != 0;
+    return n;
+}();
+constexpr auto kC1Terug = [] {
+    std::array<C1Byte, kC1Aantal> terug{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < kC1.size(); ++k) {
+        if (kC1[k] == 0) continue;
+        // Insertion in order: the table is built once, by the compiler.
+        std::size_t p = n++;
+        for (; p > 0 && terug[p - 1].teken > kC1[k]; --p) terug[p] = terug[p - 1];
+        terug[p] = {kC1[k], static_cast<unsigned char>(0x80 + k)};
+    }
+    return terug;
+}();
+
+// One code point (or kGeenUtf8) in Windows-1252: its byte, or else its fallback.
+void voegCp1252TekenToe(std::string& uit, char32_t c) {
+    if (c == kGeenUtf8) {
+        uit += '?';
+    } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        uit += static_cast<char>(c);
+    } else if (c >= 0x80 && c <= 0x9F) {
+        // Only the undefined bytes come back from their C1 control character.
+        uit += kC1[c - 0x80] == 0 ? static_cast<char>(c) : '?';
+    } else {
+        const auto plek = std::lower_bound(kC1Terug.begin(), kC1Terug.end(), c,
+                                           [](const C1Byte& paar, char32_t teken) { return paar.teken < teken; });
+        if (plek != kC1Terug.end() && plek->teken == c) {
+            uit += static_cast<char>(plek->byte);
+        } else {
+            uit += vervanging(c);
+        }
+    }
+}
+
 }  // namespace
 
 void schrijfUtf8(std::string& uit, char32_t c) {
@@ -171,6 +214,7 @@ char32_t leesUtf8(std::string_view s, std::size_t& i) {
 }
 
 std::string cp1252NaarUtf8(std::string_view bytes) {
+    if (isAscii(bytes)) return std::string(bytes);
     std::string uit;
     uit.reserve(bytes.size() + bytes.size() / 8);
     for (const char ch : bytes) {
@@ -185,32 +229,52 @@ std::string cp1252NaarUtf8(std::string_view bytes) {
 std::string utf8NaarCp1252(std::string_view utf8) {
     std::string uit;
     uit.reserve(utf8.size());
+    voegCp1252Toe(uit, utf8);
+    return uit;
+}
+
+void voegCp1252Toe(std::string& uit, std::string_view utf8) {
+    // Plain ASCII, the usual name, is the same bytes in both.
+    if (isAscii(utf8)) {
+        uit += utf8;
+        return;
+    }
+    std::size_t i = 0;
+    while (i < utf8.size()) voegCp1252TekenToe(uit, leesUtf8(utf8, i));
+}
+
+std::string binnenCp1252(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);
+    std::string uit;
+    uit.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t c = leesUtf8(utf8, i);
-        if (c == kGeenUtf8) {
-            uit += '?';
-        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            uit += static_cast<char>(c);
-        } else if (c >= 0x80 && c <= 0x9F) {
-            // Only the undefined bytes come back from their C1 control character.
-            uit += kC1[c - 0x80] == 0 ? static_cast<char>(c) : '?';
-        } else {
-            bool gevonden = false;
-            for (std::size_t k = 0; k < kC1.size(); ++k) {
-                if (kC1[k] == c) {
-                    uit += static_cast<char>(0x80 + k);
-                    gevonden = true;
-                    break;
-                }
-            }
-            if (!gevonden) uit += vervanging(c);
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            uit += utf8[i++];  // ASCII stays
+            continue;
+        }
+        const std::size_t begin = i;
+        const std::size_t voor = uit.size();
+        voegCp1252TekenToe(uit, leesUtf8(utf8, i));
+        // A byte of Windows-1252 above ASCII reads back as the very character it came from, whose
+        // UTF-8 is what was read; a fallback is ASCII and stays as it is.
+        if (uit.size() == voor + 1 && static_cast<unsigned char>(uit.back()) >= 0x80) {
+            uit.pop_back();
+            uit.append(utf8, begin, i - begin);
         }
     }
     return uit;
 }
 
+bool isAscii(std::string_view bytes) {
+    // One test of all bytes together rather than one per byte: the loop vectorises.
+    unsigned char samen = 0;
+    for (const char c : bytes) samen |= static_cast<unsigned char>(c);
+    return samen < 0x80;
+}
+
 std::size_t aantalTekens(std::string_view utf8) {
+    if (isAscii(utf8)) return utf8.size();
     std::size_t n = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {

@@ -19,6 +19,15 @@ std::string cp1252NaarUtf8(std::string_view bytes);
 // a Latin letter loses its accent ("ğ" -> "g", "ł" -> "l"), Cyrillic and Greek are transliterated
 // ("Иван" -> "Ivan"), anything else becomes "?". Broken UTF-8 bytes become "?" as well.
 std::string utf8NaarCp1252(std::string_view utf8);
+// The same, appended to `uit`: a file's lines are built without a string per field.
+void voegCp1252Toe(std::string& uit, std::string_view utf8);
+
+// The text as it comes back from Windows-1252 (utf8NaarCp1252, then cp1252NaarUtf8), in one pass: every
+// character Windows-1252 holds stays, the others become their fallback.
+std::string binnenCp1252(std::string_view utf8);
+
+// Whether every byte is ASCII (below 0x80): such text is the same in Windows-1252 and UTF-8.
+bool isAscii(std::string_view bytes);
 
 // One code point of UTF-8: `leesUtf8` reads it at position i and moves i past it; a broken sequence
 // (also an overlong form, a surrogate or anything past U+10FFFF) gives kGeenUtf8 and moves i by one

@@ -16,7 +16,6 @@ using tekenklasse::basis;
 using tekenklasse::isHoofdletter;
 using tekenklasse::isSpatie;
 using tekenklasse::isTeken;
-using tekenklasse::isWoordteken;
 using tekenklasse::klein;
 
 namespace {
@@ -43,9 +42,12 @@ struct Kenmerk {
 
 std::vector<Kenmerk> kenmerken(const std::u32string& t) {
     std::vector<Kenmerk> k(t.size());
+    bool vorigWoord = false;  // whether the character before is a letter or digit
     for (std::size_t i = 0; i < t.size(); ++i) {
-        const bool woord = i > 0 && isWoordteken(t[i - 1]) && isWoordteken(t[i]);
-        k[i] = {tekensoort(t[i]), klein(t[i]), basis(t[i]), woord ? kMidden : 0};
+        const Tekensoort soort = tekensoort(t[i]);
+        const bool woord = soort == Tekensoort::Letter || soort == Tekensoort::Cijfer;
+        k[i] = {soort, klein(t[i]), basis(t[i]), vorigWoord && woord ? kMidden : 0};
+        vorigWoord = woord;
     }
     return k;
 }
@@ -72,17 +74,33 @@ std::u32string verschillende(const std::u32string& t, std::vector<std::uint32_t>
     return soorten;
 }
 
-// The cheapest of the three states, preferring P, then M, then E; written without branches, since
-// on a text full of differences the choice is not predictable.
-int kies(int p, int mi, int e, std::uint8_t& van) {
-    const bool m1 = mi < p;
-    int beste = m1 ? mi : p;
-    const std::uint8_t v = m1 ? std::uint8_t{kMist} : std::uint8_t{kPaar};
-    const bool e1 = e < beste;
-    beste = e1 ? e : beste;
-    van = e1 ? std::uint8_t{kExtra} : v;
-    return beste;
+// The cheapest of three states and where it came from.
+struct Keuze {
+    int kosten;
+    std::uint8_t van;
+};
+
+// All ones when a < b, else zero.
+constexpr std::uint32_t masker(int a, int b) { return 0u - static_cast<std::uint32_t>(a < b); }
+
+// b where the mask is set, else a.
+constexpr int neem(int a, int b, std::uint32_t m) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) ^
+                            ((static_cast<std::uint32_t>(a) ^ static_cast<std::uint32_t>(b)) & m));
 }
+
+// The cheapest of the three states, preferring P, then M, then E; written with masks rather than
+// branches, since on a text full of differences the choice is not predictable. Returned by value,
+// so that the choice stays in registers.
+Keuze kies(int p, int mi, int e) {
+    const std::uint32_t m1 = masker(mi, p);
+    const int beste = neem(p, mi, m1);
+    const std::uint32_t e1 = masker(e, beste);
+    return {neem(beste, e, e1), static_cast<std::uint8_t>((e1 & kExtra) | (~e1 & m1 & kMist))};
+}
+
+// A cost, at most kOneindig.
+constexpr int begrensd(int kosten) { return neem(kosten, kOneindig, masker(kOneindig, kosten)); }
 
 }  // namespace
 
@@ -107,8 +125,18 @@ std::vector<Stap> lijnUit(const std::u32string& z, const std::u32string& a) {
                 zSoorten[x] == aSoorten[y] ? 0 : vervangKosten(kzSoorten[x], kaSoorten[y]);
         }
     }
-    std::vector<int> aSnede(m);
-    for (std::size_t j = 0; j < m; ++j) aSnede[j] = ka[j].snede;
+    // Per answer position: the cost of pairing it with each distinct character of the sentence, and
+    // its cut, side by side, so that a cell reads one entry.
+    struct Kolom {
+        int kosten;
+        int snede;
+    };
+    std::vector<Kolom> kolommen(zSoorten.size() * m);
+    for (std::size_t x = 0; x < zSoorten.size(); ++x) {
+        for (std::size_t j = 0; j < m; ++j) {
+            kolommen[x * m + j] = {kosten[x * aSoorten.size() + aId[j]], ka[j].snede};
+        }
+    }
 
     struct Cel {
         int p, m, e;
@@ -121,46 +149,44 @@ std::vector<Stap> lijnUit(const std::u32string& z, const std::u32string& a) {
     // Row 0: only extra characters.
     vorig[0].p = 0;
     for (std::size_t j = 1; j <= m; ++j) {
-        std::uint8_t van = kPaar;
-        const int open = kOpen + aSnede[j - 1];
-        vorig[j].e =
-            std::min(kies(vorig[j - 1].p + open, vorig[j - 1].m + open, vorig[j - 1].e + kVerleng, van), kOneindig);
-        terug[j] = static_cast<std::uint8_t>(van << 4);
+        const int open = kOpen + ka[j - 1].snede;
+        const Keuze e = kies(vorig[j - 1].p + open, vorig[j - 1].m + open, vorig[j - 1].e + kVerleng);
+        vorig[j].e = begrensd(e.kosten);
+        terug[j] = static_cast<std::uint8_t>(e.van << 4);
     }
     for (std::size_t i = 1; i <= n; ++i) {
-        const int* rij = &kosten[zId[i - 1] * aSoorten.size()];
+        const Kolom* rij = &kolommen[zId[i - 1] * m];
         const int snede = kz[i - 1].snede;
         const int openZ = kOpen + snede;
         std::uint8_t* terugRij = &terug[i * breedte];
         const Cel* boven = vorig.data();
         Cel* hier = nu.data();
-        std::uint8_t vanM = kPaar;
-        // The cell to the left stays in registers.
+        // The cell to the left and the one above it stay in registers.
         int lp = kOneindig, le = kOneindig;
-        int lm = std::min(kies(boven[0].p + openZ, boven[0].m + kVerleng, boven[0].e + openZ, vanM), kOneindig);
+        const Keuze m0 = kies(boven[0].p + openZ, boven[0].m + kVerleng, boven[0].e + openZ);
+        int lm = begrensd(m0.kosten);
         hier[0] = {lp, lm, le};
-        terugRij[0] = static_cast<std::uint8_t>(vanM << 2);
+        terugRij[0] = static_cast<std::uint8_t>(m0.van << 2);
+        Cel d = boven[0];
         for (std::size_t j = 1; j <= m; ++j) {
-            std::uint8_t vanP = kPaar, vanE = kPaar;
-            const Cel d = boven[j - 1];
             const Cel u = boven[j];
-            const int sA = aSnede[j - 1];
+            const Kolom k = rij[j - 1];
             // A pair that may not be aligned costs kOneindig; the sum stays below the int limit.
-            const int p = rij[aId[j - 1]] + kies(d.p, d.m + snede, d.e + sA, vanP);
-            const int mi = kies(u.p + openZ, u.m + kVerleng, u.e + openZ, vanM);
-            const int openA = kOpen + sA;
-            const int e = kies(lp + openA, lm + openA, le + kVerleng, vanE);
-            lp = std::min(p, kOneindig);
-            lm = std::min(mi, kOneindig);
-            le = std::min(e, kOneindig);
+            const Keuze p = kies(d.p, d.m + snede, d.e + k.snede);
+            const Keuze mi = kies(u.p + openZ, u.m + kVerleng, u.e + openZ);
+            const int openA = kOpen + k.snede;
+            const Keuze e = kies(lp + openA, lm + openA, le + kVerleng);
+            lp = begrensd(k.kosten + p.kosten);
+            lm = begrensd(mi.kosten);
+            le = begrensd(e.kosten);
             hier[j] = {lp, lm, le};
-            terugRij[j] = static_cast<std::uint8_t>(vanP | (vanM << 2) | (vanE << 4));
+            terugRij[j] = static_cast<std::uint8_t>(p.van | (mi.van << 2) | (e.van << 4));
+            d = u;
         }
         std::swap(vorig, nu);
     }
 
-    std::uint8_t toestand = kPaar;
-    kies(vorig[m].p, vorig[m].m, vorig[m].e, toestand);
+    std::uint8_t toestand = kies(vorig[m].p, vorig[m].m, vorig[m].e).van;
     std::vector<Stap> stappen;
     stappen.reserve(n + m);
     std::size_t i = n, j = m;

@@ -128,15 +128,15 @@ Voortgang::Voortgang(std::filesystem::path bestand) : plek_(std::move(bestand), 
 
 VoortgangGelezen Voortgang::lees() { return neemOver(plek_.lees()); }
 
-VoortgangGelezen Voortgang::leesInhoud(const std::optional<std::string>& inhoud) {
-    return neemOver(inhoud ? Leesuitkomst{Leesuitkomst::Soort::Gelezen, *inhoud} : Leesuitkomst{});
+VoortgangGelezen Voortgang::leesInhoud(std::optional<std::string> inhoud) {
+    return neemOver(inhoud ? Leesuitkomst{Leesuitkomst::Soort::Gelezen, std::move(*inhoud)} : Leesuitkomst{});
 }
 
-VoortgangGelezen Voortgang::neemOver(const Leesuitkomst& gelezen) {
+VoortgangGelezen Voortgang::neemOver(Leesuitkomst gelezen) {
     kinderen_.clear();
-    gelezen_ = gelezen;
+    gelezen_ = std::move(gelezen);
     oudApart_ = false;
-    switch (gelezen.soort) {
+    switch (gelezen_.soort) {
     case Leesuitkomst::Soort::Ontbreekt:
         return {VoortgangGelezen::Soort::Ontbreekt};
     case Leesuitkomst::Soort::Onleesbaar:
@@ -145,9 +145,9 @@ VoortgangGelezen Voortgang::neemOver(const Leesuitkomst& gelezen) {
     case Leesuitkomst::Soort::TeGroot:
         break;
     }
-    const bool teGroot = gelezen.soort == Leesuitkomst::Soort::TeGroot;
+    const bool teGroot = gelezen_.soort == Leesuitkomst::Soort::TeGroot;
     // Of a file too large, the children in the part that was read are taken over.
-    std::string_view tekst = teGroot ? heleRegels(gelezen.inhoud) : std::string_view(gelezen.inhoud);
+    std::string_view tekst = teGroot ? heleRegels(gelezen_.inhoud) : std::string_view(gelezen_.inhoud);
     if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
     if (tekst.empty() || volgendeRegel(tekst) != kKop) {
         // Another layout, or a later version of this one: nothing in it can be trusted.
@@ -161,7 +161,9 @@ VoortgangGelezen Voortgang::neemOver(const Leesuitkomst& gelezen) {
         const std::string_view regel = volgendeRegel(tekst);
         if (regel.empty()) continue;
         if (regel.starts_with(kKind) && regel.size() > kKind.size() && regel.back() == '"') {
-            std::string naam = spelerNaam(cp1252NaarUtf8(regel.substr(kKind.size(), regel.size() - kKind.size() - 1)));
+            const std::string_view bytes = regel.substr(kKind.size(), regel.size() - kKind.size() - 1);
+            // Plain ASCII, the usual name, is the same in both encodings and needs no copy in UTF-8.
+            std::string naam = isAscii(bytes) ? spelerNaam(bytes) : spelerNaam(cp1252NaarUtf8(bytes));
             kind = nullptr;
             if (!namen.insert(naam).second) {
                 fout = true;  // a second block for the same child
@@ -255,7 +257,7 @@ std::string Voortgang::inhoudVan(const std::vector<KindVoortgang>& kinderen) {
     for (const auto& kind : kinderen) {
         if (kind.regels.empty()) continue;
         inhoud += kKind;
-        inhoud += utf8NaarCp1252(kind.naam);
+        voegCp1252Toe(inhoud, kind.naam);
         inhoud += '"';
         inhoud += kEinde;
         for (const auto& [regel, v] : kind.regels) {

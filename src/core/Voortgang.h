@@ -144,7 +144,7 @@ public:
     // Reads the file, replacing what was held.
     VoortgangGelezen lees();
     // The same from bytes already in memory (nothing: no file).
-    VoortgangGelezen leesInhoud(const std::optional<std::string>& inhoud);
+    VoortgangGelezen leesInhoud(std::optional<std::string> inhoud);
 
     // Counts one exercise of the child `naam` (an empty name is "vriendje") at `tijd`: every rule in
     // `geoefend` or `gemist` was practised; those in `gemist` were wrong, the others right.
@@ -174,7 +174,7 @@ private:
     void houdGrens(std::string_view behoud);
 
     // Takes the children over from what was read.
-    VoortgangGelezen neemOver(const Leesuitkomst& gelezen);
+    VoortgangGelezen neemOver(Leesuitkomst gelezen);
 
     Bewaarplek plek_;
     std::vector<KindVoortgang> kinderen_;
