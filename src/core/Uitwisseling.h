@@ -80,6 +80,9 @@ struct Bron {
     std::string id;
     Top10 top10{};
     std::vector<KindVoortgang> kinderen;
+    // The ids the device gave up (core/Uitwisseling.h: a copy of one disk image); what is kept under
+    // them and fits this block is the device's own, and leaves.
+    std::vector<std::string> was{};
     bool operator==(const Bron&) const = default;
 };
 
@@ -209,6 +212,9 @@ private:
     Bewaaruitkomst zorgVoorId(ApparaatIds& ids) const;
     // Gives `oud` up for a fresh id; keeps an id another copy of the program set meanwhile.
     Bewaaruitkomst wisselId(const std::string& oud, ApparaatIds& ids) const;
+    // What apparaat.id holds now, when it still knows `ids.id` (another copy of the program may have
+    // given it up meanwhile); else `ids`.
+    ApparaatIds huidigeIds(ApparaatIds ids) const;
     // A new valid id that is none of `vermijd`'s.
     std::string frisId(const ApparaatIds& vermijd) const;
 
