@@ -42,6 +42,15 @@ double som(const Top10& top10) {
     return s;
 }
 
+// Whether a device's top 10 `a` is newer than `b`: a higher sum (a device's top 10 only improves), or
+// as high with more rows, as `b` with rows left out (snoei) is.
+bool beter(const Top10& a, const Top10& b) {
+    const auto rijen = [](const Top10& t) {
+        return std::count_if(t.begin(), t.end(), [](const ScoreRij& r) { return !leeg(r); });
+    };
+    return som(a) > som(b) || (som(a) == som(b) && rijen(a) > rijen(b));
+}
+
 bool isKopregel(std::string_view regel) {
     return regel.starts_with(kBron) || regel == kTop10 || regel == kVoortgang || regel == kSlot;
 }
@@ -367,9 +376,6 @@ UitwisselingGelezen leesUitwisseling(std::string_view tekst) {
 Samenvoeging voegSamen(std::vector<Bron>& bewaard, const std::vector<Bron>& nieuw, std::string_view eigenId) {
     Samenvoeging uit;
     const std::vector<Bron> voor = bewaard;
-    auto zoek = [](std::vector<Bron>& bronnen, const std::string& id) {
-        return std::find_if(bronnen.begin(), bronnen.end(), [&](const Bron& b) { return b.id == id; });
-    };
     for (const Bron& bron : nieuw) {
         if (bron.id == eigenId) {
             uit.eigen = true;
@@ -377,12 +383,12 @@ Samenvoeging voegSamen(std::vector<Bron>& bewaard, const std::vector<Bron>& nieu
         }
         // A device on which nothing was done yet adds nothing.
         if (zonderResultaten(bron)) continue;
-        const auto oud = zoek(bewaard, bron.id);
+        const auto oud = std::find_if(bewaard.begin(), bewaard.end(), [&](const Bron& b) { return b.id == bron.id; });
         if (oud == bewaard.end()) {
             bewaard.push_back(bron);
             continue;
         }
-        if (som(bron.top10) > som(oud->top10)) oud->top10 = bron.top10;
+        if (beter(bron.top10, oud->top10)) oud->top10 = bron.top10;
         for (const KindVoortgang& kind : bron.kinderen) {
             if (KindVoortgang* bekend = kindIn(oud->kinderen, kind.naam)) {
                 voegKindSamen(*bekend, kind);
@@ -603,6 +609,7 @@ Exportuitkomst Uitwisseling::exporteer() const {
     if (!uit.bewaard) return uit;
     bool oudApart = false;
     Uitwisselbestand bestand = leesBewaardBestand(Bewaarplek(this->bestand(), kMaxBestand).lees(), oudApart);
+    ids = huidigeIds(std::move(ids));
     if (bestand.van != ids.id) {
         // The kept file names the id too, as it always has: an older copy of the program on this folder
         // reads it from there. Another copy may have taken a fresh id since the id was read: the id is
