@@ -674,6 +674,10 @@ Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
     bool eigenBestand = false;
     bool kopie = false;
     for (Bron& bron : gelezen.bestand.bronnen) {
+        // A device that gave this device's id up is a copy that found the clash first: this device
+        // takes a fresh id too, so that its results leave the shared id's block everywhere as well,
+        // and none of them is taken for the other copy's.
+        kopie = kopie || bevat(bron.was, ids.id);
         if (!ids.vanMij(bron.id)) {
             anderen.push_back(std::move(bron));
         } else if (std::all_of(bron.kinderen.begin(), bron.kinderen.end(),

@@ -67,9 +67,12 @@
 // that block has too leaves, and a block with nothing left goes. When both copies took a fresh id
 // (their files crossed, or the teacher's file of both went back to both), the old id's block is
 // thereby retired on the copies and on every other device, in whatever order the files come, and
-// every try counts once. (A record of one copy that merely fits the other's is left out with it, as
-// above.) This device's own block is not among them: what arrives under an id it gave up is judged by
-// its own results as it comes, and a copy's block kept whole stays whole.
+// every try counts once. A copy that finds its id named given up in another's block takes a fresh id
+// as well: while it still wrote under the shared id, its records that fit the other copy's would stay
+// left out. A record of one copy that merely fits the other's is left out as above, until that
+// copy's block under its fresh id brings it back. This device's own block takes no part in this:
+// what arrives under an id it gave up is judged by its own results as it comes (above), and a copy's
+// block it kept whole stays whole.
 //
 // A device whose progress file was reset, reading its own earlier export, gets those tries back as
 // another device's: they were practised. What the copied folder already held when it was copied

@@ -252,7 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
             B ziet Sanne 1/1, Noor 2/2, Daan 1/0
             B bewaart b
             A leest b toegevoegd
-            A heet apparaat-A)",
+            A heet apparaat-A2
+            A bewaart a3
+            C leest a toegevoegd
+            C leest b toegevoegd
+            C leest a3 toegevoegd
+            C ziet Sanne 1/1, Noor 2/2, Daan 1/0)",
                                    "A", "Noor 2/2, Daan 1/0, Sanne 1/1"},
                     SamenvoegGeval{"copies_that_practised_one_child_differently", R"(
             A bewaart leeg
@@ -356,6 +361,27 @@ INSTANTIATE_TEST_SUITE_P(
             C bewaart c2
             A leest c2 niets)",
                                    "A", "Noor 2/2, Sanne 2/1"},
+                    // A read B's file and took a new id; B learns of the clash from A's next file only.
+                    SamenvoegGeval{"a_copy_that_finds_its_id_given_up_by_the_other_takes_a_new_one_too", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor goed
+            A oefent Noor goed
+            B oefent Noor goed
+            B oefent Sanne goed
+            B bewaart b
+            A leest b toegevoegd
+            A heet apparaat-A2
+            A bewaart a2
+            C leest a2 toegevoegd
+            B leest a2 toegevoegd
+            B heet apparaat-B
+            B ziet Noor 3/3, Sanne 1/1
+            B bewaart b2
+            C leest b2 toegevoegd
+            A leest b2 toegevoegd
+            A ziet Noor 3/3, Sanne 1/1)",
+                                   "C", "Noor 3/3, Sanne 1/1"},
                     SamenvoegGeval{"a_copy_s_file_is_not_read_in_while_the_device_s_own_progress_does_not_read", R"(
             A bewaart leeg
             B kopieert A
