@@ -857,3 +857,22 @@ TEST(Top10VanAlleApparaten, BringsNoneOfTheDevicesOwnRowsBackFromACopysBlockPass
     EXPECT_EQ(namen(b.top10()), "Noor=9");
     EXPECT_EQ(overzicht(b), "Noor 1/1, Daan 1/1");
 }
+
+// Copy X's block as a teacher's device mixed it, and the block of the copy that gave X up: what the
+// latter has leaves X's block, rows and records alike, whichever file comes first or twice.
+TEST(Top10VanAlleApparaten, LeavesOutOfAGivenUpIdsBlockWhatTheBlockThatGaveItUpHasInEitherOrder) {
+    const Bron x{
+        "x", tabel({{"Noor", 9, 1}, {"Sanne", 7, 1}}), {kind("Noor", 1, 1, 100, "1"), kind("Sanne", 1, 1, 100, "1")}};
+    const Bron y{"y", tabel({{"Noor", 9, 1}, {"Daan", 5, 1}}), {kind("Noor", 2, 2, 200, "11")}, {"x"}};
+    for (const auto& volgorde : {std::vector<Bron>{x, y}, std::vector<Bron>{y, x}}) {
+        std::vector<Bron> bewaard;
+        for (const Bron& bron : volgorde) voegSamen(bewaard, {bron}, "eigen");
+        EXPECT_EQ(namen(samengevoegdeTop10({}, bewaard)), "Noor=9 Sanne=7 Daan=5");
+        std::map<std::string, std::int64_t> pogingen;
+        for (const KindVoortgang& k : samengeteld({}, bewaard)) pogingen[k.naam] = k.regel(Regel::Punt)->geoefend;
+        EXPECT_EQ(pogingen, (std::map<std::string, std::int64_t>{{"Noor", 2}, {"Sanne", 1}}));
+        const std::vector<Bron> eenmaal = bewaard;
+        for (const Bron& bron : volgorde) EXPECT_FALSE(voegSamen(bewaard, {bron}, "eigen").veranderd());
+        EXPECT_EQ(bewaard, eenmaal);
+    }
+}
