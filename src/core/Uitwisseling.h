@@ -131,13 +131,14 @@ UitwisselingGelezen leesUitwisseling(std::string_view inhoud);
 // What merging a file into the kept sources changed.
 struct Samenvoeging {
     int nieuw = 0;       // devices not known before
-    int bijgewerkt = 0;  // devices known before, with newer results
+    int bijgewerkt = 0;  // devices known before whose kept results changed
     bool eigen = false;  // the file holds results of this device (left out)
     bool veranderd() const { return nieuw > 0 || bijgewerkt > 0; }
 };
 
 // Merges the devices of `nieuw` into `bewaard` (kept per device, the newest results of each); the
-// device `eigenId` is left out, and so is a device on which nothing was done yet.
+// device `eigenId` is left out, and so is a device on which nothing was done yet. Then of every block
+// kept under an id that another kept block names given up, what fits that block leaves (see above).
 Samenvoeging voegSamen(std::vector<Bron>& bewaard, const std::vector<Bron>& nieuw, std::string_view eigenId);
 
 // Every child of `eigen` and of the devices, added up per child: tries and right ones summed, the
