@@ -14,12 +14,15 @@
 namespace tuinzin {
 namespace {
 
-constexpr std::string_view kKop = "TUINZIN UITWISSELING 1";
+// Version 2 has the `was` lines; a file without them is written as version 1, which every reader takes.
+constexpr std::string_view kKop1 = "TUINZIN UITWISSELING 1";
+constexpr std::string_view kKop2 = "TUINZIN UITWISSELING 2";
 constexpr std::string_view kKopZonderVersie = "TUINZIN UITWISSELING ";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kEinde = "\r\n";
 constexpr std::string_view kVan = "van ";
 constexpr std::string_view kBron = "bron ";
+constexpr std::string_view kWas = "was ";
 constexpr std::string_view kTop10 = "top10";
 constexpr std::string_view kVoortgang = "voortgang";
 constexpr std::string_view kSlot = "einde";
@@ -37,6 +40,15 @@ double som(const Top10& top10) {
     double s = 0;
     for (const ScoreRij& rij : top10) s += rij.score;
     return s;
+}
+
+// Whether a device's top 10 `a` is newer than `b`: a higher sum (a device's top 10 only improves), or
+// as high with more rows, as `b` with rows left out (snoei) is.
+bool beter(const Top10& a, const Top10& b) {
+    const auto rijen = [](const Top10& t) {
+        return std::count_if(t.begin(), t.end(), [](const ScoreRij& r) { return !leeg(r); });
+    };
+    return som(a) > som(b) || (som(a) == som(b) && rijen(a) > rijen(b));
 }
 
 bool isKopregel(std::string_view regel) {
@@ -57,7 +69,25 @@ std::string blok(std::string_view& tekst) {
     return uit;
 }
 
-std::optional<Bron> leesBron(std::string id, std::string_view& tekst) {
+bool bevat(const std::vector<std::string>& ids, std::string_view id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// A block after its `bron` line: the ids its device gave up (only in version 2), its top 10 and its
+// progress.
+std::optional<Bron> leesBron(std::string id, std::string_view& tekst, bool metWas) {
+    std::vector<std::string> was;
+    for (;;) {
+        std::string_view rest = tekst;
+        const std::string_view regel = volgendeRegel(rest);
+        if (!regel.starts_with(kWas)) break;
+        const std::string_view oud = regel.substr(kWas.size());
+        if (!metWas || !geldigId(oud) || oud == id || bevat(was, oud) ||
+            was.size() >= static_cast<std::size_t>(Uitwisseling::kMaxOudeIds))
+            return std::nullopt;
+        was.emplace_back(oud);
+        tekst = rest;
+    }
     if (volgendeRegel(tekst) != kTop10) return std::nullopt;
     Scores scores{std::filesystem::path()};
     scores.leesInhoud(blok(tekst));
@@ -67,7 +97,7 @@ std::optional<Bron> leesBron(std::string id, std::string_view& tekst) {
     const auto gelezen = voortgang.leesInhoud(blok(tekst)).soort;
     // More children than a device keeps is not damage: the newest are taken, as a device would.
     if (gelezen != VoortgangGelezen::Soort::Gelezen && gelezen != VoortgangGelezen::Soort::TeVeel) return std::nullopt;
-    return Bron{std::move(id), scores.rijen(), voortgang.kinderen()};
+    return Bron{std::move(id), scores.rijen(), voortgang.kinderen(), std::move(was)};
 }
 
 KindVoortgang* kindIn(std::vector<KindVoortgang>& kinderen, const std::string& naam) {
@@ -76,17 +106,33 @@ KindVoortgang* kindIn(std::vector<KindVoortgang>& kinderen, const std::string& n
     return it == kinderen.end() ? nullptr : &*it;
 }
 
-// Merges a device's newer record of a child into what is kept of that device; true when it changed.
-bool voegKindSamen(KindVoortgang& bewaard, const KindVoortgang& nieuw) {
-    bool veranderd = false;
+// Merges a device's newer record of a child into what is kept of that device.
+void voegKindSamen(KindVoortgang& bewaard, const KindVoortgang& nieuw) {
     for (const auto& [regel, v] : nieuw.regels) {
         const RegelVoortgang* oud = bewaard.regel(regel);
-        if (!oud || v.geoefend > oud->geoefend) {
-            bewaard.regelVoor(regel) = v;
-            veranderd = true;
-        }
+        if (!oud || v.geoefend > oud->geoefend) bewaard.regelVoor(regel) = v;
     }
-    return veranderd;
+}
+
+// The ids a device gave up, as one file and another named them: those kept first, in their order, and
+// then the new ones; past Uitwisseling::kMaxOudeIds the file's own list goes first.
+void voegWasSamen(std::vector<std::string>& bewaard, const std::vector<std::string>& nieuw) {
+    const auto erbij = [](std::vector<std::string> samen, const std::vector<std::string>& ander) {
+        for (const std::string& id : ander) {
+            if (!bevat(samen, id)) samen.push_back(id);
+        }
+        return samen;
+    };
+    std::vector<std::string> samen = erbij(bewaard, nieuw);
+    if (samen.size() > static_cast<std::size_t>(Uitwisseling::kMaxOudeIds)) {
+        samen = erbij(nieuw, bewaard);
+        samen.resize(static_cast<std::size_t>(Uitwisseling::kMaxOudeIds));
+    }
+    bewaard = std::move(samen);
+}
+
+bool zonderResultaten(const Bron& bron) {
+    return bron.kinderen.empty() && std::all_of(bron.top10.begin(), bron.top10.end(), leeg);
 }
 
 // Adds one device's record of a rule to the sum of the others.
@@ -197,11 +243,30 @@ Bron zonderEigen(Bron bron, const EigenKinderen& eigen, const Top10& eigenTop10)
     return bron;
 }
 
+// A device that gave an id up (a copy of one disk image that took a fresh id) holds in its block all it
+// did under that id. What is kept under the id mixes its results with the other copies' as a third
+// device had them; of that, what fits the block of a device that declares the id given up is that
+// device's and leaves, as in zonderEigen, and a block with nothing left goes. Each block is judged
+// against the blocks as they were merged, so the order in which the files came makes no difference.
+void snoei(std::vector<Bron>& bronnen) {
+    std::vector<Bron> verklaarders;
+    std::copy_if(bronnen.begin(), bronnen.end(), std::back_inserter(verklaarders),
+                 [](const Bron& bron) { return !bron.was.empty(); });
+    for (const Bron& verklaarder : verklaarders) {
+        const EigenKinderen kinderen(verklaarder.kinderen);
+        for (Bron& bron : bronnen) {
+            if (bevat(verklaarder.was, bron.id)) bron = zonderEigen(std::move(bron), kinderen, verklaarder.top10);
+        }
+    }
+    std::erase_if(bronnen, zonderResultaten);
+}
+
 // The id on the `van` line of a kept file, read from its first two lines only, so that a file damaged
 // further on still names it.
 std::optional<std::string> vanIn(std::string_view tekst) {
     if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
-    if (volgendeRegel(tekst) != kKop) return std::nullopt;
+    const std::string_view kop = volgendeRegel(tekst);
+    if (kop != kKop1 && kop != kKop2) return std::nullopt;
     const std::string_view van = volgendeRegel(tekst);
     if (!van.starts_with(kVan) || !geldigId(van.substr(kVan.size()))) return std::nullopt;
     return std::string(van.substr(kVan.size()));
@@ -250,7 +315,9 @@ Uitwisselbestand leesBewaardBestand(const Leesuitkomst& gelezen, bool& oudApart)
 }  // namespace
 
 std::string schrijfUitwisseling(const Uitwisselbestand& bestand) {
-    std::string uit(kKop);
+    const bool metWas =
+        std::any_of(bestand.bronnen.begin(), bestand.bronnen.end(), [](const Bron& b) { return !b.was.empty(); });
+    std::string uit(metWas ? kKop2 : kKop1);
     uit += kEinde;
     uit += kVan;
     uit += bestand.van;
@@ -259,6 +326,11 @@ std::string schrijfUitwisseling(const Uitwisselbestand& bestand) {
         uit += kBron;
         uit += bron.id;
         uit += kEinde;
+        for (const std::string& oud : bron.was) {
+            uit += kWas;
+            uit += oud;
+            uit += kEinde;
+        }
         uit += kTop10;
         uit += kEinde;
         uit += Scores::inhoudVan(bron.top10);
@@ -276,7 +348,9 @@ UitwisselingGelezen leesUitwisseling(std::string_view tekst) {
     if (tekst.size() > Uitwisseling::kMaxBestand) return {Soort::TeGroot, {}};
     if (tekst.starts_with(kBom)) tekst.remove_prefix(kBom.size());
     const std::string_view kop = volgendeRegel(tekst);
-    if (kop != kKop) return {kop.starts_with(kKopZonderVersie) ? Soort::OnbekendeVersie : Soort::Beschadigd, {}};
+    if (kop != kKop1 && kop != kKop2) {
+        return {kop.starts_with(kKopZonderVersie) ? Soort::OnbekendeVersie : Soort::Beschadigd, {}};
+    }
     const std::string_view van = volgendeRegel(tekst);
     if (!van.starts_with(kVan) || !geldigId(van.substr(kVan.size()))) return {Soort::Beschadigd, {}};
     Uitwisselbestand bestand{std::string(van.substr(kVan.size())), {}};
@@ -289,7 +363,7 @@ UitwisselingGelezen leesUitwisseling(std::string_view tekst) {
         std::string id(regel.substr(kBron.size()));
         if (!geldigId(id) || !ids.insert(id).second) return {Soort::Beschadigd, {}};
         if (ids.size() > static_cast<std::size_t>(Uitwisseling::kMaxBronnen)) return {Soort::TeGroot, {}};
-        auto bron = leesBron(std::move(id), tekst);
+        auto bron = leesBron(std::move(id), tekst, kop == kKop2);
         if (!bron) return {Soort::Beschadigd, {}};
         bestand.bronnen.push_back(std::move(*bron));
     }
@@ -301,33 +375,39 @@ UitwisselingGelezen leesUitwisseling(std::string_view tekst) {
 
 Samenvoeging voegSamen(std::vector<Bron>& bewaard, const std::vector<Bron>& nieuw, std::string_view eigenId) {
     Samenvoeging uit;
+    const std::vector<Bron> voor = bewaard;
     for (const Bron& bron : nieuw) {
         if (bron.id == eigenId) {
             uit.eigen = true;
             continue;
         }
         // A device on which nothing was done yet adds nothing.
-        if (bron.kinderen.empty() && std::all_of(bron.top10.begin(), bron.top10.end(), leeg)) continue;
+        if (zonderResultaten(bron)) continue;
         const auto oud = std::find_if(bewaard.begin(), bewaard.end(), [&](const Bron& b) { return b.id == bron.id; });
         if (oud == bewaard.end()) {
             bewaard.push_back(bron);
-            ++uit.nieuw;
             continue;
         }
-        bool veranderd = false;
-        if (som(bron.top10) > som(oud->top10)) {
-            oud->top10 = bron.top10;
-            veranderd = true;
-        }
+        if (beter(bron.top10, oud->top10)) oud->top10 = bron.top10;
         for (const KindVoortgang& kind : bron.kinderen) {
             if (KindVoortgang* bekend = kindIn(oud->kinderen, kind.naam)) {
-                veranderd = voegKindSamen(*bekend, kind) || veranderd;
+                voegKindSamen(*bekend, kind);
             } else {
                 oud->kinderen.push_back(kind);
-                veranderd = true;
             }
         }
-        if (veranderd) ++uit.bijgewerkt;
+        voegWasSamen(oud->was, bron.was);
+    }
+    snoei(bewaard);
+    // What changed, once what a device that gave an id up holds itself has left the id's block: a
+    // file read twice changes nothing, even where its records came back and left again.
+    for (const Bron& bron : bewaard) {
+        const auto oud = std::find_if(voor.begin(), voor.end(), [&](const Bron& b) { return b.id == bron.id; });
+        if (oud == voor.end()) {
+            ++uit.nieuw;
+        } else if (*oud != bron) {
+            ++uit.bijgewerkt;
+        }
     }
     return uit;
 }
@@ -491,6 +571,14 @@ Bewaaruitkomst Uitwisseling::zorgVoorId(ApparaatIds& ids) const {
     return uit;
 }
 
+ApparaatIds Uitwisseling::huidigeIds(ApparaatIds ids) const {
+    const Leesuitkomst gelezen = Bewaarplek(idBestand(), kMaxIdBestand).lees();
+    if (gelezen.gelezen()) {
+        if (auto nu = leesIds(gelezen.inhoud); nu && nu->vanMij(ids.id)) return std::move(*nu);
+    }
+    return ids;
+}
+
 Bewaaruitkomst Uitwisseling::wisselId(const std::string& oud, ApparaatIds& ids) const {
     Bewaaruitkomst uit = Bewaarplek(idBestand(), kMaxIdBestand).bewaar([&](const Leesuitkomst& nu, bool& oudApart) {
         std::optional<ApparaatIds> bewaard;
@@ -521,12 +609,15 @@ Exportuitkomst Uitwisseling::exporteer() const {
     if (!uit.bewaard) return uit;
     bool oudApart = false;
     Uitwisselbestand bestand = leesBewaardBestand(Bewaarplek(this->bestand(), kMaxBestand).lees(), oudApart);
+    ids = huidigeIds(std::move(ids));
     if (bestand.van != ids.id) {
         // The kept file names the id too, as it always has: an older copy of the program on this folder
-        // reads it from there.
+        // reads it from there. Another copy may have taken a fresh id since the id was read: the id is
+        // the one apparaat.id holds under the kept file's lock, never one given up.
         const Bewaaruitkomst genoemd =
             Bewaarplek(this->bestand(), kMaxBestand).bewaar([&](const Leesuitkomst& gelezen, bool& apart) {
                 bestand = leesBewaardBestand(gelezen, apart);
+                ids = huidigeIds(std::move(ids));
                 bestand.van = ids.id;
                 return schrijfUitwisseling(bestand);
             });
@@ -537,7 +628,7 @@ Exportuitkomst Uitwisseling::exporteer() const {
     scores.LeesScores();
     Voortgang voortgang(Voortgang::bestandIn(map_));
     voortgang.lees();
-    bestand.bronnen.insert(bestand.bronnen.begin(), Bron{bestand.van, scores.rijen(), voortgang.kinderen()});
+    bestand.bronnen.insert(bestand.bronnen.begin(), Bron{bestand.van, scores.rijen(), voortgang.kinderen(), ids.oud});
     uit.inhoud = schrijfUitwisseling(bestand);
     return uit;
 }
@@ -566,22 +657,31 @@ Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
         return uit;
     }
     // A block under this device's id, or one it gave up, is its own results of before, or a copy's
-    // with the same id: judged by this device's own progress. Without a progress file that reads, it
-    // is taken as its own.
+    // with the same id: judged by this device's own progress. Without a progress file that reads,
+    // nothing tells them apart, and such a file is not read in (the exercise flow reports the damage).
     Voortgang voortgang(Voortgang::bestandIn(map_));
     const VoortgangGelezen::Soort eigenGelezen = voortgang.lees().soort;
     const bool wegen =
         eigenGelezen == VoortgangGelezen::Soort::Gelezen || eigenGelezen == VoortgangGelezen::Soort::Ontbreekt;
+    if (!wegen && std::any_of(gelezen.bestand.bronnen.begin(), gelezen.bestand.bronnen.end(),
+                              [&](const Bron& bron) { return ids.vanMij(bron.id) && !bron.kinderen.empty(); })) {
+        uit.soort = Soort::NietBewaard;
+        return uit;
+    }
     const EigenKinderen eigenKinderen(voortgang.kinderen());
     std::vector<Bron> anderen;
     bool eigen = false;
     bool eigenBestand = false;
     bool kopie = false;
     for (Bron& bron : gelezen.bestand.bronnen) {
+        // A device that gave this device's id up is a copy that found the clash first: this device
+        // takes a fresh id too, so that its results leave the shared id's block everywhere as well,
+        // and none of them is taken for the other copy's.
+        kopie = kopie || bevat(bron.was, ids.id);
         if (!ids.vanMij(bron.id)) {
             anderen.push_back(std::move(bron));
-        } else if (!wegen || std::all_of(bron.kinderen.begin(), bron.kinderen.end(),
-                                         [&](const KindVoortgang& k) { return eigenKinderen.kanEerderZijn(k); })) {
+        } else if (std::all_of(bron.kinderen.begin(), bron.kinderen.end(),
+                               [&](const KindVoortgang& k) { return eigenKinderen.kanEerderZijn(k); })) {
             eigen = true;
             eigenBestand = eigenBestand || bron.id == gelezen.bestand.van;
         } else {
@@ -607,6 +707,7 @@ Importuitkomst Uitwisseling::importeer(std::string_view inhoud) const {
     bool teVeel = false;
     uit.bewaard = Bewaarplek(bestand(), kMaxBestand).bewaar([&](const Leesuitkomst& oud, bool& oudApart) {
         Uitwisselbestand bestand = leesBewaardBestand(oud, oudApart);
+        ids = huidigeIds(std::move(ids));  // as in exporteer: never a given-up id as `van`
         bestand.van = ids.id;
         const std::string voor = schrijfUitwisseling(bestand);
         uit.samenvoeging = voegSamen(bestand.bronnen, anderen, ids.id);

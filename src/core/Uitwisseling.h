@@ -5,9 +5,10 @@
 //
 // The file is text in Windows-1252 with CR LF line ends:
 //
-//     TUINZIN UITWISSELING 1
+//     TUINZIN UITWISSELING 2
 //     van 5f3a9c0e12ab44d7
 //     bron 5f3a9c0e12ab44d7
+//     was 0c41d2e7a9b35f60                  (an id this device gave up; mostly none)
 //     top10
 //     "Noor",12,2
 //     ...                                   (the ten lines of scores1.dat, core/Scores.h)
@@ -22,8 +23,11 @@
 //     einde
 //
 // The first line names the layout and its version; `van` names the device that wrote the file by its
-// id. Each `bron` block is the results of one device: its top 10 and its progress, each exactly as
-// that device keeps them. A file written for another device (an export) holds the writer's own
+// id. Each `bron` block is the results of one device: the ids it gave up (`was` lines, see below), its
+// top 10 and its progress, each exactly as that device keeps them. Version 2 brought the `was` lines:
+// a file without them is written as version 1, so that the files of devices that never met a copy
+// stay readable by a program that knows only version 1; both versions are read, and a `was` line in
+// a file of version 1 is damage. A file written for another device (an export) holds the writer's own
 // results first, under its own id, and then every block it had read in itself; the file kept in the
 // data folder (uitwisseling.dat) holds only what was read in, under the data folder's id. The file
 // ends with `einde`, so that a file cut short is noticed. A file that does not read whole (another
@@ -52,12 +56,29 @@
 // had it, under their one id; so of such a block passed on by another device (not the copy's own
 // block in the copy's own file) a rule that fits this device's own record, and a row of the top 10
 // that this device has too, is left out as possibly its own (a copy's record that just happens to fit
-// is then not counted, rather than this device's counted twice). Blocks under an id
-// this device gave up are judged the same way, so that its exports from before still come back as its
-// own. A device whose progress file was reset, reading its own earlier export, gets those tries back
-// as another device's: they were practised. What the copied folder already held when it was copied
-// counts on both copies, and a third device that read both copies' files before the clash was found
-// keeps what it mixed under their one id: nothing tells those tries apart.
+// is then not counted, rather than this device's counted twice). Blocks under an id this device gave
+// up are judged the same way when they arrive, so that its exports from before still come back as
+// its own.
+//
+// Every copy that took a fresh id names the ids it gave up in its own block (`was`; a kept block keeps
+// every one it came with), and that block holds all the copy did under them. So after every merge, of
+// a block kept under an id that another kept block names given up, every rule record that can be an
+// earlier state of that block's record for the same child (as in kanEerderZijn) and every top-10 row
+// that block has too leaves, and a block with nothing left goes. When both copies took a fresh id
+// (their files crossed, or the teacher's file of both went back to both), the old id's block is
+// thereby retired on the copies and on every other device, in whatever order the files come, and
+// every try counts once. A copy that finds its id named given up in another's block takes a fresh id
+// as well: while it still wrote under the shared id, its records that fit the other copy's would stay
+// left out. A record of one copy that merely fits the other's is left out as above, until that
+// copy's block under its fresh id brings it back. This device's own block takes no part in this:
+// what arrives under an id it gave up is judged by its own results as it comes (above), and a copy's
+// block it kept whole stays whole.
+//
+// A device whose progress file was reset, reading its own earlier export, gets those tries back as
+// another device's: they were practised. What the copied folder already held when it was copied
+// counts on both copies. A device whose own progress file does not read cannot tell its own results
+// from a copy's, and reads in no file with a block under its id (or one it gave up) that holds
+// children.
 
 #include "core/Bewaren.h"
 #include "core/Scores.h"
@@ -80,6 +101,9 @@ struct Bron {
     std::string id;
     Top10 top10{};
     std::vector<KindVoortgang> kinderen;
+    // The ids the device gave up (core/Uitwisseling.h: a copy of one disk image); what is kept under
+    // them and fits this block is the device's own, and leaves.
+    std::vector<std::string> was{};
     bool operator==(const Bron&) const = default;
 };
 
@@ -107,13 +131,14 @@ UitwisselingGelezen leesUitwisseling(std::string_view inhoud);
 // What merging a file into the kept sources changed.
 struct Samenvoeging {
     int nieuw = 0;       // devices not known before
-    int bijgewerkt = 0;  // devices known before, with newer results
+    int bijgewerkt = 0;  // devices known before whose kept results changed
     bool eigen = false;  // the file holds results of this device (left out)
     bool veranderd() const { return nieuw > 0 || bijgewerkt > 0; }
 };
 
 // Merges the devices of `nieuw` into `bewaard` (kept per device, the newest results of each); the
-// device `eigenId` is left out, and so is a device on which nothing was done yet.
+// device `eigenId` is left out, and so is a device on which nothing was done yet. Then of every block
+// kept under an id that another kept block names given up, what fits that block leaves (see above).
 Samenvoeging voegSamen(std::vector<Bron>& bewaard, const std::vector<Bron>& nieuw, std::string_view eigenId);
 
 // Every child of `eigen` and of the devices, added up per child: tries and right ones summed, the
@@ -209,6 +234,9 @@ private:
     Bewaaruitkomst zorgVoorId(ApparaatIds& ids) const;
     // Gives `oud` up for a fresh id; keeps an id another copy of the program set meanwhile.
     Bewaaruitkomst wisselId(const std::string& oud, ApparaatIds& ids) const;
+    // What apparaat.id holds now, when it still knows `ids.id` (another copy of the program may have
+    // given it up meanwhile); else `ids`.
+    ApparaatIds huidigeIds(ApparaatIds ids) const;
     // A new valid id that is none of `vermijd`'s.
     std::string frisId(const ApparaatIds& vermijd) const;
 

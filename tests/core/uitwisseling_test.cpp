@@ -60,8 +60,9 @@ private:
 
 Soort soortVan(const std::string& woord) {
     static const std::map<std::string, Soort> kSoorten = {
-        {"toegevoegd", Soort::Toegevoegd}, {"niets", Soort::NietsNieuws},      {"eigen", Soort::EigenBestand},
-        {"beschadigd", Soort::Beschadigd}, {"versie", Soort::OnbekendeVersie}, {"groot", Soort::TeGroot},
+        {"toegevoegd", Soort::Toegevoegd},   {"niets", Soort::NietsNieuws},      {"eigen", Soort::EigenBestand},
+        {"beschadigd", Soort::Beschadigd},   {"versie", Soort::OnbekendeVersie}, {"groot", Soort::TeGroot},
+        {"nietbewaard", Soort::NietBewaard},
     };
     return kSoorten.at(woord);
 }
@@ -83,8 +84,8 @@ struct SamenvoegGeval {
     const char* naam;
     // Steps, one per line: "B oefent Noor goed|fout", "B bewaart b1", "A leest b1 toegevoegd|niets|eigen";
     // "B kopieert A" (B's data folder becomes a copy of A's, as a disk image copies it), "B wist
-    // voortgang.dat" (a file of B's folder deleted), "B heet apparaat-B" (B's id), "B ziet Noor 1/1"
-    // (B's overview).
+    // voortgang.dat" (a file of B's folder deleted), "B beschadigt voortgang.dat" (one that no longer
+    // reads), "B heet apparaat-B" (B's id), "B ziet Noor 1/1" (B's overview).
     const char* stappen;
     const char* apparaat;  // whose overview is checked
     const char* verwacht;
@@ -117,6 +118,8 @@ TEST_P(Samenvoegen, NeverLosesATryAndNeverCountsOneTwice) {
             std::filesystem::copy(apparaten[wat].map.pad(), map.pad(), std::filesystem::copy_options::recursive);
         } else if (werkwoord == "wist") {
             ASSERT_TRUE(std::filesystem::remove(map.pad() / wat)) << regel;
+        } else if (werkwoord == "beschadigt") {
+            map.schrijf(wat, "kapot\r\n");
         } else if (werkwoord == "heet") {
             EXPECT_EQ(apparaten[apparaat].uitwisseling().apparaatId(), wat) << regel;
         } else if (werkwoord == "ziet") {
@@ -249,7 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
             B ziet Sanne 1/1, Noor 2/2, Daan 1/0
             B bewaart b
             A leest b toegevoegd
-            A heet apparaat-A)",
+            A heet apparaat-A2
+            A bewaart a3
+            C leest a toegevoegd
+            C leest b toegevoegd
+            C leest a3 toegevoegd
+            C ziet Sanne 1/1, Noor 2/2, Daan 1/0)",
                                    "A", "Noor 2/2, Daan 1/0, Sanne 1/1"},
                     SamenvoegGeval{"copies_that_practised_one_child_differently", R"(
             A bewaart leeg
@@ -287,6 +295,108 @@ INSTANTIATE_TEST_SUITE_P(
             B heet apparaat-B
             B leest c niets)",
                                    "B", "Noor 2/1, Sanne 1/1"},
+                    // Each copy keeps the other's first file under the id they shared; the block of a
+                    // copy that declares that id given up takes over what fits it, in either order.
+                    SamenvoegGeval{"both_copies_take_a_new_id_when_their_files_cross_and_count_each_other_once", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor goed
+            B oefent Sanne goed
+            A bewaart a
+            B bewaart b
+            A leest b toegevoegd
+            B leest a toegevoegd
+            A heet apparaat-A2
+            B heet apparaat-B
+            A oefent Noor goed
+            A bewaart a2
+            B leest a2 toegevoegd
+            B ziet Sanne 1/1, Noor 2/2
+            B leest a2 niets
+            B oefent Sanne fout
+            B bewaart b2
+            A leest b2 toegevoegd
+            A ziet Noor 2/2, Sanne 2/1
+            C leest a2 toegevoegd
+            C leest b2 toegevoegd
+            C ziet Noor 2/2, Sanne 2/1
+            D leest b2 toegevoegd
+            D leest a2 niets
+            D leest b niets
+            D leest a niets
+            D ziet Sanne 2/1, Noor 2/2)",
+                                   "B", "Sanne 2/1, Noor 2/2"},
+                    // The teacher's file mixes both copies under their one id and goes back to both.
+                    SamenvoegGeval{"copies_that_read_the_teacher_s_file_of_both_count_every_try_once", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor goed
+            B oefent Sanne goed
+            A bewaart a
+            B bewaart b
+            C leest a toegevoegd
+            C leest b toegevoegd
+            C bewaart c
+            A leest c toegevoegd
+            B leest c toegevoegd
+            A heet apparaat-A2
+            B heet apparaat-B
+            A ziet Noor 1/1, Sanne 1/1
+            B ziet Sanne 1/1, Noor 1/1
+            A oefent Noor goed
+            B oefent Sanne fout
+            A bewaart a2
+            B bewaart b2
+            C leest a2 toegevoegd
+            C leest b2 toegevoegd
+            C ziet Noor 2/2, Sanne 2/1
+            C leest c eigen
+            D leest b2 toegevoegd
+            D leest c niets
+            D leest a2 toegevoegd
+            D ziet Sanne 2/1, Noor 2/2
+            A leest b2 toegevoegd
+            B leest a2 toegevoegd
+            B ziet Sanne 2/1, Noor 2/2
+            C bewaart c2
+            A leest c2 niets)",
+                                   "A", "Noor 2/2, Sanne 2/1"},
+                    // A read B's file and took a new id; B learns of the clash from A's next file only.
+                    SamenvoegGeval{"a_copy_that_finds_its_id_given_up_by_the_other_takes_a_new_one_too", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor goed
+            A oefent Noor goed
+            B oefent Noor goed
+            B oefent Sanne goed
+            B bewaart b
+            A leest b toegevoegd
+            A heet apparaat-A2
+            A bewaart a2
+            C leest a2 toegevoegd
+            B leest a2 toegevoegd
+            B heet apparaat-B
+            B ziet Noor 3/3, Sanne 1/1
+            B bewaart b2
+            C leest b2 toegevoegd
+            A leest b2 toegevoegd
+            A ziet Noor 3/3, Sanne 1/1)",
+                                   "C", "Noor 3/3, Sanne 1/1"},
+                    SamenvoegGeval{"a_copy_s_file_is_not_read_in_while_the_device_s_own_progress_does_not_read", R"(
+            A bewaart leeg
+            B kopieert A
+            A oefent Noor goed
+            A bewaart a
+            B oefent Sanne goed
+            B bewaart b
+            B beschadigt voortgang.dat
+            B leest a nietbewaard
+            B leest b nietbewaard
+            B heet apparaat-A
+            B wist voortgang.dat
+            B leest a toegevoegd
+            B heet apparaat-B)",
+                                   "B", "Noor 1/1"},
                     SamenvoegGeval{"the_device_s_own_export_after_a_reset_gives_its_tries_back", R"(
             B oefent Noor goed
             B bewaart b
@@ -320,6 +430,12 @@ std::string vervang(std::string s, std::string_view wat, std::string_view door) 
     return s;
 }
 
+// B's file as version 2, with `was <id>` under B's block.
+std::string metWas(const std::string& s, const std::string& id) {
+    return vervang(vervang(s, "UITWISSELING 1", "UITWISSELING 2"), "bron apparaat-B\r\n",
+                   "bron apparaat-B\r\nwas " + id + "\r\n");
+}
+
 }  // namespace
 
 TEST_P(KapotteBestanden, AreRefusedWholeAndChangeNothing) {
@@ -346,8 +462,23 @@ INSTANTIATE_TEST_SUITE_P(
         SchadeGeval{"cut_short", [](std::string s) { return s.substr(0, s.size() - 7); }, Soort::Beschadigd},
         SchadeGeval{"cut_in_the_middle_of_a_line", [](std::string s) { return s.substr(0, s.size() / 2); },
                     Soort::Beschadigd},
-        SchadeGeval{"a_later_version", [](std::string s) { return vervang(s, "UITWISSELING 1", "UITWISSELING 2"); },
+        SchadeGeval{"a_later_version", [](std::string s) { return vervang(s, "UITWISSELING 1", "UITWISSELING 3"); },
                     Soort::OnbekendeVersie},
+        SchadeGeval{"an_id_given_up_in_version_1",
+                    [](std::string s) { return vervang(s, "bron apparaat-B\r\n", "bron apparaat-B\r\nwas oud-1\r\n"); },
+                    Soort::Beschadigd},
+        SchadeGeval{"a_device_that_gave_up_its_own_id", [](std::string s) { return metWas(s, "apparaat-B"); },
+                    Soort::Beschadigd},
+        SchadeGeval{"an_id_given_up_twice", [](std::string s) { return metWas(s, "oud-1\r\nwas oud-1"); },
+                    Soort::Beschadigd},
+        SchadeGeval{"an_id_given_up_that_is_no_id", [](std::string s) { return metWas(s, "oud 1"); },
+                    Soort::Beschadigd},
+        SchadeGeval{"an_id_given_up_after_the_top_10",
+                    [](std::string s) {
+                        return vervang(vervang(s, "UITWISSELING 1", "UITWISSELING 2"), "voortgang\r\n",
+                                       "was oud-1\r\nvoortgang\r\n");
+                    },
+                    Soort::Beschadigd},
         SchadeGeval{"a_progress_file_instead", [](std::string) { return std::string("TUINZIN VOORTGANG 1\r\n"); },
                     Soort::Beschadigd},
         SchadeGeval{"a_picture_instead", [](std::string) { return std::string("\x89PNG\r\n\x1a\n\0\0", 10); },
@@ -394,6 +525,25 @@ TEST(Uitwisselbestand, ReadsBackWhatItWroteWithNamesAndEmptyTop10Rows) {
     ASSERT_EQ(gelezen.soort, UitwisselingGelezen::Soort::Gelezen);
     EXPECT_EQ(gelezen.bestand, bestand);
     EXPECT_EQ(leesUitwisseling("\xEF\xBB\xBF" + tekst).soort, UitwisselingGelezen::Soort::Gelezen) << "with a BOM";
+}
+
+TEST(Uitwisselbestand, WritesTheIdsADeviceGaveUpAsVersion2AndReadsBothVersions) {
+    Bron bron{
+        "apparaat-1", {}, {KindVoortgang{"Noor", {{Regel::Punt, RegelVoortgang{1, 1, 5, "1"}}}}}, {"oud-2", "oud-1"}};
+    const Uitwisselbestand bestand{"apparaat-1", {bron, Bron{"oud-1", {}, {}}}};
+    const std::string tekst = schrijfUitwisseling(bestand);
+    EXPECT_TRUE(
+        tekst.starts_with("TUINZIN UITWISSELING 2\r\nvan apparaat-1\r\nbron apparaat-1\r\nwas oud-2\r\nwas "
+                          "oud-1\r\ntop10\r\n"));
+    const UitwisselingGelezen gelezen = leesUitwisseling(tekst);
+    ASSERT_EQ(gelezen.soort, UitwisselingGelezen::Soort::Gelezen);
+    EXPECT_EQ(gelezen.bestand, bestand);
+
+    bron.was.clear();
+    const std::string zonder = schrijfUitwisseling({"apparaat-1", {bron}});
+    EXPECT_TRUE(zonder.starts_with("TUINZIN UITWISSELING 1\r\n")) << "a file every reader of version 1 takes";
+    EXPECT_EQ(leesUitwisseling("TUINZIN UITWISSELING 2" + zonder.substr(zonder.find("\r\n"))).bestand.bronnen,
+              std::vector<Bron>{bron});
 }
 
 TEST(Uitwisselbestand, KeepsTheDeviceIdItMadeOnceAndUsesItInEveryExport) {
@@ -706,4 +856,23 @@ TEST(Top10VanAlleApparaten, BringsNoneOfTheDevicesOwnRowsBackFromACopysBlockPass
     EXPECT_EQ(b.importeer(c.exporteer().inhoud).soort, Soort::Toegevoegd);
     EXPECT_EQ(namen(b.top10()), "Noor=9");
     EXPECT_EQ(overzicht(b), "Noor 1/1, Daan 1/1");
+}
+
+// Copy X's block as a teacher's device mixed it, and the block of the copy that gave X up: what the
+// latter has leaves X's block, rows and records alike, whichever file comes first or twice.
+TEST(Top10VanAlleApparaten, LeavesOutOfAGivenUpIdsBlockWhatTheBlockThatGaveItUpHasInEitherOrder) {
+    const Bron x{
+        "x", tabel({{"Noor", 9, 1}, {"Sanne", 7, 1}}), {kind("Noor", 1, 1, 100, "1"), kind("Sanne", 1, 1, 100, "1")}};
+    const Bron y{"y", tabel({{"Noor", 9, 1}, {"Daan", 5, 1}}), {kind("Noor", 2, 2, 200, "11")}, {"x"}};
+    for (const auto& volgorde : {std::vector<Bron>{x, y}, std::vector<Bron>{y, x}}) {
+        std::vector<Bron> bewaard;
+        for (const Bron& bron : volgorde) voegSamen(bewaard, {bron}, "eigen");
+        EXPECT_EQ(namen(samengevoegdeTop10({}, bewaard)), "Noor=9 Sanne=7 Daan=5");
+        std::map<std::string, std::int64_t> pogingen;
+        for (const KindVoortgang& k : samengeteld({}, bewaard)) pogingen[k.naam] = k.regel(Regel::Punt)->geoefend;
+        EXPECT_EQ(pogingen, (std::map<std::string, std::int64_t>{{"Noor", 2}, {"Sanne", 1}}));
+        const std::vector<Bron> eenmaal = bewaard;
+        for (const Bron& bron : volgorde) EXPECT_FALSE(voegSamen(bewaard, {bron}, "eigen").veranderd());
+        EXPECT_EQ(bewaard, eenmaal);
+    }
 }
