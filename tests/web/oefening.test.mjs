@@ -261,6 +261,44 @@ await geval("on a tablet (1024 x 768, touch) every control is at least 44 px and
   await tablet.close();
 });
 
+// The sentence hidden at "Klaar !" leaves nothing on the screen where it stood: at a scale like a
+// tablet's (1.28) the browser used to leave a few of its pixels behind in most rounds.
+await geval("at a tablet's scale the hidden sentence leaves none of its pixels behind", async () => {
+  const p = await nieuwePagina({ width: 1024, height: 768 });
+  await p.goto(`${oorsprong}/`);
+  await wachtOpKern(p);
+  await geefNaam(p, "Anouk");
+  await p.click("#cmdStarten");
+  const achtergebleven = [];
+  for (let ronde = 0; ronde < 6; ronde++) {
+    await p.waitForFunction(() => document.getElementById("vlak").dataset.fase === "Onthouden" &&
+      !document.getElementById("bericht").open);
+    const zin = await tekst(p, "#lblZin");
+    const plek = await p.$eval("#lblZin", (el) => {
+      const r = el.getBoundingClientRect();
+      return { x: Math.floor(r.x), y: Math.floor(r.y), width: Math.ceil(r.width) + 2, height: Math.ceil(r.height) + 4 };
+    });
+    await p.click("#cmdKlaar");
+    // The whole screen as it is shown (a clipped screenshot would draw its part anew), decoded by the
+    // page, which counts the pixels of the sentence's colour, rgb(128, 0, 0), where it stood.
+    const png = await p.screenshot();
+    achtergebleven.push(await p.evaluate(async (bytes, r) => {
+      const beeld = await createImageBitmap(new Blob([new Uint8Array(bytes)], { type: "image/png" }));
+      const ctx = new OffscreenCanvas(r.width, r.height).getContext("2d");
+      ctx.drawImage(beeld, r.x, r.y, r.width, r.height, 0, 0, r.width, r.height);
+      const d = ctx.getImageData(0, 0, r.width, r.height).data;
+      let n = 0;
+      for (let i = 0; i < d.length; i += 4) n += d[i] > 90 && d[i + 1] < 60 && d[i + 2] < 60;
+      return n;
+    }, [...png], plek));
+    await p.type("#txtAntwoord", zin.slice(0, -1));
+    await p.keyboard.press("Enter");
+    await sluitBericht(p);
+  }
+  assert.deepEqual(achtergebleven, [0, 0, 0, 0, 0, 0]);
+  await p.close();
+});
+
 await geval("the settings panels open and close with the keyboard and the pointer, and start again", async () => {
   await page.click("#imgInstellen");
   assert.ok(await zichtbaar(page, "fraInstellen4"));
